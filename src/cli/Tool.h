@@ -1,0 +1,12 @@
+// svd-tool: inspect JUPITER-80/50 backup files from the command line.
+#pragma once
+
+#include <ostream>
+
+namespace cli {
+
+// Exit statuses: 0 success, 1 a file that cannot be read or is not a valid
+// backup, 2 a usage error.
+int runTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace cli

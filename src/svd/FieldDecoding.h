@@ -1,0 +1,52 @@
+// Turning the bytes of a record field into values: 7-bit unpacking, names,
+// numbers and part types. Every function reads only the span it is given.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "svd/SVDTypes.h"
+
+namespace svd {
+
+// The values of one packed field; fields hold at most 16 values, so they
+// live inline and decoding a record allocates nothing for them.
+class SevenBitValues {
+public:
+    static constexpr std::size_t capacity = 16;
+
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    std::uint8_t operator[](std::size_t index) const { return values_[index]; }
+    std::span<const std::uint8_t> span() const { return {values_.data(), count_}; }
+    const std::uint8_t* begin() const { return values_.data(); }
+    const std::uint8_t* end() const { return values_.data() + count_; }
+
+private:
+    friend SevenBitValues unpackSevenBit(std::span<const std::uint8_t> window);
+    std::array<std::uint8_t, capacity> values_{};
+    std::size_t count_ = 0;
+};
+
+// Unpacks as many 7-bit values as the window has bytes (at most 16). The window
+// is read as one bit stream, most significant bit of its first byte first;
+// value k is stream bits 7k to 7k+6, so eight values fill seven bytes and the
+// last bytes of the window contribute nothing.
+SevenBitValues unpackSevenBit(std::span<const std::uint8_t> window);
+
+// A name stored as packed 7-bit ASCII, one character per value; spaces and tabs
+// are trimmed at both ends, everything else (a value 0 included) is kept.
+std::string decodeName(std::span<const std::uint8_t> window);
+
+// The values read as one positional number, most significant value first,
+// with radix 2^bitsPerValue (8 for the section counts, 7 for references).
+std::uint64_t numberFromBytes(std::span<const std::uint8_t> values, unsigned bitsPerValue);
+
+// Classifies a part type code (the first byte; 0 when there is none).
+SVDPartType partTypeFromByte(std::span<const std::uint8_t> code);
+SVDPartType partTypeFromByte(std::uint8_t code);
+
+}  // namespace svd

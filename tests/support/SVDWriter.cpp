@@ -1,0 +1,120 @@
+#include "SVDWriter.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace svdtest {
+
+namespace {
+
+void writeAscii(std::vector<std::uint8_t>& data, std::size_t at, std::string_view text) {
+    std::copy(text.begin(), text.end(), data.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+void writeCount(std::vector<std::uint8_t>& data, std::size_t at, std::uint32_t count) {
+    for (int i = 0; i < 4; ++i) {
+        data[at + i] = static_cast<std::uint8_t>(count >> (24 - 8 * i));
+    }
+}
+
+void writePacked(std::vector<std::uint8_t>& data, std::size_t at, std::span<const std::uint8_t> values) {
+    const std::size_t bytes = (values.size() * 7 + 7) / 8;
+    std::fill_n(data.begin() + static_cast<std::ptrdiff_t>(at), bytes, 0);
+    packSevenBit(values, std::span(data).subspan(at, bytes));
+}
+
+// A name of `length` characters, padded with spaces, each as a 7-bit value.
+void writeName(std::vector<std::uint8_t>& data, std::size_t at, std::string_view name, std::size_t length) {
+    std::vector<std::uint8_t> values(length, ' ');
+    for (std::size_t i = 0; i < std::min(name.size(), length); ++i) {
+        values[i] = static_cast<std::uint8_t>(name[i]) & 0x7F;
+    }
+    writePacked(data, at, values);
+}
+
+void writePart(std::vector<std::uint8_t>& data, std::size_t typeAt, const PartSpec& part) {
+    data[typeAt] = part.type;
+    const std::uint8_t values[] = {part.first, part.second};
+    writePacked(data, typeAt + 1, values);
+}
+
+}  // namespace
+
+void packSevenBit(std::span<const std::uint8_t> values, std::span<std::uint8_t> out) {
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        for (unsigned b = 0; b < 7; ++b) {
+            const std::size_t bit = 7 * k + b;
+            if ((values[k] >> (6 - b)) & 1U) {
+                out[bit / 8] |= static_cast<std::uint8_t>(0x80U >> (bit % 8));
+            }
+        }
+    }
+}
+
+PartialSpec PartialSpec::pcmWave(std::string_view key) {
+    if (key.size() != 3) {
+        throw std::invalid_argument("a PCM wave key has three hex digits");
+    }
+    const unsigned value = static_cast<unsigned>(std::stoul(std::string(key), nullptr, 16));
+    return {0xE0, {static_cast<std::uint8_t>(value >> 4), static_cast<std::uint8_t>((value & 0xF) << 4)}};
+}
+
+std::vector<std::uint8_t> writeSVD(const FileSpec& spec) {
+    const std::size_t header = 16 * ((spec.vcl ? 1 : 0) + (spec.sys ? 1 : 0) + (spec.rbn ? 1 : 0));
+    const std::size_t regStart = 80 + header;
+    const std::size_t liveCountAt = regStart + registrationSize * spec.registrations.size();
+    const std::size_t liveStart = liveCountAt + 16;
+    const std::size_t toneCountAt = liveStart + liveSetSize * spec.liveSets.size();
+    const std::size_t toneStart = toneCountAt + 16;
+    const std::size_t end = toneStart + toneSize * spec.tones.size();
+
+    std::vector<std::uint8_t> data(end, spec.fill);
+    writeAscii(data, 2, "SVD");
+    writeAscii(data, 16, "REG");
+    writeAscii(data, 20, spec.modelCode.substr(0, 4));
+    // The entries go to their fixed places; with some of them missing the
+    // count that follows the header can land on a later entry's place.
+    if (spec.vcl) writeAscii(data, 64, "VCL");
+    if (spec.sys) writeAscii(data, 80, "SYS");
+    if (spec.rbn) writeAscii(data, 96, "RBN");
+
+    writeCount(data, 64 + header,
+               spec.announcedRegs.value_or(static_cast<std::uint32_t>(spec.registrations.size())));
+    for (std::size_t i = 0; i < spec.registrations.size(); ++i) {
+        const RegistrationSpec& reg = spec.registrations[i];
+        const std::size_t at = regStart + registrationSize * i;
+        writeName(data, at, reg.name, 16);
+        writePart(data, at + 52, {reg.upperType, static_cast<std::uint8_t>(reg.upper >> 7),
+                                  static_cast<std::uint8_t>(reg.upper & 0x7F)});
+        writePart(data, at + 59, {reg.lowerType, static_cast<std::uint8_t>(reg.lower >> 7),
+                                  static_cast<std::uint8_t>(reg.lower & 0x7F)});
+        writePart(data, at + 66, reg.solo);
+        writePart(data, at + 73, reg.perc);
+    }
+
+    writeCount(data, liveCountAt, spec.announcedLives.value_or(static_cast<std::uint32_t>(spec.liveSets.size())));
+    for (std::size_t i = 0; i < spec.liveSets.size(); ++i) {
+        const std::size_t at = liveStart + liveSetSize * i;
+        writeName(data, at, spec.liveSets[i].name, 16);
+        for (std::size_t layer = 0; layer < 4; ++layer) {
+            const PartSpec& part = spec.liveSets[i].layers[layer];
+            const std::uint8_t values[] = {static_cast<std::uint8_t>(part.type & 0x7F), part.first, part.second};
+            writePacked(data, at + 415 + 38 * layer, values);
+        }
+    }
+
+    writeCount(data, toneCountAt, spec.announcedTones.value_or(static_cast<std::uint32_t>(spec.tones.size())));
+    for (std::size_t i = 0; i < spec.tones.size(); ++i) {
+        const std::size_t at = toneStart + toneSize * i;
+        writeName(data, at, spec.tones[i].name, 12);
+        for (std::size_t p = 0; p < 3; ++p) {
+            const PartialSpec& partial = spec.tones[i].partials[p];
+            data[at + 30 + 46 * p] = partial.oscByte;
+            data[at + 69 + 46 * p] = partial.pcm[0];
+            data[at + 70 + 46 * p] = partial.pcm[1];
+        }
+    }
+    return data;
+}
+
+}  // namespace svdtest
