@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "TestFiles.h"
+#include "foundation/NotificationCenter.h"
+
+namespace {
+
+using svd::SVDFile;
+using svd::SVDFileFormat;
+using svdtest::decode;
+using svdtest::FileSpec;
+
+// Counts the invalid-file notifications posted while it lives.
+class InvalidFileNotifications {
+public:
+    InvalidFileNotifications()
+        : token_(foundation::NotificationCenter::defaultCenter().observe(
+              std::string(svd::svdFileIsInvalidNotification), nullptr,
+              [this](const foundation::Notification& notification) {
+                  EXPECT_EQ(notification.object, nullptr);
+                  ++count_;
+              })) {}
+    int count() const { return count_; }
+
+private:
+    int count_ = 0;
+    std::shared_ptr<foundation::NotificationToken> token_;
+};
+
+void expectInvalid(const SVDFile& file, svd::SVDFileProblem problem) {
+    EXPECT_FALSE(file.isFileValid());
+    EXPECT_EQ(file.problem(), problem);
+    EXPECT_EQ(file.fileFormat(), SVDFileFormat::unknown);
+    EXPECT_EQ(file.headerOffset(), 0);
+    EXPECT_EQ(file.nrOfRegs(), 0);
+    EXPECT_EQ(file.nrOfLives(), 0);
+    EXPECT_EQ(file.nrOfTones(), 0);
+    EXPECT_TRUE(file.registrations().empty());
+    EXPECT_TRUE(file.liveSets().empty());
+    EXPECT_TRUE(file.tones().empty());
+    EXPECT_EQ(file.regBytes().location, 80);
+    EXPECT_EQ(file.nrOfRegsBytes().location, 64);
+    EXPECT_EQ(file.liveBytes().location, 0);
+}
+
+TEST(SVDFile, WithoutSVDSignatureIsInvalidAndNotifiesOnce) {
+    InvalidFileNotifications notifications;
+    auto data = svdtest::writeSVD(svdtest::smallFile());
+    data[3] = 'X';
+    expectInvalid(*decode(data), svd::SVDFileProblem::noSVDSignature);
+    EXPECT_EQ(notifications.count(), 1);
+}
+
+TEST(SVDFile, WithoutREGIsInvalidWithoutNotification) {
+    InvalidFileNotifications notifications;
+    auto data = svdtest::writeSVD(svdtest::smallFile());
+    data[18] = 'X';
+    expectInvalid(*decode(data), svd::SVDFileProblem::noREGBlock);
+    EXPECT_EQ(notifications.count(), 0);
+}
+
+TEST(SVDFile, ShortDataFailsTheSignatureItCannotHold) {
+    InvalidFileNotifications notifications;
+    const std::vector<std::uint8_t> full = svdtest::writeSVD(FileSpec{});
+    for (std::size_t length = 0; length < 19; ++length) {
+        const auto file = decode(std::vector<std::uint8_t>(full.begin(), full.begin() + length));
+        expectInvalid(*file, length < 5 ? svd::SVDFileProblem::noSVDSignature : svd::SVDFileProblem::noREGBlock);
+    }
+    EXPECT_EQ(notifications.count(), 5);
+    const auto file = decode(std::vector<std::uint8_t>(full.begin(), full.begin() + 19));
+    EXPECT_TRUE(file->isFileValid());
+    EXPECT_TRUE(file->isTruncated());
+    EXPECT_EQ(file->nrOfRegs(), 0);
+}
+
+TEST(SVDFile, DetectsTheModel) {
+    const std::pair<std::string, SVDFileFormat> cases[] = {
+        {"JPTR", SVDFileFormat::jupiter80},
+        {"JP50", SVDFileFormat::jupiter50},
+        {"JP80", SVDFileFormat::unknown},
+        {"jptr", SVDFileFormat::unknown},
+    };
+    for (const auto& [modelCode, format] : cases) {
+        FileSpec spec = svdtest::smallFile();
+        spec.modelCode = modelCode;
+        const auto file = decode(spec);
+        EXPECT_TRUE(file->isFileValid()) << modelCode;
+        EXPECT_EQ(file->fileFormat(), format) << modelCode;
+        EXPECT_EQ(file->registrations().size(), 2U) << modelCode;
+    }
+}
+
+TEST(SVDFile, HeaderEntriesMoveTheSections) {
+    // Entries are written in order from 64, as the instrument does; the
+    // records must decode the same behind any header.
+    const std::tuple<bool, bool, bool, std::int64_t> cases[] = {
+        {false, false, false, 0}, {true, false, false, 16}, {true, true, false, 32}, {true, true, true, 48}};
+    for (const auto& [vcl, sys, rbn, offset] : cases) {
+        FileSpec spec = svdtest::smallFile();
+        spec.vcl = vcl;
+        spec.sys = sys;
+        spec.rbn = rbn;
+        const auto file = decode(spec);
+        ASSERT_TRUE(file->isFileValid());
+        EXPECT_EQ(file->headerOffset(), offset);
+        EXPECT_EQ(file->nrOfRegsBytes().location, 64 + offset);
+        EXPECT_EQ(file->regBytes().location, 80 + offset);
+        ASSERT_EQ(file->registrations().size(), 2U);
+        EXPECT_EQ(file->registrations()[1].regName(), "Ballad");
+        EXPECT_EQ(file->registrations()[1].regSoloBytes().location, 80 + offset + 756 + 67);
+        ASSERT_EQ(file->tones().size(), 3U);
+        EXPECT_EQ(file->tones()[2].toneName(), "Bass");
+        EXPECT_FALSE(file->isTruncated());
+    }
+}
+
+TEST(SVDFile, HeaderEntriesAreTestedIndependently) {
+    struct Case {
+        std::vector<std::size_t> entries;
+        std::int64_t offset;
+    };
+    const Case cases[] = {{{80}, 16}, {{96}, 16}, {{64, 96}, 32}, {{80, 96}, 32}, {{64, 80, 96}, 48}};
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> data(200, 0);
+        std::memcpy(&data[2], "SVD", 3);
+        std::memcpy(&data[16], "REG", 3);
+        for (const std::size_t at : c.entries) {
+            const char* text = at == 64 ? "VCL" : at == 80 ? "SYS" : "RBN";
+            std::memcpy(&data[at], text, 3);
+        }
+        EXPECT_EQ(decode(data)->headerOffset(), c.offset) << c.entries.size();
+    }
+}
+
+TEST(SVDFile, PlacesTheSectionsFromTheCounts) {
+    FileSpec spec;
+    spec.registrations = {{"One"}, {"Two"}};
+    spec.liveSets = {{"Live"}};
+    spec.tones = {{"Tone"}};
+    const auto data = svdtest::writeSVD(spec);
+    EXPECT_EQ(data.size(), 2958U);
+    const auto file = decode(data);
+    EXPECT_EQ(file->nrOfRegs(), 2);
+    EXPECT_EQ(file->nrOfLivesBytes().location, 1592);
+    EXPECT_EQ(file->liveBytes().location, 1608);
+    EXPECT_EQ(file->nrOfTonesBytes().location, 2774);
+    EXPECT_EQ(file->toneBytes().location, 2790);
+    EXPECT_EQ(file->tones()[0].toneName(), "Tone");
+}
+
+TEST(SVDFile, AnEmptyRegistrationSectionIsFollowedByTheLiveSets) {
+    FileSpec spec;
+    spec.liveSets = {{"Live"}};
+    const auto file = decode(spec);
+    EXPECT_TRUE(file->registrations().empty());
+    EXPECT_EQ(file->nrOfLivesBytes().location, 80);
+    EXPECT_EQ(file->liveBytes().location, 96);
+    EXPECT_EQ(file->liveSets()[0].liveName(), "Live");
+}
+
+TEST(SVDFile, OrderNumbersFollowFilePositions) {
+    const auto file = decode(svdtest::smallFile());
+    for (std::size_t i = 0; i < file->registrations().size(); ++i) {
+        EXPECT_EQ(file->registrations()[i].orderNr(), static_cast<std::int64_t>(i + 1));
+        EXPECT_EQ(&file->registrations()[i].svdFile(), file.get());
+    }
+    for (std::size_t i = 0; i < file->liveSets().size(); ++i) {
+        EXPECT_EQ(file->liveSets()[i].orderNr(), static_cast<std::int64_t>(i + 1));
+    }
+    for (std::size_t i = 0; i < file->tones().size(); ++i) {
+        EXPECT_EQ(file->tones()[i].orderNr(), static_cast<std::int64_t>(i + 1));
+    }
+}
+
+// Cut at every byte, a file keeps exactly the records that lie wholly inside
+// what is left, and says when it lost any.
+TEST(SVDFile, TruncatedAtAnyByteKeepsTheWholeRecords) {
+    FileSpec spec = svdtest::smallFile();
+    spec.vcl = true;
+    const auto full = svdtest::writeSVD(spec);
+    const std::int64_t regStart = 96;
+    const std::int64_t liveCountAt = regStart + 2 * 756;
+    const std::int64_t liveStart = liveCountAt + 16;
+    const std::int64_t toneCountAt = liveStart + 2 * 1166;
+    const std::int64_t toneStart = toneCountAt + 16;
+    const auto whole = [](std::int64_t length, std::int64_t countAt, std::int64_t start, std::int64_t size,
+                          std::int64_t count) -> std::size_t {
+        if (length < countAt + 4) return 0;
+        return static_cast<std::size_t>(std::clamp<std::int64_t>((length - start) / size, 0, count));
+    };
+    for (std::int64_t length = 19; length <= static_cast<std::int64_t>(full.size()); ++length) {
+        const auto file = decode(std::vector<std::uint8_t>(full.begin(), full.begin() + length));
+        ASSERT_TRUE(file->isFileValid());
+        const std::size_t regs = whole(length, 80, regStart, 756, 2);
+        const std::size_t lives = whole(length, liveCountAt, liveStart, 1166, 2);
+        const std::size_t tones = whole(length, toneCountAt, toneStart, 168, 3);
+        ASSERT_EQ(file->registrations().size(), regs) << "length " << length;
+        ASSERT_EQ(file->liveSets().size(), lives) << "length " << length;
+        ASSERT_EQ(file->tones().size(), tones) << "length " << length;
+        EXPECT_EQ(file->isTruncated(), length != static_cast<std::int64_t>(full.size())) << "length " << length;
+        for (const auto& reg : file->registrations()) {
+            // Parts that name a record the cut removed stay unlinked, but named.
+            EXPECT_TRUE(reg.upperName().has_value());
+            EXPECT_TRUE(reg.soloName().has_value());
+            if (reg.upperLiveSet() == nullptr) EXPECT_EQ(*reg.upperName(), "");
+        }
+        // Every link stays inside this file's decoded records.
+        const auto inside = [](const auto& records, const auto* record) {
+            return record >= records.data() && record < records.data() + records.size();
+        };
+        for (const auto& tone : file->tones()) {
+            for (const auto* user : tone.registrations()) EXPECT_TRUE(inside(file->registrations(), user));
+            for (const auto* user : tone.liveSets()) EXPECT_TRUE(inside(file->liveSets(), user));
+        }
+        for (const auto& liveSet : file->liveSets()) {
+            for (const auto* tone : liveSet.layerTones()) EXPECT_TRUE(tone == nullptr || inside(file->tones(), tone));
+        }
+    }
+}
+
+TEST(SVDFile, HostileCountsCostNothing) {
+    struct Case {
+        std::uint32_t regs;
+        std::uint32_t lives;
+        std::uint32_t tones;
+        std::size_t regsKept;
+    };
+    // A registration count too large reads everything after it as registrations.
+    const std::size_t allAsRegistrations = (svdtest::writeSVD(svdtest::smallFile()).size() - 80) / 756;
+    const Case cases[] = {
+        {0xFFFFFFFF, 0, 0, allAsRegistrations},
+        {2, 0xFFFFFFFF, 0, 2},
+        {2, 2, 0xFFFFFFFF, 2},
+        {0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, allAsRegistrations},
+    };
+    for (const Case& c : cases) {
+        FileSpec spec = svdtest::smallFile();
+        spec.announcedRegs = c.regs;
+        spec.announcedLives = c.lives;
+        spec.announcedTones = c.tones;
+        const auto file = decode(spec);
+        EXPECT_TRUE(file->isFileValid());
+        EXPECT_TRUE(file->isTruncated());
+        EXPECT_EQ(file->nrOfRegs(), c.regs);
+        EXPECT_EQ(file->registrations().size(), c.regsKept);
+        EXPECT_LE(file->tones().size(), 3U);
+    }
+    // A 200-byte file announcing 4 billion registrations.
+    std::vector<std::uint8_t> data(200, 0);
+    std::memcpy(&data[2], "SVD", 3);
+    std::memcpy(&data[16], "REG", 3);
+    std::memset(&data[64], 0xFF, 4);
+    const auto file = decode(data);
+    EXPECT_EQ(file->nrOfRegs(), 0xFFFFFFFF);
+    EXPECT_TRUE(file->registrations().empty());
+    EXPECT_TRUE(file->isTruncated());
+    EXPECT_EQ(file->nrOfLives(), 0);
+}
+
+TEST(SVDFile, WindowsNeverReachPastTheData) {
+    const auto file = decode(svdtest::writeSVD(FileSpec{}));
+    const auto size = static_cast<std::int64_t>(file->fileData().size());
+    EXPECT_TRUE(file->window(0, size).has_value());
+    EXPECT_TRUE(file->window(size, 0).has_value());
+    EXPECT_FALSE(file->window(size, 1).has_value());
+    EXPECT_FALSE(file->window(-1, 2).has_value());
+    EXPECT_FALSE(file->window(1, INT64_MAX).has_value());
+    EXPECT_FALSE(file->window(INT64_MAX, INT64_MAX).has_value());
+    EXPECT_EQ(file->byteAt(size), 0);
+    EXPECT_EQ(file->decodeName(size - 1, 16), "");
+    EXPECT_EQ(file->pcmWaveKey(size - 1, 2), "000");
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// Helpers for tests that decode files built with the test writer.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SVDWriter.h"
+#include "svd/SVDFile.h"
+
+namespace svdtest {
+
+inline std::unique_ptr<svd::SVDFile> decode(std::vector<std::uint8_t> data) {
+    return std::make_unique<svd::SVDFile>(std::move(data));
+}
+
+inline std::unique_ptr<svd::SVDFile> decode(const FileSpec& spec) { return decode(writeSVD(spec)); }
+
+template <typename Record>
+std::vector<std::int64_t> orderNrs(const std::vector<const Record*>& records) {
+    std::vector<std::int64_t> numbers;
+    for (const Record* record : records) {
+        numbers.push_back(record->orderNr());
+    }
+    return numbers;
+}
+
+// Three tones, two live sets and two registrations that use them.
+inline FileSpec smallFile() {
+    FileSpec spec;
+    spec.tones = {{"Lead"}, {"Pad"}, {"Bass"}};
+    spec.liveSets = {{"Stack", {PartSpec::tone(0), PartSpec::tone(1), {}, {}}},
+                     {"Keys", {PartSpec::preset(code::acousticPiano, 67, 1), {}, {}, {}}}};
+    spec.registrations = {{"Show", 0, 1, PartSpec::tone(2), PartSpec::preset(code::drumSet1, 64, 1)},
+                          {"Ballad", 1, 0, PartSpec::tone(0), PartSpec::tone(0)}};
+    return spec;
+}
+
+}  // namespace svdtest
