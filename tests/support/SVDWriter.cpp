@@ -118,3 +118,34 @@ std::vector<std::uint8_t> writeSVD(const FileSpec& spec) {
 }
 
 }  // namespace svdtest
+
+namespace svdtest {
+
+FileSpec fullSizeFile() {
+    constexpr unsigned count = 2560;
+    FileSpec spec;
+    spec.vcl = spec.sys = spec.rbn = true;
+    static const char* const pcmKeys[] = {"17C", "16F", "054", "0DC", "02C", "0BC"};
+    for (unsigned i = 0; i < count; ++i) {
+        ToneSpec tone{i % 97 == 96 ? "INIT SYNTH" : "Tone " + std::to_string(i + 1)};
+        tone.partials = {PartialSpec::oscillator(i % 7), PartialSpec::pcmWave(pcmKeys[i % 6]),
+                         PartialSpec::oscillator((i / 7) % 8 == 7 ? 0 : (i / 7) % 7)};
+        spec.tones.push_back(tone);
+
+        LiveSetSpec liveSet{i % 89 == 88 ? "INIT LIVESET" : "Live Set " + std::to_string(i + 1)};
+        liveSet.layers = {PartSpec::tone(i), PartSpec::tone((i * 7) % count),
+                          PartSpec::preset(code::acousticPiano, 67, 1 + i % 9),
+                          i % 2 ? PartSpec::preset(code::acoustic1, 64, 49) : PartSpec{}};
+        spec.liveSets.push_back(liveSet);
+
+        RegistrationSpec reg{i % 101 == 100 ? "INIT REGIST" : "Registration " + std::to_string(i + 1)};
+        reg.upper = i;
+        reg.lower = (i * 3) % count;
+        reg.solo = PartSpec::tone((i * 11) % count, i % 2 ? code::synth1 : code::synth2);
+        reg.perc = i % 3 ? PartSpec::preset(code::drumSet1, 64, 1 + i % 17) : PartSpec::tone(i);
+        spec.registrations.push_back(reg);
+    }
+    return spec;
+}
+
+}  // namespace svdtest

@@ -102,3 +102,11 @@ inline constexpr std::size_t liveSetSize = 1166;
 inline constexpr std::size_t toneSize = 168;
 
 }  // namespace svdtest
+
+namespace svdtest {
+
+// A file as full as the instrument's memory: 2560 registrations, live sets
+// and tones, with shared uses, presets, PCM partials and INIT records.
+FileSpec fullSizeFile();
+
+}  // namespace svdtest

@@ -1,4 +1,5 @@
 // Builds a backup file from a JSON description: make-svd-file DESCRIPTION OUTPUT
+// or the full-size test file: make-svd-file --full-size OUTPUT
 #include <fstream>
 #include <iostream>
 
@@ -6,16 +7,22 @@
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: make-svd-file DESCRIPTION.json OUTPUT.svd\n";
+        std::cerr << "usage: make-svd-file DESCRIPTION.json|--full-size OUTPUT.svd\n";
         return 2;
     }
     try {
-        std::ifstream in(argv[1]);
-        if (!in) {
-            std::cerr << "make-svd-file: " << argv[1] << ": cannot be read\n";
-            return 1;
+        svdtest::FileSpec spec;
+        if (std::string(argv[1]) == "--full-size") {
+            spec = svdtest::fullSizeFile();
+        } else {
+            std::ifstream in(argv[1]);
+            if (!in) {
+                std::cerr << "make-svd-file: " << argv[1] << ": cannot be read\n";
+                return 1;
+            }
+            spec = svdtest::fileSpecFromJson(nlohmann::json::parse(in));
         }
-        const std::vector<std::uint8_t> data = svdtest::writeSVD(svdtest::fileSpecFromJson(nlohmann::json::parse(in)));
+        const std::vector<std::uint8_t> data = svdtest::writeSVD(spec);
         std::ofstream out(argv[2], std::ios::binary);
         out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
         if (!out) {
