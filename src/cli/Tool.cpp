@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/JsonDump.h"
+#include "cli/ListCommand.h"
 #include "svd/SVDFileLoader.h"
 
 namespace cli {
@@ -69,7 +70,7 @@ int runDump(const std::string& path, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-int runTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int runTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err, bool colour) {
     CLI::App app{"Inspect Roland JUPITER-80/50 backup (.svd) files.", "svd-tool"};
     app.require_subcommand(1);
 
@@ -83,6 +84,9 @@ int runTool(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     dump->add_flag("--json", json, "Print JSON (the only format so far, and the default)");
     dump->add_option("FILE", dumpPath, "The backup file")->required();
 
+    ListOptions listOptions;
+    setUpListCommand(app, listOptions);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -95,6 +99,9 @@ int runTool(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     }
     if (info->parsed()) {
         return runInfo(infoPath, out, err);
+    }
+    if (app.got_subcommand("list")) {
+        return runListCommand(listOptions, out, err, colour);
     }
     return runDump(dumpPath, out, err);
 }

@@ -1,0 +1,34 @@
+// `svd-tool list KIND FILE`: one of the window's lists on the command line.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+namespace cli {
+
+struct ListOptions {
+    std::string kind;
+    std::string path;
+    std::string mode = "all";
+    std::vector<std::string> select;
+    std::optional<std::string> name;
+    std::optional<std::string> part1;
+    std::optional<std::string> part2;
+    std::optional<std::string> part3;
+    std::optional<std::string> part4;
+    std::vector<std::string> sort;
+    bool viaLiveSets = false;
+    bool csv = false;
+    bool json = false;
+};
+
+void setUpListCommand(CLI::App& app, ListOptions& options);
+
+// `colour`: mark the cell colours with ANSI attributes (for a terminal).
+int runListCommand(const ListOptions& options, std::ostream& out, std::ostream& err, bool colour);
+
+}  // namespace cli
