@@ -190,3 +190,146 @@ TEST_F(ToolTest, UsageErrorsGiveStatusTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tones 1 "Kick Lead" (saw, PCM Sine, saw), 2 "INIT SYNTH"; live sets 1
+// "Stack" (tone 1 twice, a piano, a drum kit), 2 "Pads"; registrations 1
+// "Show" and 2 "Ballad" on live set 1, 3 "Jam" on live set 2 with tone 1 solo.
+FileSpec listFile(const std::string& model = "JPTR") {
+    FileSpec spec;
+    spec.modelCode = model;
+    spec.tones = {{"Kick Lead", {svdtest::PartialSpec::oscillator(0), svdtest::PartialSpec::pcmWave("16F"),
+                                 svdtest::PartialSpec::oscillator(0)}},
+                  {"INIT SYNTH"}};
+    spec.liveSets = {{"Stack", {PartSpec::tone(0), PartSpec::tone(0), PartSpec::preset(0x5A, 67, 1),
+                                PartSpec::preset(0x56, 64, 1)}},
+                     {"Pads", {PartSpec::tone(1), {}, {}, {}}}};
+    spec.registrations = {{"Show", 0, 1, PartSpec::tone(1), PartSpec::preset(0x56, 64, 1)},
+                          {"Ballad", 0, 0, PartSpec::preset(0x59, 64, 41), PartSpec::tone(1)},
+                          {"Jam", 1, 1, PartSpec::tone(0), PartSpec::preset(0x56, 64, 2)}};
+    return spec;
+}
+
+TEST_F(ToolTest, ListJsonFollowsTheContract) {
+    const std::string path = write("list.svd", svdtest::writeSVD(listFile()));
+    const ToolRun tones = run({"list", "tones", path, "--select", "1", "--json"});
+    ASSERT_EQ(tones.status, 0) << tones.err;
+    EXPECT_EQ(json::parse(tones.out), json::parse(R"({
+      "rows": [
+        {"orderNr": 1, "cells": {
+          "orderNr": {"text": "1", "color": "labelColor"}, "name": {"text": "Kick Lead", "color": "labelColor"},
+          "partial1": {"text": "Saw", "color": "systemBlueColor"},
+          "partial2": {"text": "Sine", "color": "systemPurpleColor"},
+          "partial3": {"text": "Saw", "color": "systemBlueColor"}}},
+        {"orderNr": 2, "cells": {
+          "orderNr": {"text": "2", "color": "labelColor"}, "name": {"text": "INIT SYNTH", "color": "secondaryLabelColor"},
+          "partial1": {"text": "Saw", "color": "secondaryLabelColor"},
+          "partial2": {"text": "Saw", "color": "secondaryLabelColor"},
+          "partial3": {"text": "Saw", "color": "secondaryLabelColor"}}}],
+      "users": {"registrations": [3], "liveSets": [1]}})"));
+
+    const json widened = json::parse(run({"list", "tones", path, "--select", "1", "--via-live-sets", "--json"}).out);
+    EXPECT_EQ(widened["users"], json::parse(R"({"registrations": [1, 2, 3], "liveSets": [1]})"));
+
+    const json lives = json::parse(run({"list", "live-sets", path, "--select", "1,1", "--json"}).out);
+    EXPECT_EQ(lives["users"], json::parse(R"({"registrations": [1, 2]})"));
+    EXPECT_EQ(lives["rows"][0]["cells"]["layer3"], json::parse(R"({"text": "Concert Grand", "color": "systemPurpleColor"})"));
+    EXPECT_EQ(lives["rows"][0]["cells"]["layer4"], json::parse(R"({"text": "Standard 1", "color": "systemBlueColor"})"));
+    EXPECT_EQ(lives["rows"][1]["cells"]["layer1"], json::parse(R"({"text": "INIT SYNTH", "color": "secondaryLabelColor"})"));
+
+    const json regs = json::parse(run({"list", "registrations", path, "--json"}).out);
+    EXPECT_FALSE(regs.contains("users"));
+    EXPECT_EQ(regs["rows"][1]["cells"]["solo"], json::parse(R"({"text": "Violin", "color": "systemPurpleColor"})"));
+    const json jp50 =
+        json::parse(run({"list", "registrations", write("jp50.svd", svdtest::writeSVD(listFile("JP50"))), "--json"}).out);
+    EXPECT_EQ(jp50["rows"][0]["cells"]["lower"], json::parse(R"({"text": "NOT USED", "color": "secondaryLabelColor"})"));
+}
+
+TEST_F(ToolTest, ListModesSearchesAndSorts) {
+    const std::string path = write("list.svd", svdtest::writeSVD(listFile()));
+    const auto orderNrs = [&](std::vector<std::string> args) {
+        const ToolRun result = run(args);
+        EXPECT_EQ(result.status, 0) << result.err;
+        const json listed = json::parse(result.out);
+        std::vector<int> numbers;
+        for (const json& row : listed["rows"]) numbers.push_back(row["orderNr"]);
+        return numbers;
+    };
+    using N = std::vector<int>;
+    EXPECT_EQ(orderNrs({"list", "tones", path, "--json", "--mode", "in-use"}), (N{1, 2}));
+    EXPECT_EQ(orderNrs({"list", "live-sets", path, "--json", "--mode", "not-in-use"}), (N{}));
+    EXPECT_EQ(orderNrs({"list", "live-sets", path, "--json", "--mode", "in-use"}), (N{1, 2}));
+    EXPECT_EQ(orderNrs({"list", "tones", path, "--json", "--mode", "selected"}), (N{}));
+    EXPECT_EQ(orderNrs({"list", "tones", path, "--json", "--mode", "selected", "--select", "2"}), (N{2}));
+    EXPECT_EQ(orderNrs({"list", "registrations", path, "--json", "--mode", "in-use"}), (N{}));
+    EXPECT_EQ(orderNrs({"list", "registrations", path, "--json", "--sort", "-regName"}), (N{1, 3, 2}));
+    EXPECT_EQ(orderNrs({"list", "registrations", path, "--json", "--sort", "upperName,-orderNr"}), (N{3, 2, 1}));
+    // Searches: Unicode lower-casing and separators.
+    EXPECT_EQ(orderNrs({"list", "tones", path, "--json", "--name", "\u212Aick"}), (N{1}));
+    EXPECT_EQ(orderNrs({"list", "tones", path, "--json", "--name", "lead\u2028kick"}), (N{1}));
+    EXPECT_EQ(orderNrs({"list", "tones", path, "--json", "--name", "lead\u00A0kick"}), (N{1}));
+    EXPECT_EQ(orderNrs({"list", "tones", path, "--json", "--name", "saw "}), (N{}));
+    EXPECT_EQ(orderNrs({"list", "tones", path, "--json", "--part2", "sine "}), (N{1}));
+    EXPECT_EQ(orderNrs({"list", "tones", path, "--json", "--part4", "saw"}), (N{}));
+    EXPECT_EQ(orderNrs({"list", "registrations", path, "--json", "--name", "a", "--part3", "VIOLIN"}), (N{2}));
+    // A search in mode selected looks only at the selection.
+    EXPECT_EQ(orderNrs({"list", "registrations", path, "--json", "--mode", "selected", "--select", "1,3", "--name",
+                        "a"}),
+              (N{3}));
+}
+
+TEST_F(ToolTest, ListTablesForPeopleAndCsv) {
+    FileSpec spec = listFile();
+    spec.liveSets[1].name = "Pads, \"warm\"";
+    spec.tones[0].name = std::string("Kick\x1b]0;x", 9);
+    const std::string path = write("list.svd", svdtest::writeSVD(spec));
+    const ToolRun table = run({"list", "live-sets", path, "--select", "1"});
+    EXPECT_EQ(table.out,
+              "#  Name          Layer 1       Layer 2       Layer 3        Layer 4\n"
+              "1  Stack         Kick\\x1b]0;x  Kick\\x1b]0;x  Concert Grand  Standard 1\n"
+              "2  Pads, \"warm\"  INIT SYNTH\n"
+              "\n"
+              "Used by registrations: 1, 2\n");
+    std::vector<std::string> args{"svd-tool", "list", "tones", path};
+    std::vector<const char*> argv;
+    for (const auto& arg : args) argv.push_back(arg.c_str());
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(cli::runTool(static_cast<int>(argv.size()), argv.data(), out, err, true), 0);
+    EXPECT_NE(out.str().find("\x1b[34mSaw\x1b[0m"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\x1b[35mSine\x1b[0m"), std::string::npos);
+    EXPECT_NE(out.str().find("\x1b[2mINIT SYNTH\x1b[0m"), std::string::npos);
+    EXPECT_EQ(out.str().find("\x1b]"), std::string::npos);  // nothing from the file reaches the terminal raw
+
+    const ToolRun csv = run({"list", "live-sets", path, "--csv"});
+    EXPECT_EQ(csv.out,
+              "orderNr,name,layer1,layer2,layer3,layer4\r\n"
+              "1,Stack,Kick\x1b]0;x,Kick\x1b]0;x,Concert Grand,Standard 1\r\n"
+              "2,\"Pads, \"\"warm\"\"\",INIT SYNTH,,,\r\n");
+}
+
+TEST_F(ToolTest, ListUsageErrorsAndUnknownNumbers) {
+    const std::string path = write("list.svd", svdtest::writeSVD(listFile()));
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"list", "voices", path},
+             {"list", "tones", path, "--mode", "used"},
+             {"list", "tones", path, "--sort", "regName"},
+             {"list", "tones", path, "--sort", "-"},
+             {"list", "tones", path, "--select", "one"},
+             {"list", "live-sets", path, "--via-live-sets"},
+             {"list", "tones", path, "--csv", "--json"},
+         }) {
+        const ToolRun result = run(args);
+        EXPECT_EQ(result.status, 2) << args[2] << ' ' << (args.size() > 4 ? args[4] : "");
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err, "");
+    }
+    const ToolRun missing = run({"list", "tones", path, "--select", "2,9", "--json", "--mode", "selected"});
+    EXPECT_EQ(missing.status, 0);
+    EXPECT_EQ(missing.err, "svd-tool: " + path + " has no tone 9\n");
+    EXPECT_EQ(json::parse(missing.out)["rows"].size(), 1U);
+    EXPECT_EQ(run({"list", "tones", (dir_ / "none.svd").string()}).status, 1);
+}
+
+}  // namespace
