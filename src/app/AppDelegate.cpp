@@ -1,0 +1,99 @@
+#include "app/AppDelegate.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "app/ListWindowController.h"
+#include "svd/SVDFileLoader.h"
+
+namespace app {
+
+namespace {
+
+// The open panel's file goes in once the panel has left the screen.
+constexpr std::chrono::milliseconds openDelay{200};
+
+}  // namespace
+
+AppDelegate::AppDelegate() : windowService_(std::make_shared<WindowService>()) {
+    presentWarning_ = [](const QString& title, const QString& text) {
+        // Not modal to the application: a warning must not stop other windows.
+        auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+    };
+    runOpenPanel_ = [this] { return runDefaultOpenPanel(); };
+}
+
+void AppDelegate::applicationDidFinishLaunching() { showInitialWindow(); }
+
+void AppDelegate::showInitialWindow() {
+    auto controller = ListWindowController::makeWindowController();
+    addMenus(*controller);
+    if (windowService_->addManagedWindow(controller)) {
+        controller->showWindow();
+    }
+}
+
+QString AppDelegate::runDefaultOpenPanel() {
+    platform::OpenPanel panel;
+    panel.setTitle(openPanelTitle);
+    panel.setAllowedFileTypes({"svd", "SVD"});
+    panel.setCanChooseDirectories(false);
+    if (panel.runModal(QApplication::activeWindow()) != platform::OpenPanel::okResponse || panel.urls().isEmpty()) {
+        return {};
+    }
+    return panel.urls().front();
+}
+
+void AppDelegate::openDocument() {
+    const QString path = runOpenPanel_();
+    if (path.isEmpty()) return;
+    platform::dispatchAfter(openDelay, [this, path] { openSVDFile(path); });
+}
+
+bool AppDelegate::openFile(const QString& path) { return openSVDFile(path); }
+
+bool AppDelegate::openSVDFile(const QString& path) {
+    const QString fileName = QFileInfo(path).fileName();
+    svd::SVDFileLoadResult loaded = svd::loadSVDFile(path.toStdString());
+    if (!loaded.file) {
+        // Nothing changes in any window; the user learns which file and why.
+        presentWarning_(tr("Cannot open %1").arg(fileName),
+                        tr("“%1” could not be opened: %2.").arg(path, QString::fromStdString(loaded.error)));
+        return false;
+    }
+    auto model = std::make_shared<document::Model>();
+    model->openedSVDFile = std::move(loaded.file);
+    model->fileName = fileName.toStdString();
+
+    const auto& windows = windowService_->managedWindows();
+    std::shared_ptr<ListWindowController> controller;
+    if (windows.size() == 1 && !windows.front().windowController->hasLoadedModel()) {
+        controller = windows.front().windowController;
+        controller->loadModel(model);
+    } else {
+        controller = ListWindowController::makeWindowController(model);
+        addMenus(*controller);
+        windowService_->addManagedWindow(controller);
+    }
+    controller->showWindow();
+    recentDocuments_.append(QFileInfo(path).absoluteFilePath());
+    return true;
+}
+
+void AppDelegate::addMenus(ListWindowController& controller) {
+    QMenu* file = controller.window()->menuBar()->addMenu(tr("&File"));
+    QAction* open = file->addAction(tr("&Open…"), this, [this] { openDocument(); });
+    open->setShortcut(QKeySequence::Open);
+    file->addSeparator();
+    platform::Window* window = controller.window();
+    QAction* close = file->addAction(tr("&Close Window"), window, [window] { window->close(); });
+    close->setShortcut(QKeySequence::Close);
+    QAction* quit = file->addAction(tr("&Quit"), qApp, &QApplication::closeAllWindows);
+    quit->setShortcut(QKeySequence::Quit);
+}
+
+}  // namespace app
