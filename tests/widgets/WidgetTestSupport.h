@@ -1,0 +1,74 @@
+// Shared helpers of the widget tests: backup files written to a temporary
+// folder, and finding the list controllers of a window.
+#pragma once
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fstream>
+
+#include "SVDWriter.h"
+#include "app/ListWindowController.h"
+
+namespace widgettest {
+
+inline QString writeFile(const QTemporaryDir& dir, const QString& name, const std::vector<std::uint8_t>& data) {
+    const QString path = dir.filePath(name);
+    std::ofstream(path.toStdString(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    return path;
+}
+
+// Tones 1-6, live sets 1-4 and registrations 1-4, with uses between them.
+inline svdtest::FileSpec smallBackup(const std::string& model = "JPTR") {
+    using svdtest::PartSpec;
+    svdtest::FileSpec spec;
+    spec.modelCode = model;
+    spec.tones = {{"Saw Lead", {svdtest::PartialSpec::oscillator(0), svdtest::PartialSpec::pcmWave("17C"),
+                                svdtest::PartialSpec::oscillator(6)}},
+                  {"Pad 10"},
+                  {"Pad 2"},
+                  {"INIT SYNTH"},
+                  {"Bells"},
+                  {"Brass"}};
+    const PartSpec drums = PartSpec::preset(svdtest::code::drumSet1, 64, 1);
+    spec.liveSets = {{"Grand Piano", {PartSpec::preset(svdtest::code::acousticPiano, 67, 1), PartSpec::tone(0), {}, {}}},
+                     {"Strings", {PartSpec::tone(1), PartSpec::tone(1), {}, {}}},
+                     {"Stack", {PartSpec::tone(2), PartSpec::tone(0), {}, {}}},
+                     {"INIT LIVESET", {PartSpec::tone(4), {}, {}, {}}}};
+    spec.registrations = {{"Show", 0, 2, PartSpec::tone(0), drums},
+                          {"Ballad", 1, 1, PartSpec::tone(5), drums},
+                          {"INIT REGIST", 3, 3, PartSpec::tone(3), drums},
+                          {"Jam", 2, 0, PartSpec::tone(1), PartSpec::tone(2)}};
+    return spec;
+}
+
+template <typename Controller>
+Controller* listController(const app::ListWindowController& window) {
+    for (const auto& item : window.tabViewController()->tabViewItems()) {
+        if (auto* controller = dynamic_cast<Controller*>(item.get())) return controller;
+    }
+    return nullptr;
+}
+
+template <typename Records>
+std::vector<std::int64_t> orderNrs(const Records& records) {
+    std::vector<std::int64_t> numbers;
+    for (const auto* record : records) numbers.push_back(record->orderNr());
+    return numbers;
+}
+
+// The order numbers a table shows, in row order (its "orderNr" column).
+inline std::vector<std::int64_t> shownOrderNrs(const platform::TableView& table) {
+    std::vector<std::int64_t> numbers;
+    int column = -1;
+    for (std::size_t i = 0; i < table.tableColumns().size(); ++i) {
+        if (table.tableColumns()[i].identifier == "orderNr") column = static_cast<int>(i);
+    }
+    for (int row = 0; row < table.model()->rowCount(); ++row) {
+        numbers.push_back(table.model()->index(row, column).data().toString().toLongLong());
+    }
+    return numbers;
+}
+
+}  // namespace widgettest
