@@ -6,12 +6,12 @@ scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DSVD_BUILD_TESTS=OFF -DSVD_BUILD_BENCH=OFF >/dev/null
 cmake --build build -j"$(nproc)"
 demo=build/demo.svd
-if [ -x build/src/app/svd-browser ]; then
+if [ -x build/src/svd-browser ]; then
   if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    exec build/src/app/svd-browser "$demo"
+    exec build/src/svd-browser "$demo"
   fi
   echo "No display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)."
-  echo "Run this from a desktop session, or under Xvfb: xvfb-run build/src/app/svd-browser $demo"
+  echo "Run this from a desktop session, or under Xvfb: xvfb-run build/src/svd-browser $demo"
   echo
 fi
 echo "The demo backup, as svd-tool sees it:"
@@ -19,6 +19,6 @@ echo
 build/src/svd-tool info "$demo"
 echo
 echo "Every record with its links: build/src/svd-tool dump --json $demo"
-if [ ! -x build/src/app/svd-browser ]; then
+if [ ! -x build/src/svd-browser ]; then
   echo "The desktop window (svd-browser) is not part of this build yet; svd-tool is the way in for now."
 fi

@@ -1,0 +1,24 @@
+#!/bin/sh
+# Takes the README's screenshot: svd-browser on the demo backup, on a virtual
+# X display (Xvfb), written to docs/screenshot.png.
+set -eu
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+[ "$(id -u)" -eq 0 ] && sudo= || sudo=sudo
+for tool in Xvfb:xvfb import:imagemagick; do
+  command -v "${tool%%:*}" >/dev/null || $sudo apt-get install -y -qq --no-install-recommends "${tool#*:}"
+done
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j"$(nproc)" --target svd-browser demo_file
+
+display=:97
+Xvfb "$display" -screen 0 1240x760x24 -nolisten tcp &
+xvfb=$!
+trap 'kill $app $xvfb 2>/dev/null || true' EXIT
+sleep 1
+DISPLAY=$display QT_QPA_PLATFORM=xcb build/src/svd-browser build/demo.svd &
+app=$!
+sleep 3
+mkdir -p docs
+DISPLAY=$display import -window root -crop 1200x740+0+0 docs/screenshot.png
+echo "Wrote docs/screenshot.png"
