@@ -8,7 +8,7 @@ scripts/install-deps.sh
 for tool in Xvfb:xvfb import:imagemagick; do
   command -v "${tool%%:*}" >/dev/null || $sudo apt-get install -y -qq --no-install-recommends "${tool#*:}"
 done
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target svd-browser demo_file
 
 display=:97

@@ -276,6 +276,16 @@ private slots:
         QCOMPARE(items[0]->model()->selectedTones.size(), 1U);
     }
 
+    void aLayoutPassGivesTheMainTableTheKeyboardFocus() {
+        open();
+        QApplication::setActiveWindow(window_->window());
+        auto* regs = list<lists::RegistrationsListViewController>();
+        regs->nameSearchField()->setFocus();
+        QTRY_VERIFY(regs->nameSearchField()->hasFocus());
+        window_->window()->resize(window_->window()->width() + 40, window_->window()->height() + 20);
+        QTRY_VERIFY(regs->listTableView()->hasFocus());
+    }
+
     void anEmptyWindowKeepsItsTitleUntilAFileArrives() {
         window_ = app::ListWindowController::makeWindowController();
         QCOMPARE(window_->window()->windowTitle(), QString("Open a Jupiter-80/50 SVD file"));
