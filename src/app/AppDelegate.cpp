@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 
@@ -17,7 +18,10 @@ constexpr std::chrono::milliseconds openDelay{200};
 
 }  // namespace
 
-AppDelegate::AppDelegate() : windowService_(std::make_shared<WindowService>()) {
+AppDelegate::AppDelegate(QString recentDocumentsPath)
+    : windowService_(std::make_shared<WindowService>()),
+      recentDocuments_(recentDocumentsPath.isEmpty() ? platform::RecentDocuments::defaultPath() : recentDocumentsPath,
+                       "SVD Browser", "'svd-browser %u'") {
     presentWarning_ = [](const QString& title, const QString& text) {
         // Not modal to the application: a warning must not stop other windows.
         auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok);
@@ -31,7 +35,7 @@ void AppDelegate::applicationDidFinishLaunching() { showInitialWindow(); }
 
 void AppDelegate::showInitialWindow() {
     auto controller = ListWindowController::makeWindowController();
-    addMenus(*controller);
+    prepareWindow(*controller);
     if (windowService_->addManagedWindow(controller)) {
         controller->showWindow();
     }
@@ -76,24 +80,56 @@ bool AppDelegate::openSVDFile(const QString& path) {
         controller->loadModel(model);
     } else {
         controller = ListWindowController::makeWindowController(model);
-        addMenus(*controller);
+        prepareWindow(*controller);
         windowService_->addManagedWindow(controller);
     }
     controller->showWindow();
-    recentDocuments_.append(QFileInfo(path).absoluteFilePath());
+    recentDocuments_.noteNewRecentDocument(QFileInfo(path).absoluteFilePath(), svdMimeType);
     return true;
 }
 
-void AppDelegate::addMenus(ListWindowController& controller) {
+void AppDelegate::openFiles(const QStringList& paths) {
+    if (paths.isEmpty()) {
+        const auto& windows = windowService_->managedWindows();
+        if (!windows.empty()) windows.back().windowController->showWindow();
+        return;
+    }
+    for (const QString& path : paths) {
+        openFile(path);
+    }
+}
+
+void AppDelegate::prepareWindow(ListWindowController& controller) {
+    controller.window()->setFilesDropped([this](const QStringList& paths) { openFiles(paths); });
     QMenu* file = controller.window()->menuBar()->addMenu(tr("&File"));
     QAction* open = file->addAction(tr("&Open…"), this, [this] { openDocument(); });
     open->setShortcut(QKeySequence::Open);
+    QMenu* recent = file->addMenu(tr("Open &Recent"));
+    recent->setObjectName("openRecentMenu");
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentMenu(recent); });
     file->addSeparator();
     platform::Window* window = controller.window();
     QAction* close = file->addAction(tr("&Close Window"), window, [window] { window->close(); });
     close->setShortcut(QKeySequence::Close);
     QAction* quit = file->addAction(tr("&Quit"), qApp, &QApplication::closeAllWindows);
     quit->setShortcut(QKeySequence::Quit);
+}
+
+void AppDelegate::fillRecentMenu(QMenu* menu) {
+    constexpr std::size_t shown = 12;
+    menu->clear();
+    const std::vector<platform::RecentDocument> documents = recentDocuments_.recentDocuments();
+    for (std::size_t i = 0; i < documents.size() && i < shown; ++i) {
+        const QString path = documents[i].path;
+        QAction* action = menu->addAction(QFileInfo(path).fileName(), this, [this, path] { openFile(path); });
+        action->setToolTip(path);
+        action->setStatusTip(path);
+        // A file that has gone since is listed, but cannot be chosen.
+        action->setEnabled(QFileInfo::exists(path));
+    }
+    if (menu->isEmpty()) {
+        menu->addAction(tr("No recent backups"))->setEnabled(false);
+    }
 }
 
 }  // namespace app

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QObject>
+
+class QMenu;
 #include <QString>
 #include <QStringList>
 
@@ -10,15 +12,18 @@
 #include <memory>
 
 #include "app/WindowService.h"
+#include "platform/RecentDocuments.h"
 
 namespace app {
 
 inline constexpr const char* openPanelTitle = "Roland Jupiter-80/50 SVD file to open";
+inline constexpr const char* svdMimeType = "application/x-roland-svd";
 
 class AppDelegate : public QObject {
     Q_OBJECT
 public:
-    AppDelegate();
+    // `recentDocumentsPath`: the desktop's recently-used list (empty: the user's own).
+    explicit AppDelegate(QString recentDocumentsPath = {});
 
     // Shows the empty start-up window.
     void applicationDidFinishLaunching();
@@ -29,7 +34,10 @@ public:
     bool openFile(const QString& path);
 
     const std::shared_ptr<WindowService>& windowService() const { return windowService_; }
-    const QStringList& recentDocuments() const { return recentDocuments_; }
+    // Several files at once, as dropped or handed over by a later start; with
+    // none, the newest window comes to the front.
+    void openFiles(const QStringList& paths);
+    const platform::RecentDocuments& recentDocuments() const { return recentDocuments_; }
 
     // How warnings reach the user (a message box by default).
     using WarningPresenter = std::function<void(const QString& title, const QString& text)>;
@@ -42,11 +50,12 @@ private:
     void showInitialWindow();
     bool openSVDFile(const QString& path);
     QString runDefaultOpenPanel();
-    // Adds the File menu to a new window.
-    void addMenus(ListWindowController& controller);
+    // The File menu and file drops of a new window.
+    void prepareWindow(ListWindowController& controller);
+    void fillRecentMenu(QMenu* menu);
 
     std::shared_ptr<WindowService> windowService_;
-    QStringList recentDocuments_;
+    platform::RecentDocuments recentDocuments_;
     WarningPresenter presentWarning_;
     OpenPanelRunner runOpenPanel_;
 };

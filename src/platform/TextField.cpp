@@ -6,6 +6,8 @@
 namespace platform {
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
+    // Files dropped here open like files dropped anywhere on the window.
+    setAcceptDrops(false);
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (delegate_ != nullptr) delegate_->controlTextDidChange(*this);
     });

@@ -1,6 +1,10 @@
 #include "platform/Window.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QTimer>
@@ -9,7 +13,29 @@
 
 namespace platform {
 
-Window::Window(QWidget* parent) : QMainWindow(parent) {}
+Window::Window(QWidget* parent) : QMainWindow(parent) { setAcceptDrops(true); }
+
+QStringList localFiles(const QMimeData* data) {
+    QStringList paths;
+    if (data == nullptr || !data->hasUrls()) return paths;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) paths << url.toLocalFile();
+    }
+    return paths;
+}
+
+void Window::dragEnterEvent(QDragEnterEvent* event) {
+    if (filesDropped_ && !localFiles(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void Window::dropEvent(QDropEvent* event) {
+    const QStringList paths = localFiles(event->mimeData());
+    if (!filesDropped_ || paths.isEmpty()) return;
+    event->acceptProposedAction();
+    filesDropped_(paths);
+}
 
 void Window::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);

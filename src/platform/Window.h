@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
+class QMimeData;
+
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -21,9 +23,20 @@ class Window : public QMainWindow {
 public:
     explicit Window(QWidget* parent = nullptr);
 
+    // Files dropped onto the window, as local paths.
+    void setFilesDropped(std::function<void(const QStringList&)> handler) { filesDropped_ = std::move(handler); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    std::function<void(const QStringList&)> filesDropped_;
 };
+
+// The local files among dropped or pasted data.
+QStringList localFiles(const QMimeData* data);
 
 // A modal panel for choosing files to open.
 class OpenPanel {

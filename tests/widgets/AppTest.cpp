@@ -19,7 +19,7 @@ private:
     QStringList warnings_;
 
     std::unique_ptr<app::AppDelegate> startedApp() {
-        auto delegate = std::make_unique<app::AppDelegate>();
+        auto delegate = std::make_unique<app::AppDelegate>(recentPath());
         delegate->setWarningPresenter([this](const QString& title, const QString& text) {
             warnings_ << title + " | " + text;
         });
@@ -32,7 +32,12 @@ private:
     static QString title(const app::ManagedWindow& entry) { return entry.window->windowTitle(); }
 
 private slots:
-    void init() { warnings_.clear(); }
+    QString recentPath() const { return dir_.filePath("recently-used.xbel"); }
+
+    void init() {
+        warnings_.clear();
+        QFile::remove(recentPath());
+    }
     void cleanup() { QApplication::closeAllWindows(); }
 
     void startsWithOneEmptyWindow() {
@@ -64,7 +69,11 @@ private slots:
         QCOMPARE(windows.size(), 3U);
         QVERIFY(windows[1].windowController->tabViewController()->tabViewItems()[0]->model() !=
                 windows[2].windowController->tabViewController()->tabViewItems()[0]->model());
-        QCOMPARE(delegate->recentDocuments().size(), 3);
+        // Each successful open is noted once per file, the newest first.
+        const auto recent = delegate->recentDocuments().recentDocuments();
+        QCOMPARE(recent.size(), 2U);
+        QCOMPARE(recent[0].path, dir_.filePath("SECOND.SVD"));
+        QCOMPARE(recent[1].path, dir_.filePath("first.svd"));
     }
 
     void theThreeListsShareOneDocument() {
@@ -141,7 +150,8 @@ private slots:
         QCOMPARE(windows.size(), 1U);
         QVERIFY(!windows[0].windowController->hasLoadedModel());
         QCOMPARE(title(windows[0]), QString("Open a Jupiter-80/50 SVD file"));
-        QVERIFY(delegate->recentDocuments().isEmpty());
+        QVERIFY(delegate->recentDocuments().recentDocuments().empty());
+        QVERIFY(!QFile::exists(recentPath()));
     }
 
     void aTruncatedFileOpensWithANote() {
