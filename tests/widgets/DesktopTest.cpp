@@ -1,0 +1,239 @@
+// At home on the desktop: a second start hands its files to the running
+// instance, a crashed instance's socket does not block start-up, other users
+// are refused, dropped files open, and File > Open Recent lists our files.
+#include <QApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QTest>
+#include <QUrl>
+
+#include <future>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "WidgetTestSupport.h"
+#include "app/AppDelegate.h"
+#include "platform/SingleInstance.h"
+#include "platform/Window.h"
+
+using namespace widgettest;
+
+namespace {
+
+// Connects to the socket at `path` as a raw client and sends an empty
+// request; true when the server answered.
+bool rawRequestAnswered(const QString& path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray bytes = path.toLocal8Bit();
+    std::memcpy(address.sun_path, bytes.constData(), std::min<std::size_t>(bytes.size(), sizeof address.sun_path - 1));
+    bool answered = false;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        const char request[] = {'\0'};
+        if (write(fd, request, 1) == 1) {
+            timeval timeout{2, 0};
+            setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+            char reply[2];
+            answered = read(fd, reply, 2) == 2;
+        }
+    }
+    close(fd);
+    return answered;
+}
+
+// The same from another thread, while this one serves the event loop.
+bool answeredWhileServing(const QString& path) {
+    auto answer = std::async(std::launch::async, [path] { return rawRequestAnswered(path); });
+    while (answer.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+        QTest::qWait(10);
+    }
+    return answer.get();
+}
+
+}  // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    QTemporaryDir runtime_;
+    QStringList warnings_;
+
+    std::unique_ptr<app::AppDelegate> startedApp() {
+        auto delegate = std::make_unique<app::AppDelegate>(dir_.filePath("recently-used.xbel"));
+        delegate->setWarningPresenter([this](const QString&, const QString& text) { warnings_ << text; });
+        delegate->applicationDidFinishLaunching();
+        return delegate;
+    }
+
+private slots:
+    void initTestCase() {
+        // A session of our own: its own runtime folder and display name.
+        qputenv("XDG_RUNTIME_DIR", runtime_.path().toLocal8Bit());
+        qputenv("DISPLAY", QByteArray(":svd-test-") + QByteArray::number(getpid()));
+        qunsetenv("WAYLAND_DISPLAY");
+    }
+    void cleanup() { QApplication::closeAllWindows(); }
+
+    void theServerNameBelongsToTheUserAndTheSession() {
+        const QString name = platform::SingleInstance::defaultServerName();
+        QVERIFY(name.startsWith(runtime_.path() + "/svd-browser-" + QString::number(getuid()) + "-"));
+        qputenv("DISPLAY", ":other");
+        QVERIFY(platform::SingleInstance::defaultServerName() != name);
+        qputenv("DISPLAY", QByteArray(":svd-test-") + QByteArray::number(getpid()));
+    }
+
+    void aSecondStartHandsItsFilesToTheRunningInstance() {
+        auto delegate = startedApp();
+        platform::SingleInstance instance(platform::SingleInstance::defaultServerName());
+        QVERIFY(instance.listen());
+        QList<QStringList> received;
+        instance.setFilesReceived([&](const QStringList& paths) {
+            received << paths;
+            delegate->openFiles(paths);
+        });
+        writeFile(dir_, "first.svd", svdtest::writeSVD(smallBackup()));
+        writeFile(dir_, "second.SVD", svdtest::writeSVD(smallBackup("JP50")));
+
+        QProcess second;
+        second.setWorkingDirectory(dir_.path());
+        second.start(SVD_BROWSER_PATH, {"first.svd", "second.SVD"});
+        QVERIFY(second.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received[0], QStringList({dir_.filePath("first.svd"), dir_.filePath("second.SVD")}));
+        // Opened like files from the open panel: the first fills the empty window.
+        const auto& windows = delegate->windowService()->managedWindows();
+        QCOMPARE(windows.size(), 2U);
+        QCOMPARE(windows[0].window->windowTitle(), QString("first.svd"));
+        QCOMPARE(windows[1].window->windowTitle(), QString("second.SVD"));
+
+        // A start without files just brings the running instance forward.
+        QProcess third;
+        third.start(SVD_BROWSER_PATH, {});
+        QTRY_COMPARE_WITH_TIMEOUT(third.state(), QProcess::NotRunning, 20000);
+        QCOMPARE(third.exitCode(), 0);
+        QCOMPARE(received.size(), 2);
+        QVERIFY(received[1].isEmpty());
+        QCOMPARE(windows.size(), 2U);
+    }
+
+    void aCrashedInstancesSocketDoesNotBlockStartUp() {
+        const QString name = platform::SingleInstance::defaultServerName();
+        // What a crash leaves: a socket file that nobody listens on.
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = name.toLocal8Bit();
+        std::memcpy(address.sun_path, path.constData(), path.size());
+        QVERIFY(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+        close(fd);
+        QVERIFY(QFile::exists(name));
+
+        platform::SingleInstance instance(name);
+        QVERIFY(!instance.sendToRunningInstance({"x.svd"}, 500));
+        QVERIFY(instance.listen());
+        QVERIFY(answeredWhileServing(name));
+    }
+
+    void otherUsersAreRefused() {
+        if (getuid() != 0) QSKIP("needs root to act as another user");
+        platform::SingleInstance instance(platform::SingleInstance::defaultServerName());
+        QVERIFY(instance.listen());
+        bool called = false;
+        instance.setFilesReceived([&](const QStringList&) { called = true; });
+        const QString socketPath = instance.fullServerName();
+        int result[2];
+        QVERIFY(pipe(result) == 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            // The user "nobody" tries to hand over a file and reports whether it was answered.
+            close(result[0]);
+            char outcome = 'x';
+            if (setgid(65534) == 0 && setuid(65534) == 0) outcome = rawRequestAnswered(socketPath) ? 'y' : 'n';
+            (void)!write(result[1], &outcome, 1);
+            _exit(0);
+        }
+        close(result[1]);
+        auto outcome = std::async(std::launch::async, [fd = result[0]] {
+            char byte = 0;
+            return read(fd, &byte, 1) == 1 ? byte : '?';
+        });
+        while (outcome.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) QTest::qWait(10);
+        close(result[0]);
+        waitpid(child, nullptr, 0);
+        QCOMPARE(outcome.get(), 'n');
+        QTest::qWait(50);
+        QVERIFY(!called);
+        // The owner is still served.
+        QVERIFY(answeredWhileServing(socketPath));
+        QTRY_VERIFY(called);
+    }
+
+    void requestsAreDecodedOnlyWhenComplete() {
+        const QByteArray request = platform::SingleInstance::encodeRequest({"/a b.svd", "/c\nd.SVD"});
+        QCOMPARE(request, QByteArray("/a b.svd\0/c\nd.SVD\0\0", 19));
+        QCOMPARE(platform::SingleInstance::decodeRequest(request), QStringList({"/a b.svd", "/c\nd.SVD"}));
+        QVERIFY(!platform::SingleInstance::decodeRequest(request.left(9)).has_value());
+        QVERIFY(!platform::SingleInstance::decodeRequest({}).has_value());
+        QCOMPARE(platform::SingleInstance::decodeRequest(QByteArray(1, '\0')), QStringList());
+    }
+
+    void droppedFilesOpenLikeChosenOnes() {
+        auto delegate = startedApp();
+        const QString a = writeFile(dir_, "dropped-a.svd", svdtest::writeSVD(smallBackup()));
+        const QString b = writeFile(dir_, "dropped-b.svd", svdtest::writeSVD(smallBackup()));
+        platform::Window* window = delegate->windowService()->managedWindows()[0].window;
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(a), QUrl("https://example.org/x.svd"), QUrl::fromLocalFile(b)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &drop);
+        const auto& windows = delegate->windowService()->managedWindows();
+        QCOMPARE(windows.size(), 2U);
+        QCOMPARE(windows[0].window->windowTitle(), QString("dropped-a.svd"));
+        QCOMPARE(windows[1].window->windowTitle(), QString("dropped-b.svd"));
+        // Text without files is not taken.
+        QMimeData text;
+        text.setText("hello");
+        QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        refused.setAccepted(false);
+        QApplication::sendEvent(window, &refused);
+        QVERIFY(!refused.isAccepted());
+    }
+
+    void openRecentListsOurFilesNewestFirst() {
+        QFile::remove(dir_.filePath("recently-used.xbel"));
+        auto delegate = startedApp();
+        const QString older = writeFile(dir_, "older.svd", svdtest::writeSVD(smallBackup()));
+        const QString newer = writeFile(dir_, "newer.svd", svdtest::writeSVD(smallBackup()));
+        QVERIFY(delegate->openFile(older));
+        QTest::qWait(5);
+        QVERIFY(delegate->openFile(newer));
+        QFile::remove(older);
+        auto* menu = delegate->windowService()->managedWindows()[0].window->findChild<QMenu*>("openRecentMenu");
+        QVERIFY(menu != nullptr);
+        QMetaObject::invokeMethod(menu, "aboutToShow");
+        const QList<QAction*> actions = menu->actions();
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions[0]->text(), QString("newer.svd"));
+        QVERIFY(actions[0]->isEnabled());
+        QCOMPARE(actions[1]->text(), QString("older.svd"));
+        QVERIFY(!actions[1]->isEnabled());  // gone since
+        actions[0]->trigger();
+        QCOMPARE(delegate->windowService()->managedWindows().size(), 3U);
+    }
+};
+
+QTEST_MAIN(DesktopTest)
+#include "DesktopTest.moc"

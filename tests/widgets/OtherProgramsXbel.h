@@ -1,0 +1,39 @@
+// A recently-used list written by other programs, for the tests of ours.
+#pragma once
+
+// As a GTK program leaves it: other programs' bookmarks with groups, icons,
+// private flags and metadata of other owners.
+inline const char* const otherPrograms = R"(<?xml version="1.0" encoding="UTF-8"?>
+<xbel version="1.0"
+      xmlns:bookmark="http://www.freedesktop.org/standards/desktop-bookmarks"
+      xmlns:mime="http://www.freedesktop.org/standards/shared-mime-info"
+>
+  <bookmark href="file:///home/user/Documents/notes%20%C3%A4.txt" added="2026-11-30T09:15:02.123456Z" modified="2026-12-01T10:00:00.000001Z" visited="2026-12-01T10:00:00.000001Z">
+    <info>
+      <metadata owner="http://freedesktop.org">
+        <mime:mime-type type="text/plain"/>
+        <bookmark:groups>
+          <bookmark:group>gedit</bookmark:group>
+        </bookmark:groups>
+        <bookmark:applications>
+          <bookmark:application name="gedit" exec="&apos;gedit %u&apos;" modified="2026-12-01T10:00:00.000001Z" count="4"/>
+        </bookmark:applications>
+        <bookmark:private/>
+      </metadata>
+      <metadata owner="http://example.org/other">
+        <custom value="kept">text &amp; more</custom>
+      </metadata>
+    </info>
+  </bookmark>
+  <bookmark href="file:///home/user/Music/show.svd" added="2026-12-02T08:00:00.000000Z" modified="2026-12-02T08:00:00.000000Z" visited="2026-12-02T08:00:00.000000Z">
+    <info>
+      <metadata owner="http://freedesktop.org">
+        <mime:mime-type type="application/octet-stream"/>
+        <bookmark:applications>
+          <bookmark:application name="Files" exec="&apos;nautilus %u&apos;" modified="2026-12-02T08:00:00.000000Z" count="1"/>
+        </bookmark:applications>
+      </metadata>
+    </info>
+  </bookmark>
+</xbel>
+)";
