@@ -100,7 +100,7 @@ template <typename Record>
 template <typename Other>
 void ListRules<Record>::sortRecords(std::vector<const Other*>& records, const foundation::SortDescriptors& descriptors) {
     foundation::sortByDescriptors(records, descriptors, [](const std::string& key, const Other* a, const Other* b) {
-        return compareSortValues(RecordTraits<Other>::sortValue(*a, key), RecordTraits<Other>::sortValue(*b, key));
+        return compareSortValues(sortValue(*a, key), sortValue(*b, key));
     });
 }
 

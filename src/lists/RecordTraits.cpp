@@ -19,10 +19,6 @@ std::optional<std::string_view> view(const std::optional<std::string>& text) {
     return text ? std::optional<std::string_view>(*text) : std::nullopt;
 }
 
-SortValue optionalName(const std::optional<std::string_view>& text) {
-    return text ? SortValue(*text) : SortValue();
-}
-
 // A part that plays a tone of the file or a preset: dimmed in an initial row
 // and for the initial tone; presets coloured by kind.
 Color partColor(bool initialRow, const svd::SVDTone* tone, const std::optional<svd::SVDPartType>& partType,
@@ -111,18 +107,6 @@ std::span<const std::string_view> RecordTraits<svd::SVDRegistration>::sortKeys()
     return keys;
 }
 
-SortValue RecordTraits<svd::SVDRegistration>::sortValue(const Record& record, std::string_view key) {
-    switch (indexOf(sortKeys(), key)) {
-    case 0: return record.orderNr();
-    case 1: return std::string_view(record.regName());
-    case 2: return optionalName(view(record.upperName()));
-    case 3: return optionalName(view(record.lowerName()));
-    case 4: return optionalName(view(record.soloName()));
-    case 5: return optionalName(view(record.percName()));
-    default: return {};
-    }
-}
-
 std::span<const std::string_view> RecordTraits<svd::SVDRegistration>::columns() {
     static constexpr std::array<std::string_view, 6> names{"orderNr", "name", "upper", "lower", "solo", "perc"};
     return names;
@@ -170,20 +154,6 @@ std::span<const std::string_view> RecordTraits<svd::SVDLiveSet>::sortKeys() {
     return keys;
 }
 
-SortValue RecordTraits<svd::SVDLiveSet>::sortValue(const Record& record, std::string_view key) {
-    const std::size_t index = indexOf(sortKeys(), key);
-    if (index == 0) {
-        return record.orderNr();
-    }
-    if (index == 1) {
-        return std::string_view(record.liveName());
-    }
-    if (index < sortKeys().size()) {
-        return optionalName(record.layerName(index - 2));
-    }
-    return {};
-}
-
 std::span<const std::string_view> RecordTraits<svd::SVDLiveSet>::columns() {
     static constexpr std::array<std::string_view, 6> names{"orderNr", "name",   "layer1",
                                                            "layer2",  "layer3", "layer4"};
@@ -224,20 +194,6 @@ std::span<const std::string_view> RecordTraits<svd::SVDTone>::sortKeys() {
     static constexpr std::array<std::string_view, 5> keys{"orderNr", "toneName", "partial1Name", "partial2Name",
                                                           "partial3Name"};
     return keys;
-}
-
-SortValue RecordTraits<svd::SVDTone>::sortValue(const Record& record, std::string_view key) {
-    const std::size_t index = indexOf(sortKeys(), key);
-    if (index == 0) {
-        return record.orderNr();
-    }
-    if (index == 1) {
-        return std::string_view(record.toneName());
-    }
-    if (index < sortKeys().size()) {
-        return std::string_view(record.partialNames()[index - 2]);
-    }
-    return {};
 }
 
 std::span<const std::string_view> RecordTraits<svd::SVDTone>::columns() {

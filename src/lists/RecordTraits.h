@@ -3,6 +3,7 @@
 // search names, the sort keys and the cells of the main table.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -36,7 +37,6 @@ struct RecordTraits<svd::SVDRegistration> {
     static const std::string& name(const Record& record) { return record.regName(); }
     static std::optional<std::string_view> searchName(const Record& record, SearchField field);
     static std::span<const std::string_view> sortKeys();
-    static SortValue sortValue(const Record& record, std::string_view key);
     static std::span<const std::string_view> columns();
     static Cell cell(const Record& record, std::string_view column, const svd::SVDFile* file);
 };
@@ -52,7 +52,6 @@ struct RecordTraits<svd::SVDLiveSet> {
     static const std::string& name(const Record& record) { return record.liveName(); }
     static std::optional<std::string_view> searchName(const Record& record, SearchField field);
     static std::span<const std::string_view> sortKeys();
-    static SortValue sortValue(const Record& record, std::string_view key);
     static std::span<const std::string_view> columns();
     static Cell cell(const Record& record, std::string_view column, const svd::SVDFile* file);
 };
@@ -70,10 +69,27 @@ struct RecordTraits<svd::SVDTone> {
     static const std::string& name(const Record& record) { return record.toneName(); }
     static std::optional<std::string_view> searchName(const Record& record, SearchField field);
     static std::span<const std::string_view> sortKeys();
-    static SortValue sortValue(const Record& record, std::string_view key);
     static std::span<const std::string_view> columns();
     static Cell cell(const Record& record, std::string_view column, const svd::SVDFile* file);
 };
+
+// A record's value for one of its kind's sort keys: "orderNr", then one key
+// per search name in field order ("regName", "upperName", ...). Absent for a
+// key the kind does not have.
+template <typename Record>
+SortValue sortValue(const Record& record, std::string_view key) {
+    const std::span<const std::string_view> keys = RecordTraits<Record>::sortKeys();
+    const auto index = static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+    if (index == 0) {
+        return record.orderNr();
+    }
+    if (index >= keys.size()) {
+        return {};
+    }
+    const std::optional<std::string_view> name =
+        RecordTraits<Record>::searchName(record, static_cast<SearchField>(index - 1));
+    return name ? SortValue(*name) : SortValue();
+}
 
 // The cells of the secondary tables of users ("orderNr" and "name").
 template <typename Record>

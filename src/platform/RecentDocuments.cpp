@@ -39,11 +39,21 @@ QDomElement ensureChild(QDomDocument& document, QDomElement parent, const QStrin
     return child;
 }
 
+// The first child `tagName` of `parent` whose `attribute` is `value`, or null.
+QDomElement childWithAttribute(const QDomElement& parent, const QString& tagName, const QString& attribute,
+                               const QString& value) {
+    for (QDomElement child = parent.firstChildElement(tagName); !child.isNull();
+         child = child.nextSiblingElement(tagName)) {
+        if (child.attribute(attribute) == value) return child;
+    }
+    return {};
+}
+
 QDomElement freedesktopMetadata(QDomDocument& document, QDomElement bookmark) {
     QDomElement info = ensureChild(document, bookmark, "info");
-    for (QDomElement metadata = info.firstChildElement("metadata"); !metadata.isNull();
-         metadata = metadata.nextSiblingElement("metadata")) {
-        if (metadata.attribute("owner") == "http://freedesktop.org") return metadata;
+    if (QDomElement metadata = childWithAttribute(info, "metadata", "owner", "http://freedesktop.org");
+        !metadata.isNull()) {
+        return metadata;
     }
     QDomElement metadata = document.createElement("metadata");
     metadata.setAttribute("owner", "http://freedesktop.org");
@@ -97,14 +107,7 @@ bool RecentDocuments::noteNewRecentDocument(const QString& path, const QString& 
 
     const QString href = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
     const QString now = timestamp(QDateTime::currentDateTimeUtc());
-    QDomElement bookmark;
-    for (QDomElement candidate = root.firstChildElement("bookmark"); !candidate.isNull();
-         candidate = candidate.nextSiblingElement("bookmark")) {
-        if (candidate.attribute("href") == href) {
-            bookmark = candidate;
-            break;
-        }
-    }
+    QDomElement bookmark = childWithAttribute(root, "bookmark", "href", href);
     if (bookmark.isNull()) {
         bookmark = document.createElement("bookmark");
         bookmark.setAttribute("href", href);
@@ -118,14 +121,7 @@ bool RecentDocuments::noteNewRecentDocument(const QString& path, const QString& 
     QDomElement mime = ensureChild(document, metadata, "mime:mime-type");
     mime.setAttribute("type", mimeType);
     QDomElement applications = ensureChild(document, metadata, "bookmark:applications");
-    QDomElement application;
-    for (QDomElement candidate = applications.firstChildElement("bookmark:application"); !candidate.isNull();
-         candidate = candidate.nextSiblingElement("bookmark:application")) {
-        if (candidate.attribute("name") == applicationName_) {
-            application = candidate;
-            break;
-        }
-    }
+    QDomElement application = childWithAttribute(applications, "bookmark:application", "name", applicationName_);
     if (application.isNull()) {
         application = document.createElement("bookmark:application");
         application.setAttribute("name", applicationName_);
