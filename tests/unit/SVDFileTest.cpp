@@ -204,7 +204,9 @@ TEST(SVDFile, TruncatedAtAnyByteKeepsTheWholeRecords) {
             // Parts that name a record the cut removed stay unlinked, but named.
             EXPECT_TRUE(reg.upperName().has_value());
             EXPECT_TRUE(reg.soloName().has_value());
-            if (reg.upperLiveSet() == nullptr) EXPECT_EQ(*reg.upperName(), "");
+            if (reg.upperLiveSet() == nullptr) {
+                EXPECT_EQ(*reg.upperName(), "");
+            }
         }
         // Every link stays inside this file's decoded records.
         const auto inside = [](const auto& records, const auto* record) {
