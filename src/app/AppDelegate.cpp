@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -62,7 +63,8 @@ bool AppDelegate::openFile(const QString& path) { return openSVDFile(path); }
 
 bool AppDelegate::openSVDFile(const QString& path) {
     const QString fileName = QFileInfo(path).fileName();
-    svd::SVDFileLoadResult loaded = svd::loadSVDFile(path.toStdString());
+    // The file system's own bytes for the name, whatever its encoding.
+    svd::SVDFileLoadResult loaded = svd::loadSVDFile(QFile::encodeName(path).toStdString());
     if (!loaded.file) {
         // Nothing changes in any window; the user learns which file and why.
         presentWarning_(tr("Cannot open %1").arg(fileName),

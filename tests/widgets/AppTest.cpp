@@ -121,7 +121,6 @@ private slots:
     }
 
     void aControllerWithoutAWindowIsNotRegistered() {
-        app::WindowService service;
         auto shared = std::make_shared<app::WindowService>();
         QVERIFY(!shared->addManagedWindow(nullptr).has_value());
         QVERIFY(shared->managedWindows().empty());
