@@ -170,7 +170,9 @@ private slots:
         while (outcome.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) QTest::qWait(10);
         close(result[0]);
         waitpid(child, nullptr, 0);
-        QCOMPARE(outcome.get(), 'n');
+        const char answer = outcome.get();
+        if (answer == 'x') QSKIP("this machine does not let a process switch to another user");
+        QCOMPARE(answer, 'n');
         QTest::qWait(50);
         QVERIFY(!called);
         // The owner is still served.
