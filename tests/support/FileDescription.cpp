@@ -76,16 +76,16 @@ PartialSpec partialFromJson(const json& partial) {
 }  // namespace
 
 FileSpec fileSpecFromJson(const json& description) {
-    FileSpec spec;
-    spec.modelCode = description.value("model", "JPTR");
+    FileSpec backup;
+    backup.modelCode = description.value("model", "JPTR");
     for (const json& entry : description.value("headerEntries", json::array())) {
         const std::string name = entry.get<std::string>();
         if (name == "VCL") {
-            spec.vcl = true;
+            backup.vcl = true;
         } else if (name == "SYS") {
-            spec.sys = true;
+            backup.sys = true;
         } else if (name == "RBN") {
-            spec.rbn = true;
+            backup.rbn = true;
         } else {
             throw std::invalid_argument("unknown header entry " + name);
         }
@@ -96,7 +96,7 @@ FileSpec fileSpecFromJson(const json& description) {
         for (std::size_t i = 0; i < 3 && i < partials.size(); ++i) {
             toneSpec.partials[i] = partialFromJson(partials[i]);
         }
-        spec.tones.push_back(toneSpec);
+        backup.tones.push_back(toneSpec);
     }
     for (const json& liveSet : description.value("liveSets", json::array())) {
         LiveSetSpec liveSpec{liveSet.at("name").get<std::string>()};
@@ -104,7 +104,7 @@ FileSpec fileSpecFromJson(const json& description) {
         for (std::size_t i = 0; i < 4 && i < layers.size(); ++i) {
             liveSpec.layers[i] = partFromJson(layers[i]);
         }
-        spec.liveSets.push_back(liveSpec);
+        backup.liveSets.push_back(liveSpec);
     }
     for (const json& reg : description.value("registrations", json::array())) {
         RegistrationSpec regSpec{reg.at("name").get<std::string>()};
@@ -112,9 +112,9 @@ FileSpec fileSpecFromJson(const json& description) {
         regSpec.lower = reg.contains("lower") ? orderNr(reg["lower"]) - 1 : regSpec.upper;
         regSpec.solo = partFromJson(reg.at("solo"));
         regSpec.perc = partFromJson(reg.at("perc"));
-        spec.registrations.push_back(regSpec);
+        backup.registrations.push_back(regSpec);
     }
-    return spec;
+    return backup;
 }
 
 }  // namespace svdtest

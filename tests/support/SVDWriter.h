@@ -94,7 +94,7 @@ struct FileSpec {
     std::uint8_t fill = 0;
 };
 
-std::vector<std::uint8_t> writeSVD(const FileSpec& spec);
+std::vector<std::uint8_t> writeSVD(const FileSpec& backup);
 
 // Record sizes and offsets, for tests that poke single bytes.
 inline constexpr std::size_t registrationSize = 756;

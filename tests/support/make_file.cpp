@@ -11,18 +11,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        svdtest::FileSpec spec;
+        svdtest::FileSpec backup;
         if (std::string(argv[1]) == "--full-size") {
-            spec = svdtest::fullSizeFile();
+            backup = svdtest::fullSizeFile();
         } else {
             std::ifstream in(argv[1]);
             if (!in) {
                 std::cerr << "make-svd-file: " << argv[1] << ": cannot be read\n";
                 return 1;
             }
-            spec = svdtest::fileSpecFromJson(nlohmann::json::parse(in));
+            backup = svdtest::fileSpecFromJson(nlohmann::json::parse(in));
         }
-        const std::vector<std::uint8_t> data = svdtest::writeSVD(spec);
+        const std::vector<std::uint8_t> data = svdtest::writeSVD(backup);
         std::ofstream out(argv[2], std::ios::binary);
         out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
         if (!out) {

@@ -20,9 +20,9 @@ constexpr int all = 1, selectedMode = 2, inUse = 3, notInUse = 4;
 // Tones 1-6, live sets 1-5 and registrations 1-5 with INIT records, presets,
 // shared uses and a tone and a live set that nothing uses.
 FileSpec fixture(const std::string& model = "JPTR") {
-    FileSpec spec;
-    spec.modelCode = model;
-    spec.tones = {{"Saw Lead", {PartialSpec::oscillator(0), PartialSpec::pcmWave("17C"), PartialSpec::oscillator(6)}},
+    FileSpec backup;
+    backup.modelCode = model;
+    backup.tones = {{"Saw Lead", {PartialSpec::oscillator(0), PartialSpec::pcmWave("17C"), PartialSpec::oscillator(6)}},
                   {"Pad 10"},
                   {"Pad 2"},
                   {"INIT SYNTH"},
@@ -30,23 +30,23 @@ FileSpec fixture(const std::string& model = "JPTR") {
                   {"pad 1"}};
     const PartSpec drums = PartSpec::preset(code::drumSet1, 64, 1);
     const PartSpec piano = PartSpec::preset(code::acousticPiano, 67, 1);
-    spec.liveSets = {{"Grand Piano", {piano, PartSpec::tone(0), PartSpec::tone(3), drums}},
+    backup.liveSets = {{"Grand Piano", {piano, PartSpec::tone(0), PartSpec::tone(3), drums}},
                      {"INIT LIVESET", {PartSpec::tone(4), {}, {}, {}}},
                      {"Strings", {PartSpec::tone(1), PartSpec::tone(1), {}, {}}},
                      {"Unused", {PartSpec::tone(2), {}, {}, {}}},
                      {"Organ", {PartSpec::preset(code::twOrgan, 0, 1), {}, {}, {}}}};
-    spec.registrations = {{"Show", 0, 2, PartSpec::tone(0), drums},
+    backup.registrations = {{"Show", 0, 2, PartSpec::tone(0), drums},
                           {"INIT REGIST", 3, 3, PartSpec::tone(2), drums},
                           {"Ballad", 1, 0, PartSpec::preset(code::acoustic1, 64, 49), PartSpec::tone(3)},
                           {"Jam", 2, 2, PartSpec{code::liveSet1, 0, 0}, PartSpec{0x55, 0, 0}},
                           {"Organ Solo", 4, 4, PartSpec::tone(1), drums}};
-    return spec;
+    return backup;
 }
 
-std::shared_ptr<document::Model> modelFor(const FileSpec& spec) {
+std::shared_ptr<document::Model> modelFor(const FileSpec& backup) {
     auto model = std::make_shared<document::Model>();
     model->fileName = "fixture.svd";
-    model->openedSVDFile = std::make_unique<const svd::SVDFile>(svdtest::writeSVD(spec));
+    model->openedSVDFile = std::make_unique<const svd::SVDFile>(svdtest::writeSVD(backup));
     return model;
 }
 
@@ -232,10 +232,10 @@ TEST(ListRules, SearchMatching) {
 }
 
 TEST(ListRules, SearchLowerCasesWithTheFullUnicodeMapping) {
-    FileSpec spec = fixture();
-    spec.tones[0].name = "Kick Drum";
+    FileSpec backup = fixture();
+    backup.tones[0].name = "Kick Drum";
     lists::TonesListRules rules;
-    rules.loadModel(modelFor(spec));
+    rules.loadModel(modelFor(backup));
     ASSERT_TRUE(rules.searchRefresh(all, texts("\u212Aick"), {}));  // KELVIN SIGN lower-cases to k
     EXPECT_EQ(orderNrsOf(rules.tableData()), (V{1}));
     ASSERT_TRUE(rules.searchRefresh(all, texts("KICK\u2029DRUM"), {}));

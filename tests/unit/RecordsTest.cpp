@@ -17,18 +17,18 @@ using svdtest::PartSpec;
 
 // 200 tones and 200 live sets, so that references above 127 can be tested.
 FileSpec manyRecords() {
-    FileSpec spec;
+    FileSpec backup;
     for (int i = 1; i <= 200; ++i) {
-        spec.tones.push_back({"Tone " + std::to_string(i)});
-        spec.liveSets.push_back({"Live " + std::to_string(i)});
+        backup.tones.push_back({"Tone " + std::to_string(i)});
+        backup.liveSets.push_back({"Live " + std::to_string(i)});
     }
-    return spec;
+    return backup;
 }
 
 TEST(Registration, UpperAndLowerNameLiveSetsByPosition) {
-    FileSpec spec = manyRecords();
-    spec.registrations = {{"Reg", 0, 130}};
-    const auto file = decode(spec);
+    FileSpec backup = manyRecords();
+    backup.registrations = {{"Reg", 0, 130}};
+    const auto file = decode(backup);
     const auto& reg = file->registrations()[0];
     ASSERT_NE(reg.upperLiveSet(), nullptr);
     EXPECT_EQ(reg.upperLiveSet()->orderNr(), 1);
@@ -40,10 +40,10 @@ TEST(Registration, UpperAndLowerNameLiveSetsByPosition) {
 
 TEST(Registration, Jupiter50FilesHaveNoLowerPart) {
     for (const char* model : {"JP50", "XXXX"}) {
-        FileSpec spec = manyRecords();
-        spec.modelCode = model;
-        spec.registrations = {{"Reg", 3, 4}};
-        const auto file = decode(spec);
+        FileSpec backup = manyRecords();
+        backup.modelCode = model;
+        backup.registrations = {{"Reg", 3, 4}};
+        const auto file = decode(backup);
         const auto& reg = file->registrations()[0];
         EXPECT_EQ(reg.lowerLiveSet(), nullptr) << model;
         EXPECT_FALSE(reg.lowerName().has_value()) << model;
@@ -75,9 +75,9 @@ TEST(Registration, SoloAndPercussionParts) {
         {PartSpec::tone(16383), {Main::synth, Sub::synth2}, 0, ""},
     };
     for (const Case& c : cases) {
-        FileSpec spec = manyRecords();
-        spec.registrations = {{"Reg", 0, 0, c.part, c.part}};
-        const auto file = decode(spec);
+        FileSpec backup = manyRecords();
+        backup.registrations = {{"Reg", 0, 0, c.part, c.part}};
+        const auto file = decode(backup);
         const auto& reg = file->registrations()[0];
         const SCOPED_TRACE("type " + std::to_string(c.part.type) + " values " + std::to_string(c.part.first) + "," +
                            std::to_string(c.part.second));
@@ -95,21 +95,21 @@ TEST(Registration, SoloAndPercussionParts) {
 }
 
 TEST(Registration, UpperAndLowerTypeBytesAreNotRead) {
-    FileSpec spec = manyRecords();
-    spec.registrations = {{"Reg", 5, 6}};
-    const auto plain = decode(spec);
-    spec.registrations[0].upperType = 0x5D;
-    spec.registrations[0].lowerType = 0x56;
-    const auto changed = decode(spec);
+    FileSpec backup = manyRecords();
+    backup.registrations = {{"Reg", 5, 6}};
+    const auto plain = decode(backup);
+    backup.registrations[0].upperType = 0x5D;
+    backup.registrations[0].lowerType = 0x56;
+    const auto changed = decode(backup);
     EXPECT_EQ(changed->registrations()[0].upperLiveSet()->orderNr(), 6);
     EXPECT_EQ(changed->registrations()[0].lowerLiveSet()->orderNr(), 7);
     EXPECT_EQ(changed->registrations()[0].upperName(), plain->registrations()[0].upperName());
 }
 
 TEST(Registration, OutOfRangeLiveSetsStayUnlinked) {
-    FileSpec spec;
-    spec.registrations = {{"Lonely", 0, 3}};
-    const auto file = decode(spec);
+    FileSpec backup;
+    backup.registrations = {{"Lonely", 0, 3}};
+    const auto file = decode(backup);
     const auto& reg = file->registrations()[0];
     EXPECT_EQ(reg.upperLiveSet(), nullptr);
     EXPECT_EQ(reg.upperName(), "");
@@ -118,12 +118,12 @@ TEST(Registration, OutOfRangeLiveSetsStayUnlinked) {
 }
 
 TEST(LiveSet, LayersPlayTonesOrPresets) {
-    FileSpec spec = manyRecords();
-    spec.liveSets[0].layers = {PartSpec{0x5D, 0, 5}, PartSpec{0x5D, 1, 0}, PartSpec{acousticPiano, 67, 0},
+    FileSpec backup = manyRecords();
+    backup.liveSets[0].layers = {PartSpec{0x5D, 0, 5}, PartSpec{0x5D, 1, 0}, PartSpec{acousticPiano, 67, 0},
                                PartSpec{0, 3, 3}};
-    spec.liveSets[1].layers = {PartSpec::preset(svdtest::code::twOrgan, 0, 1), PartSpec{0x54, 0, 0},
+    backup.liveSets[1].layers = {PartSpec::preset(svdtest::code::twOrgan, 0, 1), PartSpec{0x54, 0, 0},
                                PartSpec{0x5D, 2, 0}, PartSpec::preset(svdtest::code::drumSet1, 65, 3)};
-    const auto file = decode(spec);
+    const auto file = decode(backup);
     const auto& first = file->liveSets()[0];
     ASSERT_EQ(first.layerNames().size(), 4U);
     EXPECT_EQ(first.layerTones()[0]->orderNr(), 6);
@@ -166,9 +166,9 @@ TEST(Tone, PartialsByOscillatorCode) {
         {{0xE0, {0x0E, 0xE5}}, SVDOscType::pcm, ""},
     };
     for (const Case& c : cases) {
-        FileSpec spec;
-        spec.tones = {{"   Pad  ", {c.partial, PartialSpec::oscillator(1), c.partial}}};
-        const auto file = decode(spec);
+        FileSpec backup;
+        backup.tones = {{"   Pad  ", {c.partial, PartialSpec::oscillator(1), c.partial}}};
+        const auto file = decode(backup);
         const auto& tone = file->tones()[0];
         EXPECT_EQ(tone.toneName(), "Pad");
         EXPECT_EQ(tone.partialOscTypes()[0], c.type) << int(c.partial.oscByte);
@@ -181,25 +181,25 @@ TEST(Tone, PartialsByOscillatorCode) {
 }
 
 TEST(Links, UsedByListsKeepOrderAndRepeatsAndSkipInitUsers) {
-    FileSpec spec;
+    FileSpec backup;
     for (int i = 1; i <= 8; ++i) {
-        spec.tones.push_back({"Tone " + std::to_string(i)});
+        backup.tones.push_back({"Tone " + std::to_string(i)});
     }
     for (int i = 1; i <= 5; ++i) {
-        spec.liveSets.push_back({"Live " + std::to_string(i)});
+        backup.liveSets.push_back({"Live " + std::to_string(i)});
     }
-    spec.liveSets[1].name = "INIT LIVESET";  // an INIT live set is still a valid target
-    spec.liveSets[2] = {"INIT LIVESET", {PartSpec::tone(3), {}, PartSpec::tone(3), {}}};
-    spec.liveSets[3] = {"Twice", {PartSpec::tone(3), PartSpec::tone(3), {}, PartSpec::tone(6)}};
-    spec.liveSets[0] = {"Init Liveset", {PartSpec::tone(3), {}, {}, {}}};  // not exactly INIT
+    backup.liveSets[1].name = "INIT LIVESET";  // an INIT live set is still a valid target
+    backup.liveSets[2] = {"INIT LIVESET", {PartSpec::tone(3), {}, PartSpec::tone(3), {}}};
+    backup.liveSets[3] = {"Twice", {PartSpec::tone(3), PartSpec::tone(3), {}, PartSpec::tone(6)}};
+    backup.liveSets[0] = {"Init Liveset", {PartSpec::tone(3), {}, {}, {}}};  // not exactly INIT
     const PartSpec drums = PartSpec::preset(svdtest::code::drumSet1, 64, 1);
-    spec.registrations = {
+    backup.registrations = {
         {"One", 4, 1, PartSpec::tone(6), drums},
         {"INIT REGIST", 4, 4, PartSpec::tone(6), PartSpec::tone(6)},
         {"Three", 4, 4, PartSpec::tone(0), PartSpec::tone(6)},
         {" INIT REGIST ", 0, 0, drums, drums},  // trimmed to the INIT name
     };
-    const auto file = decode(spec);
+    const auto file = decode(backup);
     const auto& lives = file->liveSets();
     const auto& tones = file->tones();
     using V = std::vector<std::int64_t>;

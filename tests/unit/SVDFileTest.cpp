@@ -83,9 +83,9 @@ TEST(SVDFile, DetectsTheModel) {
         {"jptr", SVDFileFormat::unknown},
     };
     for (const auto& [modelCode, format] : cases) {
-        FileSpec spec = svdtest::smallFile();
-        spec.modelCode = modelCode;
-        const auto file = decode(spec);
+        FileSpec backup = svdtest::smallFile();
+        backup.modelCode = modelCode;
+        const auto file = decode(backup);
         EXPECT_TRUE(file->isFileValid()) << modelCode;
         EXPECT_EQ(file->fileFormat(), format) << modelCode;
         EXPECT_EQ(file->registrations().size(), 2U) << modelCode;
@@ -98,11 +98,11 @@ TEST(SVDFile, HeaderEntriesMoveTheSections) {
     const std::tuple<bool, bool, bool, std::int64_t> cases[] = {
         {false, false, false, 0}, {true, false, false, 16}, {true, true, false, 32}, {true, true, true, 48}};
     for (const auto& [vcl, sys, rbn, offset] : cases) {
-        FileSpec spec = svdtest::smallFile();
-        spec.vcl = vcl;
-        spec.sys = sys;
-        spec.rbn = rbn;
-        const auto file = decode(spec);
+        FileSpec backup = svdtest::smallFile();
+        backup.vcl = vcl;
+        backup.sys = sys;
+        backup.rbn = rbn;
+        const auto file = decode(backup);
         ASSERT_TRUE(file->isFileValid());
         EXPECT_EQ(file->headerOffset(), offset);
         EXPECT_EQ(file->nrOfRegsBytes().location, 64 + offset);
@@ -135,11 +135,11 @@ TEST(SVDFile, HeaderEntriesAreTestedIndependently) {
 }
 
 TEST(SVDFile, PlacesTheSectionsFromTheCounts) {
-    FileSpec spec;
-    spec.registrations = {{"One"}, {"Two"}};
-    spec.liveSets = {{"Live"}};
-    spec.tones = {{"Tone"}};
-    const auto data = svdtest::writeSVD(spec);
+    FileSpec backup;
+    backup.registrations = {{"One"}, {"Two"}};
+    backup.liveSets = {{"Live"}};
+    backup.tones = {{"Tone"}};
+    const auto data = svdtest::writeSVD(backup);
     EXPECT_EQ(data.size(), 2958U);
     const auto file = decode(data);
     EXPECT_EQ(file->nrOfRegs(), 2);
@@ -151,9 +151,9 @@ TEST(SVDFile, PlacesTheSectionsFromTheCounts) {
 }
 
 TEST(SVDFile, AnEmptyRegistrationSectionIsFollowedByTheLiveSets) {
-    FileSpec spec;
-    spec.liveSets = {{"Live"}};
-    const auto file = decode(spec);
+    FileSpec backup;
+    backup.liveSets = {{"Live"}};
+    const auto file = decode(backup);
     EXPECT_TRUE(file->registrations().empty());
     EXPECT_EQ(file->nrOfLivesBytes().location, 80);
     EXPECT_EQ(file->liveBytes().location, 96);
@@ -177,9 +177,9 @@ TEST(SVDFile, OrderNumbersFollowFilePositions) {
 // Cut at every byte, a file keeps exactly the records that lie wholly inside
 // what is left, and says when it lost any.
 TEST(SVDFile, TruncatedAtAnyByteKeepsTheWholeRecords) {
-    FileSpec spec = svdtest::smallFile();
-    spec.vcl = true;
-    const auto full = svdtest::writeSVD(spec);
+    FileSpec backup = svdtest::smallFile();
+    backup.vcl = true;
+    const auto full = svdtest::writeSVD(backup);
     const std::int64_t regStart = 96;
     const std::int64_t liveCountAt = regStart + 2 * 756;
     const std::int64_t liveStart = liveCountAt + 16;
@@ -238,11 +238,11 @@ TEST(SVDFile, HostileCountsCostNothing) {
         {0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, allAsRegistrations},
     };
     for (const Case& c : cases) {
-        FileSpec spec = svdtest::smallFile();
-        spec.announcedRegs = c.regs;
-        spec.announcedLives = c.lives;
-        spec.announcedTones = c.tones;
-        const auto file = decode(spec);
+        FileSpec backup = svdtest::smallFile();
+        backup.announcedRegs = c.regs;
+        backup.announcedLives = c.lives;
+        backup.announcedTones = c.tones;
+        const auto file = decode(backup);
         EXPECT_TRUE(file->isFileValid());
         EXPECT_TRUE(file->isTruncated());
         EXPECT_EQ(file->nrOfRegs(), c.regs);

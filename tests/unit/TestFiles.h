@@ -14,7 +14,7 @@ inline std::unique_ptr<svd::SVDFile> decode(std::vector<std::uint8_t> data) {
     return std::make_unique<svd::SVDFile>(std::move(data));
 }
 
-inline std::unique_ptr<svd::SVDFile> decode(const FileSpec& spec) { return decode(writeSVD(spec)); }
+inline std::unique_ptr<svd::SVDFile> decode(const FileSpec& backup) { return decode(writeSVD(backup)); }
 
 template <typename Record>
 std::vector<std::int64_t> orderNrs(const std::vector<const Record*>& records) {
@@ -27,13 +27,13 @@ std::vector<std::int64_t> orderNrs(const std::vector<const Record*>& records) {
 
 // Three tones, two live sets and two registrations that use them.
 inline FileSpec smallFile() {
-    FileSpec spec;
-    spec.tones = {{"Lead"}, {"Pad"}, {"Bass"}};
-    spec.liveSets = {{"Stack", {PartSpec::tone(0), PartSpec::tone(1), {}, {}}},
+    FileSpec backup;
+    backup.tones = {{"Lead"}, {"Pad"}, {"Bass"}};
+    backup.liveSets = {{"Stack", {PartSpec::tone(0), PartSpec::tone(1), {}, {}}},
                      {"Keys", {PartSpec::preset(code::acousticPiano, 67, 1), {}, {}, {}}}};
-    spec.registrations = {{"Show", 0, 1, PartSpec::tone(2), PartSpec::preset(code::drumSet1, 64, 1)},
+    backup.registrations = {{"Show", 0, 1, PartSpec::tone(2), PartSpec::preset(code::drumSet1, 64, 1)},
                           {"Ballad", 1, 0, PartSpec::tone(0), PartSpec::tone(0)}};
-    return spec;
+    return backup;
 }
 
 }  // namespace svdtest

@@ -54,19 +54,19 @@ protected:
 };
 
 FileSpec contractFile(const std::string& model) {
-    FileSpec spec;
-    spec.modelCode = model;
-    spec.sys = true;
-    spec.vcl = true;
-    spec.tones = {{"Lead", {svdtest::PartialSpec::oscillator(6), svdtest::PartialSpec::pcmWave("16F"),
+    FileSpec backup;
+    backup.modelCode = model;
+    backup.sys = true;
+    backup.vcl = true;
+    backup.tones = {{"Lead", {svdtest::PartialSpec::oscillator(6), svdtest::PartialSpec::pcmWave("16F"),
                             svdtest::PartialSpec::oscillator(0)}},
                   {"INIT SYNTH"}};
-    spec.liveSets = {{"Stack", {PartSpec::tone(0), PartSpec::tone(0), PartSpec::preset(0x5A, 67, 1), PartSpec::tone(9)}},
+    backup.liveSets = {{"Stack", {PartSpec::tone(0), PartSpec::tone(0), PartSpec::preset(0x5A, 67, 1), PartSpec::tone(9)}},
                      {"INIT LIVESET", {PartSpec::tone(1), {}, {}, {}}}};
-    spec.registrations = {{"Show", 0, 0, PartSpec::tone(0), PartSpec::preset(0x56, 64, 1)},
+    backup.registrations = {{"Show", 0, 0, PartSpec::tone(0), PartSpec::preset(0x56, 64, 1)},
                           {"INIT REGIST", 1, 1, PartSpec::tone(1), PartSpec::tone(1)},
                           {"Missing", 7, 0, PartSpec::tone(5), PartSpec{0xD4, 0, 0}}};
-    return spec;
+    return backup;
 }
 
 TEST_F(ToolTest, DumpFollowsTheContract) {
@@ -126,17 +126,17 @@ TEST_F(ToolTest, DumpGivesNoLowerPartOutsideTheJupiter80) {
 }
 
 TEST_F(ToolTest, DumpEscapesControlCharactersInNames) {
-    FileSpec spec;
-    spec.tones = {{std::string("A\0B\x1F\"\\", 6)}};
-    const ToolRun result = run({"dump", "--json", write("names.svd", svdtest::writeSVD(spec))});
+    FileSpec backup;
+    backup.tones = {{std::string("A\0B\x1F\"\\", 6)}};
+    const ToolRun result = run({"dump", "--json", write("names.svd", svdtest::writeSVD(backup))});
     ASSERT_EQ(result.status, 0);
     EXPECT_NE(result.out.find(R"("name": "A\u0000B\u001f\"\\")"), std::string::npos) << result.out;
     EXPECT_EQ(json::parse(result.out)["tones"][0]["name"], std::string("A\0B\x1F\"\\", 6));
 }
 
 TEST_F(ToolTest, InfoDescribesTheFile) {
-    FileSpec spec = contractFile("JP50");
-    auto data = svdtest::writeSVD(spec);
+    FileSpec backup = contractFile("JP50");
+    auto data = svdtest::writeSVD(backup);
     const ToolRun whole = run({"info", write("show.svd", data)});
     EXPECT_EQ(whole.status, 0);
     EXPECT_EQ(whole.out,
@@ -197,18 +197,18 @@ namespace {
 // "Stack" (tone 1 twice, a piano, a drum kit), 2 "Pads"; registrations 1
 // "Show" and 2 "Ballad" on live set 1, 3 "Jam" on live set 2 with tone 1 solo.
 FileSpec listFile(const std::string& model = "JPTR") {
-    FileSpec spec;
-    spec.modelCode = model;
-    spec.tones = {{"Kick Lead", {svdtest::PartialSpec::oscillator(0), svdtest::PartialSpec::pcmWave("16F"),
+    FileSpec backup;
+    backup.modelCode = model;
+    backup.tones = {{"Kick Lead", {svdtest::PartialSpec::oscillator(0), svdtest::PartialSpec::pcmWave("16F"),
                                  svdtest::PartialSpec::oscillator(0)}},
                   {"INIT SYNTH"}};
-    spec.liveSets = {{"Stack", {PartSpec::tone(0), PartSpec::tone(0), PartSpec::preset(0x5A, 67, 1),
+    backup.liveSets = {{"Stack", {PartSpec::tone(0), PartSpec::tone(0), PartSpec::preset(0x5A, 67, 1),
                                 PartSpec::preset(0x56, 64, 1)}},
                      {"Pads", {PartSpec::tone(1), {}, {}, {}}}};
-    spec.registrations = {{"Show", 0, 1, PartSpec::tone(1), PartSpec::preset(0x56, 64, 1)},
+    backup.registrations = {{"Show", 0, 1, PartSpec::tone(1), PartSpec::preset(0x56, 64, 1)},
                           {"Ballad", 0, 0, PartSpec::preset(0x59, 64, 41), PartSpec::tone(1)},
                           {"Jam", 1, 1, PartSpec::tone(0), PartSpec::preset(0x56, 64, 2)}};
-    return spec;
+    return backup;
 }
 
 TEST_F(ToolTest, ListJsonFollowsTheContract) {
@@ -280,10 +280,10 @@ TEST_F(ToolTest, ListModesSearchesAndSorts) {
 }
 
 TEST_F(ToolTest, ListTablesForPeopleAndCsv) {
-    FileSpec spec = listFile();
-    spec.liveSets[1].name = "Pads, \"warm\"";
-    spec.tones[0].name = std::string("Kick\x1b]0;x", 9);
-    const std::string path = write("list.svd", svdtest::writeSVD(spec));
+    FileSpec backup = listFile();
+    backup.liveSets[1].name = "Pads, \"warm\"";
+    backup.tones[0].name = std::string("Kick\x1b]0;x", 9);
+    const std::string path = write("list.svd", svdtest::writeSVD(backup));
     const ToolRun table = run({"list", "live-sets", path, "--select", "1"});
     EXPECT_EQ(table.out,
               "#  Name          Layer 1       Layer 2       Layer 3        Layer 4\n"

@@ -18,10 +18,10 @@ class ListControllersTest : public QObject {
 private:
     std::shared_ptr<app::ListWindowController> window_;
 
-    void open(const svdtest::FileSpec& spec = smallBackup()) {
+    void open(const svdtest::FileSpec& backup = smallBackup()) {
         auto model = std::make_shared<document::Model>();
         model->fileName = "test.svd";
-        model->openedSVDFile = std::make_unique<const svd::SVDFile>(svdtest::writeSVD(spec));
+        model->openedSVDFile = std::make_unique<const svd::SVDFile>(svdtest::writeSVD(backup));
         window_ = app::ListWindowController::makeWindowController(model);
         window_->showWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window_->window()));
@@ -228,9 +228,9 @@ private slots:
     }
 
     void orderNumbersScrollTheirRowToSecondPlace() {
-        svdtest::FileSpec spec;
-        for (int i = 1; i <= 300; ++i) spec.tones.push_back({"Tone " + std::to_string(i)});
-        open(spec);
+        svdtest::FileSpec backup;
+        for (int i = 1; i <= 300; ++i) backup.tones.push_back({"Tone " + std::to_string(i)});
+        open(backup);
         window_->window()->resize(900, 500);
         auto* tones = list<lists::TonesListViewController>();
         platform::TableView* table = tones->listTableView();

@@ -22,9 +22,9 @@ inline QString writeFile(const QTemporaryDir& dir, const QString& name, const st
 // Tones 1-6, live sets 1-4 and registrations 1-4, with uses between them.
 inline svdtest::FileSpec smallBackup(const std::string& model = "JPTR") {
     using svdtest::PartSpec;
-    svdtest::FileSpec spec;
-    spec.modelCode = model;
-    spec.tones = {{"Saw Lead", {svdtest::PartialSpec::oscillator(0), svdtest::PartialSpec::pcmWave("17C"),
+    svdtest::FileSpec backup;
+    backup.modelCode = model;
+    backup.tones = {{"Saw Lead", {svdtest::PartialSpec::oscillator(0), svdtest::PartialSpec::pcmWave("17C"),
                                 svdtest::PartialSpec::oscillator(6)}},
                   {"Pad 10"},
                   {"Pad 2"},
@@ -32,15 +32,15 @@ inline svdtest::FileSpec smallBackup(const std::string& model = "JPTR") {
                   {"Bells"},
                   {"Brass"}};
     const PartSpec drums = PartSpec::preset(svdtest::code::drumSet1, 64, 1);
-    spec.liveSets = {{"Grand Piano", {PartSpec::preset(svdtest::code::acousticPiano, 67, 1), PartSpec::tone(0), {}, {}}},
+    backup.liveSets = {{"Grand Piano", {PartSpec::preset(svdtest::code::acousticPiano, 67, 1), PartSpec::tone(0), {}, {}}},
                      {"Strings", {PartSpec::tone(1), PartSpec::tone(1), {}, {}}},
                      {"Stack", {PartSpec::tone(2), PartSpec::tone(0), {}, {}}},
                      {"INIT LIVESET", {PartSpec::tone(4), {}, {}, {}}}};
-    spec.registrations = {{"Show", 0, 2, PartSpec::tone(0), drums},
+    backup.registrations = {{"Show", 0, 2, PartSpec::tone(0), drums},
                           {"Ballad", 1, 1, PartSpec::tone(5), drums},
                           {"INIT REGIST", 3, 3, PartSpec::tone(3), drums},
                           {"Jam", 2, 0, PartSpec::tone(1), PartSpec::tone(2)}};
-    return spec;
+    return backup;
 }
 
 template <typename Controller>
