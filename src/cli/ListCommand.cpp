@@ -1,6 +1,7 @@
 #include "cli/ListCommand.h"
 
 #include <charconv>
+#include <filesystem>
 #include <map>
 #include <set>
 

@@ -118,8 +118,7 @@ void ListViewController<Record>::loadModel(std::shared_ptr<document::Model> mode
 }
 
 template <typename Record>
-void ListViewController<Record>::updateTableData(Records records) {
-    rules_.updateTableData(std::move(records), listTableView()->sortDescriptors());
+void ListViewController<Record>::showTableData() {
     listTableView()->reloadData();
     reselect();
 }
@@ -133,17 +132,15 @@ void ListViewController<Record>::reselect() {
 
 template <typename Record>
 void ListViewController<Record>::searchRefresh() {
-    std::optional<Records> records = rules_.dependencyRecords(dependencyTag(), true);
-    if (!records) return;
-    Records found = rules_.searchRecords(std::move(*records), searchTexts());
-    rules_.storeFilteredRecords(found);
-    updateTableData(std::move(found));
+    if (rules_.searchRefresh(dependencyTag(), searchTexts(), listTableView()->sortDescriptors())) {
+        showTableData();
+    }
 }
 
 template <typename Record>
 void ListViewController<Record>::dependencySegmentedControlAction() {
-    if (std::optional<Records> records = rules_.dependencyRecords(dependencyTag(), false)) {
-        updateTableData(std::move(*records));
+    if (rules_.dependencyChanged(dependencyTag(), listTableView()->sortDescriptors())) {
+        showTableData();
     }
 }
 

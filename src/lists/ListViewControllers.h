@@ -71,8 +71,6 @@ private:
 template <typename Record>
 class ListViewController : public SuperListViewController {
 public:
-    using Records = typename ListRules<Record>::Records;
-
     explicit ListViewController(platform::ListViewOutlets outlets);
 
     void loadModel(std::shared_ptr<document::Model> model) override;
@@ -97,7 +95,8 @@ protected:
     virtual void sortSecondary(platform::TableView&) {}
 
 private:
-    void updateTableData(Records records);
+    // Shows the rules' rows and selects exactly the stored selection among them.
+    void showTableData();
     void reselect();
 
     ListRules<Record> rules_;
