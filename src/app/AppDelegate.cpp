@@ -56,7 +56,7 @@ QString AppDelegate::runDefaultOpenPanel() {
 void AppDelegate::openDocument() {
     const QString path = runOpenPanel_();
     if (path.isEmpty()) return;
-    platform::dispatchAfter(openDelay, [this, path] { openSVDFile(path); });
+    platform::dispatchAfter(openDelay, this, [this, path] { openSVDFile(path); });
 }
 
 bool AppDelegate::openFile(const QString& path) { return openSVDFile(path); }

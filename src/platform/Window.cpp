@@ -5,7 +5,6 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QTimer>
 
@@ -63,8 +62,8 @@ int OpenPanel::runModal(QWidget* parent) {
     return okResponse;
 }
 
-void dispatchAfter(std::chrono::milliseconds delay, std::function<void()> work) {
-    QTimer::singleShot(delay, QCoreApplication::instance(), std::move(work));
+void dispatchAfter(std::chrono::milliseconds delay, QObject* owner, std::function<void()> work) {
+    QTimer::singleShot(delay, owner, std::move(work));
 }
 
 }  // namespace platform

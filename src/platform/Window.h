@@ -61,7 +61,8 @@ private:
     QStringList urls_;
 };
 
-// Runs `work` on the main thread after `delay`, once the event loop gets there.
-void dispatchAfter(std::chrono::milliseconds delay, std::function<void()> work);
+// Runs `work` on the main thread after `delay`, once the event loop gets
+// there; not at all if `owner` is gone by then.
+void dispatchAfter(std::chrono::milliseconds delay, QObject* owner, std::function<void()> work);
 
 }  // namespace platform
