@@ -1,5 +1,6 @@
 #include "app/ListWindowController.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLayout>
 #include <QStatusBar>
@@ -52,6 +53,43 @@ ListWindowController::ListWindowController() : window_(new platform::Window) {
     window_->setCentralWidget(tabViewController_->tabView());
     window_->resize(description.size);
     window_->setWindowTitle(emptyWindowTitle);
+    addKeyboardCommands();
+}
+
+void ListWindowController::addKeyboardCommands() {
+    // Within the shown tab: Ctrl+F searches names, Ctrl+L goes to an order
+    // number; Alt+1..3 choose a tab.
+    QTabWidget* tabs = tabViewController_->tabView();
+    const auto shownList = [this, tabs]() -> lists::SuperListViewController* {
+        const int index = tabs->currentIndex();
+        const auto& items = tabViewController_->tabViewItems();
+        return index >= 0 && static_cast<std::size_t>(index) < items.size() ? items[static_cast<std::size_t>(index)].get()
+                                                                            : nullptr;
+    };
+    auto* find = new QAction(QObject::tr("Search Names"), window_);
+    find->setShortcut(QKeySequence::Find);
+    QObject::connect(find, &QAction::triggered, window_, [shownList] {
+        if (auto* list = shownList(); list != nullptr && list->nameSearchField() != nullptr) {
+            list->nameSearchField()->setFocus(Qt::ShortcutFocusReason);
+            list->nameSearchField()->selectAll();
+        }
+    });
+    auto* goTo = new QAction(QObject::tr("Go to Order Number"), window_);
+    goTo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    QObject::connect(goTo, &QAction::triggered, window_, [shownList] {
+        if (auto* list = shownList()) {
+            list->orderTextField()->setFocus(Qt::ShortcutFocusReason);
+            list->orderTextField()->selectAll();
+        }
+    });
+    window_->addAction(find);
+    window_->addAction(goTo);
+    for (int i = 0; i < tabs->count(); ++i) {
+        auto* choose = new QAction(tabs->tabText(i), window_);
+        choose->setShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + i)));
+        QObject::connect(choose, &QAction::triggered, tabs, [tabs, i] { tabs->setCurrentIndex(i); });
+        window_->addAction(choose);
+    }
 }
 
 ListWindowController::~ListWindowController() {

@@ -58,6 +58,7 @@ public:
 
 private:
     ListWindowController();
+    void addKeyboardCommands();
 
     platform::Window* window_;
     std::unique_ptr<ListTabViewController> tabViewController_;

@@ -286,6 +286,21 @@ private slots:
         QTRY_VERIFY(regs->listTableView()->hasFocus());
     }
 
+    void keyboardCommandsReachTheShownList() {
+        open();
+        QApplication::setActiveWindow(window_->window());
+        QTabWidget* tabs = window_->tabViewController()->tabView();
+        QTest::keyClick(window_->window(), Qt::Key_3, Qt::AltModifier);
+        QCOMPARE(tabs->currentIndex(), 2);
+        auto* tones = listController<lists::TonesListViewController>(*window_);
+        QTest::keyClick(window_->window(), Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(tones->nameSearchField()->hasFocus());
+        QTest::keyClick(window_->window(), Qt::Key_L, Qt::ControlModifier);
+        QTRY_VERIFY(tones->orderTextField()->hasFocus());
+        QTest::keyClick(window_->window(), Qt::Key_1, Qt::AltModifier);
+        QCOMPARE(tabs->currentIndex(), 0);
+    }
+
     void anEmptyWindowKeepsItsTitleUntilAFileArrives() {
         window_ = app::ListWindowController::makeWindowController();
         QCOMPARE(window_->window()->windowTitle(), QString("Open a Jupiter-80/50 SVD file"));
