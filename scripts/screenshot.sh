@@ -1,11 +1,12 @@
 #!/bin/sh
-# Takes the README's screenshot: svd-browser on the demo backup, on a virtual
-# X display (Xvfb), written to docs/screenshot.png.
+# Takes the README's screenshots: svd-browser on the demo backup, on a virtual
+# X display (Xvfb): the registrations (docs/screenshot.png), then the tones
+# with two of them selected and their users (docs/screenshot-tones.png).
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 [ "$(id -u)" -eq 0 ] && sudo= || sudo=sudo
-for tool in Xvfb:xvfb import:imagemagick; do
+for tool in Xvfb:xvfb import:imagemagick xdotool:xdotool; do
   command -v "${tool%%:*}" >/dev/null || $sudo apt-get install -y -qq --no-install-recommends "${tool#*:}"
 done
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -21,4 +22,12 @@ app=$!
 sleep 3
 mkdir -p docs
 DISPLAY=$display import -window root -crop 1200x740+0+0 docs/screenshot.png
-echo "Wrote docs/screenshot.png"
+# The tones tab (Alt+3); the first and the third tone selected with the mouse.
+DISPLAY=$display xdotool key alt+3
+sleep 0.5
+DISPLAY=$display xdotool mousemove 150 140 click 1
+sleep 0.3
+DISPLAY=$display xdotool mousemove 150 180 keydown ctrl click 1 keyup ctrl
+sleep 0.5
+DISPLAY=$display import -window root -crop 1200x740+0+0 docs/screenshot-tones.png
+echo "Wrote docs/screenshot.png and docs/screenshot-tones.png"
