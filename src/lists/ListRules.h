@@ -18,6 +18,14 @@
 
 namespace lists {
 
+// Sorts records of one kind by descriptors naming that kind's keys.
+template <typename Record>
+void sortRecords(std::vector<const Record*>& records, const foundation::SortDescriptors& descriptors) {
+    foundation::sortByDescriptors(records, descriptors, [](const std::string& key, const Record* a, const Record* b) {
+        return compareSortValues(sortValue(*a, key), sortValue(*b, key));
+    });
+}
+
 template <typename Record>
 class ListRules {
 public:
@@ -75,10 +83,6 @@ public:
     // The cell of a main-table column for the record in `row`.
     Cell cell(std::size_t row, std::string_view column) const;
 
-    // Sorts records of any kind by descriptors naming that kind's keys.
-    template <typename Other>
-    static void sortRecords(std::vector<const Other*>& records, const foundation::SortDescriptors& descriptors);
-
 private:
     Records allRecords() const;
 
@@ -96,13 +100,6 @@ bool isSortKey(std::string_view key) {
     return false;
 }
 
-template <typename Record>
-template <typename Other>
-void ListRules<Record>::sortRecords(std::vector<const Other*>& records, const foundation::SortDescriptors& descriptors) {
-    foundation::sortByDescriptors(records, descriptors, [](const std::string& key, const Other* a, const Other* b) {
-        return compareSortValues(sortValue(*a, key), sortValue(*b, key));
-    });
-}
 
 extern template class ListRules<svd::SVDRegistration>;
 extern template class ListRules<svd::SVDLiveSet>;

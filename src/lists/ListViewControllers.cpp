@@ -226,7 +226,7 @@ Cell LiveSetsListViewController::secondaryCell(const platform::TableView& table,
 }
 
 void LiveSetsListViewController::sortSecondary(platform::TableView& table) {
-    if (&table == regsTableView()) ListRules<svd::SVDLiveSet>::sortRecords(regsTableData_, table.sortDescriptors());
+    if (&table == regsTableView()) sortRecords(regsTableData_, table.sortDescriptors());
 }
 
 // Tones
@@ -272,8 +272,8 @@ Cell TonesListViewController::secondaryCell(const platform::TableView& table, co
 }
 
 void TonesListViewController::sortSecondary(platform::TableView& table) {
-    if (&table == regsTableView()) ListRules<svd::SVDTone>::sortRecords(regsTableData_, table.sortDescriptors());
-    if (&table == livesTableView()) ListRules<svd::SVDTone>::sortRecords(livesTableData_, table.sortDescriptors());
+    if (&table == regsTableView()) sortRecords(regsTableData_, table.sortDescriptors());
+    if (&table == livesTableView()) sortRecords(livesTableData_, table.sortDescriptors());
 }
 
 std::unique_ptr<SuperListViewController> makeListViewController(const platform::ListViewDescription& description) {
