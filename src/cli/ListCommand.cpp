@@ -9,14 +9,11 @@
 
 #include "cli/JsonDump.h"
 #include "lists/ListRules.h"
-#include "svd/SVDFileLoader.h"
+#include "cli/FileArguments.h"
 
 namespace cli {
 
 namespace {
-
-constexpr int exitInvalidFile = 1;
-constexpr int exitUsage = 2;
 
 using foundation::SortDescriptors;
 using nlohmann::json;
@@ -162,14 +159,13 @@ int runList(const ListOptions& options, std::ostream& out, std::ostream& err, bo
         return exitUsage;
     }
 
-    svd::SVDFileLoadResult loaded = svd::loadSVDFile(options.path);
-    if (!loaded.file) {
-        err << "svd-tool: " << options.path << ": " << loaded.error << '\n';
+    std::unique_ptr<const svd::SVDFile> file = loadOrReport(options.path, err);
+    if (!file) {
         return exitInvalidFile;
     }
     auto model = std::make_shared<document::Model>();
     model->fileName = std::filesystem::path(options.path).filename().string();
-    model->openedSVDFile = std::move(loaded.file);
+    model->openedSVDFile = std::move(file);
     Rules rules;
     rules.loadModel(model);
 

@@ -7,14 +7,11 @@
 
 #include "cli/JsonDump.h"
 #include "cli/ListCommand.h"
-#include "svd/SVDFileLoader.h"
+#include "cli/FileArguments.h"
 
 namespace cli {
 
 namespace {
-
-constexpr int exitInvalidFile = 1;
-constexpr int exitUsage = 2;
 
 std::string modelName(svd::SVDFileFormat format) {
     switch (format) {
@@ -23,15 +20,6 @@ std::string modelName(svd::SVDFileFormat format) {
     case svd::SVDFileFormat::unknown: break;
     }
     return "unknown model";
-}
-
-// Loads `path`, or reports on `err` why it cannot and returns null.
-std::unique_ptr<const svd::SVDFile> load(const std::string& path, std::ostream& err) {
-    svd::SVDFileLoadResult result = svd::loadSVDFile(path);
-    if (!result.file) {
-        err << "svd-tool: " << path << ": " << result.error << '\n';
-    }
-    return std::move(result.file);
 }
 
 void printCount(std::ostream& out, const char* label, std::size_t decoded, std::int64_t announced) {
@@ -43,7 +31,7 @@ void printCount(std::ostream& out, const char* label, std::size_t decoded, std::
 }
 
 int runInfo(const std::string& path, std::ostream& out, std::ostream& err) {
-    const auto file = load(path, err);
+    const auto file = loadOrReport(path, err);
     if (!file) {
         return exitInvalidFile;
     }
@@ -60,7 +48,7 @@ int runInfo(const std::string& path, std::ostream& out, std::ostream& err) {
 }
 
 int runDump(const std::string& path, std::ostream& out, std::ostream& err) {
-    const auto file = load(path, err);
+    const auto file = loadOrReport(path, err);
     if (!file) {
         return exitInvalidFile;
     }

@@ -47,10 +47,6 @@ void LayoutConstraint::setActive(bool active) {
     if (item_ != nullptr) item_->setMinimumWidth(active ? minimumWidth_ : 0);
 }
 
-void LayoutConstraint::activateConstraints(const std::vector<LayoutConstraint*>& constraints) {
-    for (LayoutConstraint* constraint : constraints) constraint->setActive(true);
-}
-
 void LayoutConstraint::deactivateConstraints(const std::vector<LayoutConstraint*>& constraints) {
     for (LayoutConstraint* constraint : constraints) constraint->setActive(false);
 }

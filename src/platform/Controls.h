@@ -53,7 +53,6 @@ public:
     LayoutConstraint(QWidget* item, int minimumWidth) : item_(item), minimumWidth_(minimumWidth) {}
     bool isActive() const { return active_; }
     void setActive(bool active);
-    static void activateConstraints(const std::vector<LayoutConstraint*>& constraints);
     static void deactivateConstraints(const std::vector<LayoutConstraint*>& constraints);
 
 private:

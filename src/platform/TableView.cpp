@@ -93,13 +93,6 @@ void TableView::setColumns(std::vector<TableColumn> columns) {
     }
 }
 
-const TableColumn* TableView::tableColumn(const QString& identifier) const {
-    for (const TableColumn& column : columns_) {
-        if (column.identifier == identifier) return &column;
-    }
-    return nullptr;
-}
-
 void TableView::setDataSource(TableViewDataSource* dataSource) {
     // The table asks its new source at the next reloadData(): a controller
     // connects itself while it is still being built.

@@ -50,7 +50,6 @@ public:
 
     void setColumns(std::vector<TableColumn> columns);
     const std::vector<TableColumn>& tableColumns() const { return columns_; }
-    const TableColumn* tableColumn(const QString& identifier) const;
 
     // Not owned; set to null before they go away. A new data source is
     // asked at the next reloadData().

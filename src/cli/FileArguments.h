@@ -1,0 +1,20 @@
+// What every svd-tool command shares: its exit statuses and reading the
+// backup named on the command line.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "svd/SVDFile.h"
+
+namespace cli {
+
+inline constexpr int exitInvalidFile = 1;
+inline constexpr int exitUsage = 2;
+
+// The decoded file at `path`, or null after one line on `err` naming the
+// file and the reason.
+std::unique_ptr<const svd::SVDFile> loadOrReport(const std::string& path, std::ostream& err);
+
+}  // namespace cli
