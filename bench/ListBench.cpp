@@ -1,11 +1,14 @@
-// A search refresh and a sort over the 2560 records of each kind of a
-// full-size backup: both must stay far below one frame.
+// A search and a sort over the 2560 records of each kind of a full-size
+// backup: both must stay far below one frame.
 #include <benchmark/benchmark.h>
 
 #include "SVDWriter.h"
-#include "lists/ListRules.h"
+#include "lists/RecordList.h"
 
 namespace {
+
+using lists::ColumnId;
+using lists::RecordKind;
 
 std::shared_ptr<document::Model> fullSizeModel() {
     static const std::shared_ptr<document::Model> model = [] {
@@ -16,41 +19,39 @@ std::shared_ptr<document::Model> fullSizeModel() {
     return model;
 }
 
-template <typename Record>
-void BM_SearchRefresh(benchmark::State& state) {
-    lists::ListRules<Record> rules;
-    rules.loadModel(fullSizeModel());
-    // Two words in the name field and one in the first part field.
-    const lists::SearchTexts texts{std::string("1 e"), std::string("e"), std::nullopt, std::nullopt, std::nullopt};
+void BM_Search(benchmark::State& state, RecordKind kind) {
+    const auto list = lists::makeRecordList(kind);
+    list->setDocument(fullSizeModel());
+    // Two words in the name field and one in the first part field; every
+    // run alternates with no search so that the rows are really recomputed.
+    const lists::SearchTexts texts{"1 e", "e", "", "", ""};
+    std::size_t shown = 0;
     for (auto _ : state) {
-        rules.searchRefresh(1, texts, {});
-        benchmark::DoNotOptimize(rules.tableData().data());
+        list->setSearchTexts(texts);
+        shown = list->rowCount();
+        list->setSearchTexts({});
     }
-    state.counters["rowsShown"] = static_cast<double>(rules.tableData().size());
+    state.counters["rowsShown"] = static_cast<double>(shown);
 }
 
-template <typename Record>
-void sortByName(benchmark::State& state, const std::string& key) {
-    lists::ListRules<Record> rules;
-    rules.loadModel(fullSizeModel());
+void BM_Sort(benchmark::State& state, RecordKind kind, ColumnId column) {
+    const auto list = lists::makeRecordList(kind);
+    list->setDocument(fullSizeModel());
     bool ascending = true;
     for (auto _ : state) {
         // Alternate directions so that every run really reorders the rows.
-        rules.sortTableData({{key, ascending}, {"orderNr", true}});
+        list->setSortKeys({{column, ascending}, {ColumnId::orderNr, true}});
         ascending = !ascending;
-        benchmark::DoNotOptimize(rules.tableData().data());
+        benchmark::DoNotOptimize(list->rowCount());
     }
 }
 
-void BM_SortRegistrationsByUpperName(benchmark::State& state) { sortByName<svd::SVDRegistration>(state, "upperName"); }
-void BM_SortLiveSetsByName(benchmark::State& state) { sortByName<svd::SVDLiveSet>(state, "liveName"); }
-void BM_SortTonesByPartial2Name(benchmark::State& state) { sortByName<svd::SVDTone>(state, "partial2Name"); }
-
-BENCHMARK(BM_SearchRefresh<svd::SVDRegistration>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SearchRefresh<svd::SVDLiveSet>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SearchRefresh<svd::SVDTone>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SortRegistrationsByUpperName)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SortLiveSetsByName)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SortTonesByPartial2Name)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Search, registrations, RecordKind::registration)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Search, liveSets, RecordKind::liveSet)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Search, tones, RecordKind::tone)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Sort, registrationsByUpper, RecordKind::registration, ColumnId::part1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Sort, liveSetsByName, RecordKind::liveSet, ColumnId::name)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Sort, tonesByPartial2, RecordKind::tone, ColumnId::part2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

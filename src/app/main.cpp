@@ -2,13 +2,13 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
-#include "app/AppDelegate.h"
-#include "platform/SingleInstance.h"
+#include "app/Application.h"
+#include "desktop/SingleInstance.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("SVD Browser");
-    QApplication::setApplicationVersion("0.1.0");
+    QApplication::setApplicationVersion(SVD_BROWSER_VERSION);
     QApplication::setDesktopFileName("svd-browser");
 
     QCommandLineParser parser;
@@ -19,18 +19,18 @@ int main(int argc, char** argv) {
     parser.process(application);
 
     // A running instance of this user's session takes the files and shows them.
-    platform::SingleInstance instance(platform::SingleInstance::defaultServerName());
+    desktop::SingleInstance instance(desktop::SingleInstance::defaultServerName());
     if (instance.sendToRunningInstance(parser.positionalArguments())) {
         return 0;
     }
 
-    app::AppDelegate delegate;
-    instance.setFilesReceived([&delegate](const QStringList& paths) { delegate.openFiles(paths); });
+    app::Application app;
+    instance.setFilesReceived([&app](const QStringList& paths) { app.openFiles(paths); });
     // Without the socket the application still works; it just stays alone.
     instance.listen();
-    delegate.applicationDidFinishLaunching();
+    app.start();
     for (const QString& path : parser.positionalArguments()) {
-        delegate.openFile(path);
+        app.openFile(path);
     }
     return QApplication::exec();
 }

@@ -1,41 +1,19 @@
 #include "cli/ListCommand.h"
 
-#include <charconv>
 #include <filesystem>
 #include <map>
-#include <set>
 
 #include <nlohmann/json.hpp>
 
-#include "cli/JsonDump.h"
-#include "lists/ListRules.h"
 #include "cli/FileArguments.h"
+#include "cli/JsonDump.h"
+#include "lists/RecordList.h"
 
 namespace cli {
 
 namespace {
 
-using foundation::SortDescriptors;
 using nlohmann::json;
-
-const std::map<std::string, int> modeTags{{"all", 1}, {"selected", 2}, {"in-use", 3}, {"not-in-use", 4}};
-
-std::string columnTitle(std::string_view column) {
-    static const std::map<std::string_view, std::string> titles{
-        {"orderNr", "#"},        {"name", "Name"},         {"upper", "Upper"},          {"lower", "Lower"},
-        {"solo", "Solo"},        {"perc", "Percussion"},   {"layer1", "Layer 1"},       {"layer2", "Layer 2"},
-        {"layer3", "Layer 3"},   {"layer4", "Layer 4"},    {"partial1", "Partial 1"},   {"partial2", "Partial 2"},
-        {"partial3", "Partial 3"}};
-    const auto found = titles.find(column);
-    return found != titles.end() ? found->second : std::string(column);
-}
-
-template <typename Record>
-std::string_view kindName() {
-    if constexpr (std::is_same_v<Record, svd::SVDRegistration>) return "registration";
-    else if constexpr (std::is_same_v<Record, svd::SVDLiveSet>) return "live set";
-    else return "tone";
-}
 
 // Control characters would reach the terminal raw; show them as \xNN.
 std::string printable(const std::string& text) {
@@ -76,6 +54,7 @@ std::string_view ansiStart(lists::Color color) {
 template <typename Record>
 std::vector<std::int64_t> orderNrsOf(const std::vector<const Record*>& records) {
     std::vector<std::int64_t> numbers;
+    numbers.reserve(records.size());
     for (const Record* record : records) numbers.push_back(record->orderNr());
     return numbers;
 }
@@ -89,173 +68,80 @@ std::string joinNumbers(const std::vector<std::int64_t>& numbers) {
     return text;
 }
 
-struct Table {
-    std::vector<std::string_view> columns;
-    std::vector<std::int64_t> orderNrs;
-    std::vector<std::vector<lists::Cell>> rows;
-};
-
-void printTable(const Table& table, std::ostream& out, bool colour) {
+void printTable(const lists::RecordList& list, std::ostream& out, bool colour) {
+    const auto columns = lists::columns(list.kind());
+    std::vector<std::vector<lists::Cell>> rows(list.rowCount());
     std::vector<std::size_t> widths;
-    for (const std::string_view column : table.columns) widths.push_back(columnTitle(column).size());
-    for (const auto& row : table.rows) {
-        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], printable(row[c].text).size());
+    for (const lists::Column& column : columns) widths.push_back(column.title.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            lists::Cell cell = list.cell(row, columns[c].id);
+            cell.text = printable(cell.text);
+            widths[c] = std::max(widths[c], cell.text.size());
+            rows[row].push_back(std::move(cell));
+        }
     }
-    const auto printRow = [&](const std::vector<std::string>& texts, const std::vector<lists::Color>& colours) {
+    const auto printRow = [&](const std::vector<lists::Cell>& cells) {
         std::string line;
-        for (std::size_t c = 0; c < texts.size(); ++c) {
-            const bool last = c + 1 == texts.size();
-            const std::string_view start = colour ? ansiStart(colours[c]) : std::string_view{};
-            line += std::string(start) + texts[c] + (start.empty() ? "" : "\x1b[0m");
-            if (!last) line += std::string(widths[c] - texts[c].size() + 2, ' ');
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const std::string_view start = colour ? ansiStart(cells[c].color) : std::string_view{};
+            line += std::string(start) + cells[c].text + (start.empty() ? "" : "\x1b[0m");
+            if (c + 1 < cells.size()) line += std::string(widths[c] - cells[c].text.size() + 2, ' ');
         }
         line.erase(line.find_last_not_of(' ') + 1);
         out << line << '\n';
     };
-    std::vector<std::string> titles;
-    for (const std::string_view column : table.columns) titles.push_back(columnTitle(column));
-    printRow(titles, std::vector<lists::Color>(titles.size(), lists::Color::labelColor));
-    for (const auto& row : table.rows) {
-        std::vector<std::string> texts;
-        std::vector<lists::Color> colours;
-        for (const lists::Cell& cell : row) {
-            texts.push_back(printable(cell.text));
-            colours.push_back(cell.color);
-        }
-        printRow(texts, colours);
-    }
+    std::vector<lists::Cell> titles;
+    for (const lists::Column& column : columns) titles.push_back({std::string(column.title), lists::Color::labelColor});
+    printRow(titles);
+    for (const auto& row : rows) printRow(row);
 }
 
-template <typename Record>
-int runList(const ListOptions& options, std::ostream& out, std::ostream& err, bool colour) {
-    using Rules = lists::ListRules<Record>;
-    // Everything the command line can get wrong is checked before the file is read.
-    SortDescriptors descriptors;
-    for (const std::string& item : options.sort) {
-        const bool descending = !item.empty() && item.front() == '-';
-        const std::string key = descending ? item.substr(1) : item;
-        if (!lists::isSortKey<Record>(key)) {
-            std::string known;
-            for (const std::string_view name : lists::RecordTraits<Record>::sortKeys()) {
-                known += (known.empty() ? "" : ", ") + std::string(name);
-            }
-            err << "svd-tool: unknown sort key \"" << key << "\" for " << options.kind << " (keys: " << known << ")\n";
-            return exitUsage;
+void printJson(const lists::RecordList& list, const lists::Users& users, std::ostream& out) {
+    const auto columns = lists::columns(list.kind());
+    json rows = json::array();
+    for (std::size_t row = 0; row < list.rowCount(); ++row) {
+        json cells = json::object();
+        for (const lists::Column& column : columns) {
+            const lists::Cell cell = list.cell(row, column.id);
+            cells[std::string(column.key)] = {{"text", cell.text}, {"color", lists::colorName(cell.color)}};
         }
-        descriptors.push_back({key, !descending});
+        rows.push_back({{"orderNr", list.orderNrAt(row)}, {"cells", std::move(cells)}});
     }
-    std::vector<std::int64_t> wanted;
-    for (const std::string& item : options.select) {
-        std::int64_t number = 0;
-        const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), number);
-        if (item.empty() || error != std::errc() || end != item.data() + item.size()) {
-            err << "svd-tool: --select takes order numbers, not \"" << item << "\"\n";
-            return exitUsage;
-        }
-        wanted.push_back(number);
+    json result{{"rows", std::move(rows)}};
+    if (list.kind() == lists::RecordKind::liveSet) {
+        result["users"] = {{"registrations", orderNrsOf(users.registrations)}};
+    } else if (list.kind() == lists::RecordKind::tone) {
+        result["users"] = {{"registrations", orderNrsOf(users.registrations)}, {"liveSets", orderNrsOf(users.liveSets)}};
     }
-    if (options.viaLiveSets && !std::is_same_v<Record, svd::SVDTone>) {
-        err << "svd-tool: --via-live-sets applies to tones only\n";
-        return exitUsage;
-    }
+    out << serialize(result, 2) << '\n';
+}
 
-    std::unique_ptr<const svd::SVDFile> file = loadOrReport(options.path, err);
-    if (!file) {
-        return exitInvalidFile;
-    }
-    auto model = std::make_shared<document::Model>();
-    model->fileName = std::filesystem::path(options.path).filename().string();
-    model->openedSVDFile = std::move(file);
-    Rules rules;
-    rules.loadModel(model);
-
-    // The selection, as if the rows were picked in the freshly loaded list.
-    std::vector<std::size_t> rows;
-    std::set<std::int64_t> seen;
-    for (const std::int64_t number : wanted) {
-        if (!seen.insert(number).second) continue;
-        const auto& table = rules.tableData();
-        const auto found = std::find_if(table.begin(), table.end(),
-                                        [number](const Record* record) { return record->orderNr() == number; });
-        if (found == table.end()) {
-            err << "svd-tool: " << options.path << " has no " << kindName<Record>() << ' ' << number << '\n';
-            continue;
-        }
-        rows.push_back(static_cast<std::size_t>(found - table.begin()));
-    }
-    std::sort(rows.begin(), rows.end());
-    rules.mergeSelection(rows);
-
-    const int tag = modeTags.at(options.mode);
-    const lists::SearchTexts texts{options.name, options.part1, options.part2, options.part3, options.part4};
-    const bool searching = std::any_of(texts.begin(), texts.end(), [](const auto& text) { return text.has_value(); });
-    if (searching) {
-        rules.searchRefresh(tag, texts, descriptors);
-    } else {
-        rules.dependencyChanged(tag, descriptors);
-    }
-    const lists::Users users = rules.collectUsers(options.viaLiveSets).value_or(lists::Users{});
-
-    Table table;
-    const auto columns = lists::RecordTraits<Record>::columns();
-    table.columns.assign(columns.begin(), columns.end());
-    for (std::size_t row = 0; row < rules.tableData().size(); ++row) {
-        table.orderNrs.push_back(rules.tableData()[row]->orderNr());
-        std::vector<lists::Cell> cells;
-        for (const std::string_view column : columns) cells.push_back(rules.cell(row, column));
-        table.rows.push_back(std::move(cells));
-    }
-
-    if (options.json) {
-        json rowsJson = json::array();
-        for (std::size_t row = 0; row < table.rows.size(); ++row) {
-            json cells = json::object();
-            for (std::size_t c = 0; c < table.columns.size(); ++c) {
-                const lists::Cell& cell = table.rows[row][c];
-                cells[std::string(table.columns[c])] = {{"text", cell.text}, {"color", lists::colorName(cell.color)}};
-            }
-            rowsJson.push_back({{"orderNr", table.orderNrs[row]}, {"cells", std::move(cells)}});
-        }
-        json result{{"rows", std::move(rowsJson)}};
-        if constexpr (std::is_same_v<Record, svd::SVDLiveSet>) {
-            result["users"] = {{"registrations", orderNrsOf(users.registrations)}};
-        } else if constexpr (std::is_same_v<Record, svd::SVDTone>) {
-            result["users"] = {{"registrations", orderNrsOf(users.registrations)},
-                               {"liveSets", orderNrsOf(users.liveSets)}};
-        }
-        out << serialize(result, 2) << '\n';
-    } else if (options.csv) {
-        for (std::size_t c = 0; c < table.columns.size(); ++c) out << (c ? "," : "") << table.columns[c];
+void printCsv(const lists::RecordList& list, std::ostream& out) {
+    const auto columns = lists::columns(list.kind());
+    for (std::size_t c = 0; c < columns.size(); ++c) out << (c ? "," : "") << columns[c].key;
+    out << "\r\n";
+    for (std::size_t row = 0; row < list.rowCount(); ++row) {
+        for (std::size_t c = 0; c < columns.size(); ++c) out << (c ? "," : "") << csvField(list.cell(row, columns[c].id).text);
         out << "\r\n";
-        for (const auto& row : table.rows) {
-            for (std::size_t c = 0; c < row.size(); ++c) out << (c ? "," : "") << csvField(row[c].text);
-            out << "\r\n";
-        }
-    } else {
-        printTable(table, out, colour);
-        if (!rules.model()->selectedRegistrations.empty() || !rules.model()->selectedLiveSets.empty() ||
-            !rules.model()->selectedTones.empty()) {
-            if constexpr (!std::is_same_v<Record, svd::SVDRegistration>) {
-                out << "\nUsed by registrations: " << joinNumbers(orderNrsOf(users.registrations)) << '\n';
-            }
-            if constexpr (std::is_same_v<Record, svd::SVDTone>) {
-                out << "Used by live sets:     " << joinNumbers(orderNrsOf(users.liveSets)) << '\n';
-            }
-        }
     }
-    return 0;
 }
 
 }  // namespace
 
 void setUpListCommand(CLI::App& app, ListOptions& options) {
+    std::map<std::string, lists::RecordKind> kinds;
+    for (const lists::RecordKind kind : lists::allKinds) kinds.emplace(lists::kindInfo(kind).cliName, kind);
+    std::map<std::string, lists::DependencyMode> modes;
+    for (const lists::DependencyMode mode : lists::allModes) modes.emplace(lists::modeInfo(mode).cliName, mode);
+
     CLI::App* list = app.add_subcommand("list", "Show one of the lists of a file: registrations, live sets or tones.");
     list->add_option("KIND", options.kind, "registrations, live-sets or tones")
         ->required()
-        ->check(CLI::IsMember({"registrations", "live-sets", "tones"}));
+        ->transform(CLI::CheckedTransformer(kinds));
     list->add_option("FILE", options.path, "The backup file")->required();
     list->add_option("--mode", options.mode, "all, selected, in-use or not-in-use (default all)")
-        ->check(CLI::IsMember({"all", "selected", "in-use", "not-in-use"}));
+        ->transform(CLI::CheckedTransformer(modes));
     list->add_option("--select", options.select, "The selected records, by order number: N[,N...]")->delimiter(',');
     list->add_option("--name", options.name, "Search the record names");
     list->add_option("--part1", options.part1, "Search the upper part, layer 1 or partial 1");
@@ -272,9 +158,75 @@ void setUpListCommand(CLI::App& app, ListOptions& options) {
 }
 
 int runListCommand(const ListOptions& options, std::ostream& out, std::ostream& err, bool colour) {
-    if (options.kind == "registrations") return runList<svd::SVDRegistration>(options, out, err, colour);
-    if (options.kind == "live-sets") return runList<svd::SVDLiveSet>(options, out, err, colour);
-    return runList<svd::SVDTone>(options, out, err, colour);
+    const lists::KindInfo& kind = lists::kindInfo(options.kind);
+    // Everything the command line can get wrong is checked before the file is read.
+    lists::SortKeys sortKeys;
+    for (const std::string& item : options.sort) {
+        const bool descending = !item.empty() && item.front() == '-';
+        const std::string key = descending ? item.substr(1) : item;
+        const lists::Column* column = lists::findColumnBySortKey(options.kind, key);
+        if (column == nullptr) {
+            std::string known;
+            for (const lists::Column& each : lists::columns(options.kind)) {
+                known += (known.empty() ? "" : ", ") + std::string(each.sortKey);
+            }
+            err << "svd-tool: unknown sort key \"" << key << "\" for " << kind.cliName << " (keys: " << known << ")\n";
+            return exitUsage;
+        }
+        sortKeys.push_back({column->id, !descending});
+    }
+    std::vector<std::int64_t> wanted;
+    for (const std::string& item : options.select) {
+        const std::optional<std::int64_t> number = lists::parseOrderNumber(item);
+        if (!number) {
+            err << "svd-tool: --select takes order numbers, not \"" << item << "\"\n";
+            return exitUsage;
+        }
+        wanted.push_back(*number);
+    }
+    if (options.viaLiveSets && options.kind != lists::RecordKind::tone) {
+        err << "svd-tool: --via-live-sets applies to tones only\n";
+        return exitUsage;
+    }
+
+    std::unique_ptr<const svd::SVDFile> file = loadOrReport(options.path, err);
+    if (!file) {
+        return exitInvalidFile;
+    }
+    auto model = std::make_shared<document::Model>();
+    model->fileName = std::filesystem::path(options.path).filename().string();
+    model->openedSVDFile = std::move(file);
+    const std::unique_ptr<lists::RecordList> list = lists::makeRecordList(options.kind);
+    list->setDocument(model);
+
+    // The selection, as if the rows were picked in the freshly loaded list.
+    for (const std::int64_t missing : list->selectOrderNrs(wanted)) {
+        err << "svd-tool: " << options.path << " has no " << kind.singular << ' ' << missing << '\n';
+    }
+    list->setSortKeys(sortKeys);
+    list->setMode(options.mode);
+    list->setSearchTexts({options.name.value_or(""), options.part1.value_or(""), options.part2.value_or(""),
+                          options.part3.value_or(""), options.part4.value_or("")});
+    const lists::Users users = list->users(options.viaLiveSets);
+
+    if (options.json) {
+        printJson(*list, users, out);
+    } else if (options.csv) {
+        printCsv(*list, out);
+    } else {
+        printTable(*list, out, colour);
+        const document::Model& document = *list->document();
+        if (!document.selectedRegistrations.empty() || !document.selectedLiveSets.empty() ||
+            !document.selectedTones.empty()) {
+            if (options.kind != lists::RecordKind::registration) {
+                out << "\nUsed by registrations: " << joinNumbers(orderNrsOf(users.registrations)) << '\n';
+            }
+            if (options.kind == lists::RecordKind::tone) {
+                out << "Used by live sets:     " << joinNumbers(orderNrsOf(users.liveSets)) << '\n';
+            }
+        }
+    }
+    return 0;
 }
 
 }  // namespace cli

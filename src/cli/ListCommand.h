@@ -8,12 +8,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include "lists/Vocabulary.h"
+
 namespace cli {
 
 struct ListOptions {
-    std::string kind;
+    lists::RecordKind kind = lists::RecordKind::registration;
     std::string path;
-    std::string mode = "all";
+    lists::DependencyMode mode = lists::DependencyMode::all;
     std::vector<std::string> select;
     std::optional<std::string> name;
     std::optional<std::string> part1;

@@ -1,6 +1,6 @@
 // The document of one window: the opened file, the name it was opened under,
-// and per record kind the user's selection and the last search result. The
-// lists hold records of the file by identity, never copies.
+// and per record kind the user's selection. The lists hold records of the
+// file by identity, never copies.
 #pragma once
 
 #include <algorithm>
@@ -22,11 +22,6 @@ struct Model {
     std::vector<const svd::SVDRegistration*> selectedRegistrations;
     std::vector<const svd::SVDLiveSet*> selectedLiveSets;
     std::vector<const svd::SVDTone*> selectedTones;
-
-    // Empty when no search result is in force (or the last search matched nothing).
-    std::vector<const svd::SVDRegistration*> filteredRegistrations;
-    std::vector<const svd::SVDLiveSet*> filteredLiveSets;
-    std::vector<const svd::SVDTone*> filteredTones;
 };
 
 template <typename Record>

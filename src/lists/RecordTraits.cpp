@@ -1,7 +1,5 @@
 #include "lists/RecordTraits.h"
 
-#include <array>
-
 #include "lists/NameOrder.h"
 
 namespace lists {
@@ -10,9 +8,6 @@ namespace {
 
 using svd::SVDPartTypeMainType;
 
-constexpr std::string_view initRegistration = "INIT REGIST";
-constexpr std::string_view initLiveSet = "INIT LIVESET";
-constexpr std::string_view initTone = "INIT SYNTH";
 constexpr std::string_view notUsed = "NOT USED";
 
 std::optional<std::string_view> view(const std::optional<std::string>& text) {
@@ -27,7 +22,7 @@ Color partColor(bool initialRow, const svd::SVDTone* tone, const std::optional<s
         return Color::secondaryLabelColor;
     }
     if (tone != nullptr) {
-        return name == initTone ? Color::secondaryLabelColor : Color::labelColor;
+        return name == svd::SVDTone::initName ? Color::secondaryLabelColor : Color::labelColor;
     }
     switch (partType.value_or(svd::SVDPartType{}).mainType) {
     case SVDPartTypeMainType::acoustic: return Color::systemPurpleColor;
@@ -42,36 +37,18 @@ Color partColor(bool initialRow, const svd::SVDTone* tone, const std::optional<s
 // A live set used as upper or lower part: dimmed in an initial row and for
 // the initial live set.
 Cell liveSetPartCell(bool initialRow, const std::optional<std::string>& name) {
-    const std::string text = name.value_or("");
-    return {text, initialRow || text == initLiveSet ? Color::secondaryLabelColor : Color::labelColor};
+    std::string text = name.value_or("");
+    const bool dimmed = initialRow || text == svd::SVDLiveSet::initName;
+    return {std::move(text), dimmed ? Color::secondaryLabelColor : Color::labelColor};
 }
 
-Cell nameCell(const std::string& name, bool initialRow) {
-    return {name, initialRow ? Color::secondaryLabelColor : Color::labelColor};
+Cell nameCell(std::string_view name, bool initialRow) {
+    return {std::string(name), initialRow ? Color::secondaryLabelColor : Color::labelColor};
 }
 
-// The index of `column` among `names`, or `names.size()`.
-std::size_t indexOf(std::span<const std::string_view> names, std::string_view column) {
-    std::size_t index = 0;
-    while (index < names.size() && names[index] != column) {
-        ++index;
-    }
-    return index;
-}
+Cell orderCell(std::int64_t orderNr) { return {orderNrText(orderNr), Color::labelColor}; }
 
 }  // namespace
-
-std::string_view colorName(Color color) {
-    switch (color) {
-    case Color::labelColor: return "labelColor";
-    case Color::secondaryLabelColor: return "secondaryLabelColor";
-    case Color::systemPurpleColor: return "systemPurpleColor";
-    case Color::systemBlueColor: return "systemBlueColor";
-    }
-    return "labelColor";
-}
-
-std::string orderNrText(std::int64_t orderNr) { return std::to_string(orderNr); }
 
 int compareSortValues(const SortValue& a, const SortValue& b) {
     if (a.index() != b.index()) {
@@ -93,50 +70,37 @@ std::optional<std::string_view> RecordTraits<svd::SVDRegistration>::searchName(c
                                                                                 SearchField field) {
     switch (field) {
     case SearchField::name: return record.regName();
-    case SearchField::layer1: return view(record.upperName());
-    case SearchField::layer2: return view(record.lowerName());
-    case SearchField::layer3: return view(record.soloName());
-    case SearchField::layer4: return view(record.percName());
+    case SearchField::part1: return view(record.upperName());
+    case SearchField::part2: return view(record.lowerName());
+    case SearchField::part3: return view(record.soloName());
+    case SearchField::part4: return view(record.percName());
     }
     return std::nullopt;
 }
 
-std::span<const std::string_view> RecordTraits<svd::SVDRegistration>::sortKeys() {
-    static constexpr std::array<std::string_view, 6> keys{"orderNr",   "regName",  "upperName",
-                                                          "lowerName", "soloName", "percName"};
-    return keys;
-}
-
-std::span<const std::string_view> RecordTraits<svd::SVDRegistration>::columns() {
-    static constexpr std::array<std::string_view, 6> names{"orderNr", "name", "upper", "lower", "solo", "perc"};
-    return names;
-}
-
-Cell RecordTraits<svd::SVDRegistration>::cell(const Record& record, std::string_view column,
-                                              const svd::SVDFile* file) {
-    const bool initialRow = record.regName() == initRegistration;
-    switch (indexOf(columns(), column)) {
-    case 0: return {orderNrText(record.orderNr()), Color::labelColor};
-    case 1: return nameCell(record.regName(), initialRow);
-    case 2: return liveSetPartCell(initialRow, record.upperName());
-    case 3:
-        if (file == nullptr) {
-            return {};
-        }
-        if (file->fileFormat() != svd::SVDFileFormat::jupiter80) {
+Cell RecordTraits<svd::SVDRegistration>::cell(const Record& record, ColumnId column, const svd::SVDFile& file) {
+    const bool initialRow = record.regName() == Record::initName;
+    switch (column) {
+    case ColumnId::orderNr: return orderCell(record.orderNr());
+    case ColumnId::name: return nameCell(record.regName(), initialRow);
+    case ColumnId::part1: return liveSetPartCell(initialRow, record.upperName());
+    case ColumnId::part2:
+        if (file.fileFormat() != svd::SVDFileFormat::jupiter80) {
             return {std::string(notUsed), Color::secondaryLabelColor};
         }
         return liveSetPartCell(initialRow, record.lowerName());
-    case 4: {
-        const std::string name = record.soloName().value_or("");
-        return {name, partColor(initialRow, record.soloTone(), record.soloToneType(), name)};
+    case ColumnId::part3: {
+        std::string name = record.soloName().value_or("");
+        const Color color = partColor(initialRow, record.soloTone(), record.soloToneType(), name);
+        return {std::move(name), color};
     }
-    case 5: {
-        const std::string name = record.percName().value_or("");
-        return {name, partColor(initialRow, record.percTone(), record.percToneType(), name)};
+    case ColumnId::part4: {
+        std::string name = record.percName().value_or("");
+        const Color color = partColor(initialRow, record.percTone(), record.percToneType(), name);
+        return {std::move(name), color};
     }
-    default: return {};
     }
+    return {};
 }
 
 // Live sets
@@ -145,34 +109,17 @@ std::optional<std::string_view> RecordTraits<svd::SVDLiveSet>::searchName(const 
     if (field == SearchField::name) {
         return record.liveName();
     }
-    return record.layerName(static_cast<std::size_t>(field) - 1);
+    const auto layer = static_cast<std::size_t>(field) - 1;
+    if (layer >= record.layerNames().size()) return std::nullopt;
+    return record.layerNames()[layer];
 }
 
-std::span<const std::string_view> RecordTraits<svd::SVDLiveSet>::sortKeys() {
-    static constexpr std::array<std::string_view, 6> keys{"orderNr",    "liveName",   "layer1Name",
-                                                          "layer2Name", "layer3Name", "layer4Name"};
-    return keys;
-}
-
-std::span<const std::string_view> RecordTraits<svd::SVDLiveSet>::columns() {
-    static constexpr std::array<std::string_view, 6> names{"orderNr", "name",   "layer1",
-                                                           "layer2",  "layer3", "layer4"};
-    return names;
-}
-
-Cell RecordTraits<svd::SVDLiveSet>::cell(const Record& record, std::string_view column, const svd::SVDFile*) {
-    const bool initialRow = record.liveName() == initLiveSet;
-    const std::size_t index = indexOf(columns(), column);
-    if (index == 0) {
-        return {orderNrText(record.orderNr()), Color::labelColor};
-    }
-    if (index == 1) {
-        return nameCell(record.liveName(), initialRow);
-    }
-    const std::size_t layer = index - 2;
-    if (index >= columns().size() || layer >= record.layerNames().size()) {
-        return {};
-    }
+Cell RecordTraits<svd::SVDLiveSet>::cell(const Record& record, ColumnId column, const svd::SVDFile&) {
+    const bool initialRow = record.liveName() == Record::initName;
+    if (column == ColumnId::orderNr) return orderCell(record.orderNr());
+    if (column == ColumnId::name) return nameCell(record.liveName(), initialRow);
+    const auto layer = static_cast<std::size_t>(column) - static_cast<std::size_t>(ColumnId::part1);
+    if (layer >= record.layerNames().size()) return {};
     const std::string& name = record.layerNames()[layer];
     return {name, partColor(initialRow, record.layerTones()[layer], record.layerToneTypes()[layer], name)};
 }
@@ -180,40 +127,20 @@ Cell RecordTraits<svd::SVDLiveSet>::cell(const Record& record, std::string_view 
 // Tones
 
 std::optional<std::string_view> RecordTraits<svd::SVDTone>::searchName(const Record& record, SearchField field) {
-    switch (field) {
-    case SearchField::name: return record.toneName();
-    case SearchField::layer1: return record.partial1Name();
-    case SearchField::layer2: return record.partial2Name();
-    case SearchField::layer3: return record.partial3Name();
-    case SearchField::layer4: break;  // a tone has three partials
+    if (field == SearchField::name) {
+        return record.toneName();
     }
-    return std::nullopt;
+    const auto partial = static_cast<std::size_t>(field) - 1;
+    if (partial >= record.partialNames().size()) return std::nullopt;  // a tone has three partials
+    return record.partialNames()[partial];
 }
 
-std::span<const std::string_view> RecordTraits<svd::SVDTone>::sortKeys() {
-    static constexpr std::array<std::string_view, 5> keys{"orderNr", "toneName", "partial1Name", "partial2Name",
-                                                          "partial3Name"};
-    return keys;
-}
-
-std::span<const std::string_view> RecordTraits<svd::SVDTone>::columns() {
-    static constexpr std::array<std::string_view, 5> names{"orderNr", "name", "partial1", "partial2", "partial3"};
-    return names;
-}
-
-Cell RecordTraits<svd::SVDTone>::cell(const Record& record, std::string_view column, const svd::SVDFile*) {
-    const bool initialRow = record.toneName() == initTone;
-    const std::size_t index = indexOf(columns(), column);
-    if (index == 0) {
-        return {orderNrText(record.orderNr()), Color::labelColor};
-    }
-    if (index == 1) {
-        return nameCell(record.toneName(), initialRow);
-    }
-    if (index >= columns().size()) {
-        return {};
-    }
-    const std::size_t partial = index - 2;
+Cell RecordTraits<svd::SVDTone>::cell(const Record& record, ColumnId column, const svd::SVDFile&) {
+    const bool initialRow = record.toneName() == Record::initName;
+    if (column == ColumnId::orderNr) return orderCell(record.orderNr());
+    if (column == ColumnId::name) return nameCell(record.toneName(), initialRow);
+    const auto partial = static_cast<std::size_t>(column) - static_cast<std::size_t>(ColumnId::part1);
+    if (partial >= record.partialNames().size()) return {};
     // Partials are never drawn in the normal colour: PCM waves purple, oscillators blue.
     const Color color = initialRow ? Color::secondaryLabelColor
                         : record.partialOscTypes()[partial] == svd::SVDOscType::pcm ? Color::systemPurpleColor

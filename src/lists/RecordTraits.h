@@ -1,9 +1,8 @@
-// What the three lists need to know of their record kind: where the records
-// and the document's lists of that kind are, which records are in use, the
-// search names, the sort keys and the cells of the main table.
+// What the lists need to know of each record kind: its records in the file
+// and the document's selection of them, whether a record is in use, its name
+// and search names, the cells of its columns and who uses it.
 #pragma once
 
-#include <algorithm>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -11,16 +10,10 @@
 #include <vector>
 
 #include "document/Model.h"
-#include "lists/ListTypes.h"
+#include "lists/Vocabulary.h"
 #include "svd/SVDFile.h"
 
 namespace lists {
-
-// A record's value for a sort key: absent, a number or a name.
-using SortValue = std::variant<std::monostate, std::int64_t, std::string_view>;
-
-// <0, 0 or >0; absent sorts before any value, names in name order.
-int compareSortValues(const SortValue& a, const SortValue& b);
 
 template <typename Record>
 struct RecordTraits;
@@ -28,79 +21,63 @@ struct RecordTraits;
 template <>
 struct RecordTraits<svd::SVDRegistration> {
     using Record = svd::SVDRegistration;
-    static constexpr svd::SVDSubType subType = svd::SVDSubType::registration;
+    static constexpr RecordKind kind = RecordKind::registration;
     static const std::vector<Record>& all(const svd::SVDFile& file) { return file.registrations(); }
     static std::vector<const Record*>& selected(document::Model& model) { return model.selectedRegistrations; }
-    static std::vector<const Record*>& filtered(document::Model& model) { return model.filteredRegistrations; }
     // Nothing uses a registration, so it is neither in use nor unused.
     static std::optional<bool> inUse(const Record&) { return std::nullopt; }
-    static const std::string& name(const Record& record) { return record.regName(); }
+    static std::string_view name(const Record& record) { return record.regName(); }
     static std::optional<std::string_view> searchName(const Record& record, SearchField field);
-    static std::span<const std::string_view> sortKeys();
-    static std::span<const std::string_view> columns();
-    static Cell cell(const Record& record, std::string_view column, const svd::SVDFile* file);
+    static Cell cell(const Record& record, ColumnId column, const svd::SVDFile& file);
+    static std::span<const svd::SVDRegistration* const> registrationUsers(const Record&) { return {}; }
+    static std::span<const svd::SVDLiveSet* const> liveSetUsers(const Record&) { return {}; }
 };
 
 template <>
 struct RecordTraits<svd::SVDLiveSet> {
     using Record = svd::SVDLiveSet;
-    static constexpr svd::SVDSubType subType = svd::SVDSubType::liveSet;
+    static constexpr RecordKind kind = RecordKind::liveSet;
     static const std::vector<Record>& all(const svd::SVDFile& file) { return file.liveSets(); }
     static std::vector<const Record*>& selected(document::Model& model) { return model.selectedLiveSets; }
-    static std::vector<const Record*>& filtered(document::Model& model) { return model.filteredLiveSets; }
     static std::optional<bool> inUse(const Record& record) { return !record.registrations().empty(); }
-    static const std::string& name(const Record& record) { return record.liveName(); }
+    static std::string_view name(const Record& record) { return record.liveName(); }
     static std::optional<std::string_view> searchName(const Record& record, SearchField field);
-    static std::span<const std::string_view> sortKeys();
-    static std::span<const std::string_view> columns();
-    static Cell cell(const Record& record, std::string_view column, const svd::SVDFile* file);
+    static Cell cell(const Record& record, ColumnId column, const svd::SVDFile& file);
+    static std::span<const svd::SVDRegistration* const> registrationUsers(const Record& record) {
+        return record.registrations();
+    }
+    static std::span<const svd::SVDLiveSet* const> liveSetUsers(const Record&) { return {}; }
 };
 
 template <>
 struct RecordTraits<svd::SVDTone> {
     using Record = svd::SVDTone;
-    static constexpr svd::SVDSubType subType = svd::SVDSubType::tone;
+    static constexpr RecordKind kind = RecordKind::tone;
     static const std::vector<Record>& all(const svd::SVDFile& file) { return file.tones(); }
     static std::vector<const Record*>& selected(document::Model& model) { return model.selectedTones; }
-    static std::vector<const Record*>& filtered(document::Model& model) { return model.filteredTones; }
     static std::optional<bool> inUse(const Record& record) {
         return !record.registrations().empty() || !record.liveSets().empty();
     }
-    static const std::string& name(const Record& record) { return record.toneName(); }
+    static std::string_view name(const Record& record) { return record.toneName(); }
     static std::optional<std::string_view> searchName(const Record& record, SearchField field);
-    static std::span<const std::string_view> sortKeys();
-    static std::span<const std::string_view> columns();
-    static Cell cell(const Record& record, std::string_view column, const svd::SVDFile* file);
+    static Cell cell(const Record& record, ColumnId column, const svd::SVDFile& file);
+    static std::span<const svd::SVDRegistration* const> registrationUsers(const Record& record) {
+        return record.registrations();
+    }
+    static std::span<const svd::SVDLiveSet* const> liveSetUsers(const Record& record) { return record.liveSets(); }
 };
 
-// A record's value for one of its kind's sort keys: "orderNr", then one key
-// per search name in field order ("regName", "upperName", ...). Absent for a
-// key the kind does not have.
-template <typename Record>
-SortValue sortValue(const Record& record, std::string_view key) {
-    const std::span<const std::string_view> keys = RecordTraits<Record>::sortKeys();
-    const auto index = static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
-    if (index == 0) {
-        return record.orderNr();
-    }
-    if (index >= keys.size()) {
-        return {};
-    }
-    const std::optional<std::string_view> name =
-        RecordTraits<Record>::searchName(record, static_cast<SearchField>(index - 1));
-    return name ? SortValue(*name) : SortValue();
-}
+// A record's value in a column, for sorting: absent, a number or a name.
+using SortValue = std::variant<std::monostate, std::int64_t, std::string_view>;
 
-// The cells of the secondary tables of users ("orderNr" and "name").
+// <0, 0 or >0; absent sorts before any value, names in name order.
+int compareSortValues(const SortValue& a, const SortValue& b);
+
 template <typename Record>
-Cell userCell(const Record& record, std::string_view column) {
-    if (column == "orderNr") {
-        return {orderNrText(record.orderNr()), Color::labelColor};
-    }
-    if (column == "name") {
-        return {RecordTraits<Record>::name(record), Color::labelColor};
-    }
-    return {};
+SortValue sortValue(const Record& record, ColumnId column) {
+    if (column == ColumnId::orderNr) return record.orderNr();
+    const std::optional<std::string_view> name = RecordTraits<Record>::searchName(record, *searchFieldOf(column));
+    return name ? SortValue(*name) : SortValue();
 }
 
 }  // namespace lists

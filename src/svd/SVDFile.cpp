@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/NotificationCenter.h"
 #include "svd/PresetNames.h"
 
 namespace svd {
@@ -55,7 +54,6 @@ SVDFile::SVDFile(std::vector<std::uint8_t> data) : fileData_(std::move(data)) {
 bool SVDFile::validateFile() {
     if (!matchesPattern(svdSignature())) {
         problem_ = SVDFileProblem::noSVDSignature;
-        foundation::NotificationCenter::defaultCenter().post(svdFileIsInvalidNotification);
         return false;
     }
     if (!matchesPattern(regSignature())) {

@@ -18,10 +18,6 @@
 
 namespace svd {
 
-// Posted on the default notification centre when the data lacks the "SVD"
-// signature; no sender, no further information.
-inline constexpr std::string_view svdFileIsInvalidNotification = "svdFileIsInvalid";
-
 // Why a file is not a valid backup.
 enum class SVDFileProblem : std::uint8_t { none, noSVDSignature, noREGBlock };
 

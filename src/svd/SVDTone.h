@@ -16,6 +16,7 @@ class SVDLiveSet;
 class SVDTone : public SVDType {
 public:
     static constexpr std::int64_t recordSize = 168;
+    static constexpr std::string_view initName = "INIT SYNTH";
     static constexpr std::int64_t toneNameLength = 12;
     static constexpr std::size_t partialCount = 3;
 

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "TestFiles.h"
-#include "foundation/NotificationCenter.h"
 
 namespace {
 
@@ -11,23 +10,6 @@ using svd::SVDFile;
 using svd::SVDFileFormat;
 using svdtest::decode;
 using svdtest::FileSpec;
-
-// Counts the invalid-file notifications posted while it lives.
-class InvalidFileNotifications {
-public:
-    InvalidFileNotifications()
-        : token_(foundation::NotificationCenter::defaultCenter().observe(
-              std::string(svd::svdFileIsInvalidNotification), nullptr,
-              [this](const foundation::Notification& notification) {
-                  EXPECT_EQ(notification.object, nullptr);
-                  ++count_;
-              })) {}
-    int count() const { return count_; }
-
-private:
-    int count_ = 0;
-    std::shared_ptr<foundation::NotificationToken> token_;
-};
 
 void expectInvalid(const SVDFile& file, svd::SVDFileProblem problem) {
     EXPECT_FALSE(file.isFileValid());
@@ -45,30 +27,24 @@ void expectInvalid(const SVDFile& file, svd::SVDFileProblem problem) {
     EXPECT_EQ(file.liveBytes().location, 0);
 }
 
-TEST(SVDFile, WithoutSVDSignatureIsInvalidAndNotifiesOnce) {
-    InvalidFileNotifications notifications;
+TEST(SVDFile, WithoutSVDSignatureIsInvalid) {
     auto data = svdtest::writeSVD(svdtest::smallFile());
     data[3] = 'X';
     expectInvalid(*decode(data), svd::SVDFileProblem::noSVDSignature);
-    EXPECT_EQ(notifications.count(), 1);
 }
 
-TEST(SVDFile, WithoutREGIsInvalidWithoutNotification) {
-    InvalidFileNotifications notifications;
+TEST(SVDFile, WithoutREGIsInvalid) {
     auto data = svdtest::writeSVD(svdtest::smallFile());
     data[18] = 'X';
     expectInvalid(*decode(data), svd::SVDFileProblem::noREGBlock);
-    EXPECT_EQ(notifications.count(), 0);
 }
 
 TEST(SVDFile, ShortDataFailsTheSignatureItCannotHold) {
-    InvalidFileNotifications notifications;
     const std::vector<std::uint8_t> full = svdtest::writeSVD(FileSpec{});
     for (std::size_t length = 0; length < 19; ++length) {
         const auto file = decode(std::vector<std::uint8_t>(full.begin(), full.begin() + length));
         expectInvalid(*file, length < 5 ? svd::SVDFileProblem::noSVDSignature : svd::SVDFileProblem::noREGBlock);
     }
-    EXPECT_EQ(notifications.count(), 5);
     const auto file = decode(std::vector<std::uint8_t>(full.begin(), full.begin() + 19));
     EXPECT_TRUE(file->isFileValid());
     EXPECT_TRUE(file->isTruncated());

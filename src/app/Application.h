@@ -1,0 +1,67 @@
+// The application: the empty window at start-up, the Open command, open
+// requests for given files (command line, hand-over from a later start,
+// drops, Open Recent) and the windows that show opened backups.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "desktop/RecentDocuments.h"
+
+class QMenu;
+
+namespace app {
+
+class DocumentWindow;
+
+inline constexpr const char* openDialogTitle = "Roland Jupiter-80/50 SVD file to open";
+inline constexpr const char* svdMimeType = "application/x-roland-svd";
+
+class Application : public QObject {
+    Q_OBJECT
+public:
+    // `recentDocumentsPath`: the desktop's recently-used list (empty: the user's own).
+    explicit Application(QString recentDocumentsPath = {}, QObject* parent = nullptr);
+    ~Application() override;
+
+    // Shows the empty start-up window.
+    void start();
+    // The Open command: the open dialog, then the chosen file once the
+    // dialog has gone.
+    void chooseFile();
+    // Opens `path`: the empty start-up window takes it if it is the only
+    // window, else a new window does. A file that cannot be read or is not a
+    // backup is reported to the user and changes nothing. True when opened.
+    bool openFile(const QString& path);
+    // Several files at once, as dropped or handed over by a later start; with
+    // none, the newest window comes to the front.
+    void openFiles(const QStringList& paths);
+
+    // The open windows, oldest first.
+    QList<DocumentWindow*> windows() const;
+    const desktop::RecentDocuments& recentDocuments() const { return recentDocuments_; }
+
+    // How warnings reach the user (a message box by default).
+    using WarningPresenter = std::function<void(const QString& title, const QString& text)>;
+    void setWarningPresenter(WarningPresenter presenter) { presentWarning_ = std::move(presenter); }
+    // How the open dialog is run: the chosen path, or empty when cancelled.
+    using FileChooser = std::function<QString()>;
+    void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+
+private:
+    DocumentWindow* newWindow();
+    QString runOpenDialog();
+    void fillRecentMenu(QMenu* menu);
+
+    QList<QPointer<DocumentWindow>> windows_;
+    desktop::RecentDocuments recentDocuments_;
+    WarningPresenter presentWarning_;
+    FileChooser chooseFile_;
+};
+
+}  // namespace app

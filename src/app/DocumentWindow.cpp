@@ -1,0 +1,140 @@
+#include "app/DocumentWindow.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QUrl>
+
+#include "gui/FilterRow.h"
+#include "gui/ListPage.h"
+
+namespace app {
+
+namespace {
+
+QStringList localFiles(const QMimeData* data) {
+    QStringList paths;
+    if (data == nullptr || !data->hasUrls()) return paths;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) paths << url.toLocalFile();
+    }
+    return paths;
+}
+
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+DocumentWindow::DocumentWindow(QWidget* parent) : QMainWindow(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAcceptDrops(true);
+    setWindowTitle(tr(emptyWindowTitle));
+    resize(1180, 720);
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("listTabs");
+    tabs_->setDocumentMode(true);
+    for (const lists::RecordKind kind : lists::allKinds) {
+        auto* page = new gui::ListPage(kind, tabs_);
+        pages_[static_cast<std::size_t>(kind)] = page;
+        tabs_->addTab(page, fromView(lists::kindInfo(kind).title));
+        connect(page, &gui::ListPage::statusMessage, this, [this](const QString& message) {
+            if (message.isEmpty()) {
+                statusBar()->clearMessage();
+            } else {
+                statusBar()->showMessage(message, 8000);
+            }
+        });
+    }
+    setCentralWidget(tabs_);
+    // The shown list's table takes the keyboard.
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+        statusBar()->clearMessage();
+        if (gui::ListPage* page = shownPage()) page->focusTable();
+    });
+
+    fileMenu_ = menuBar()->addMenu(tr("&File"));
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    QMenu* sortMenu = view->addMenu(tr("&Sort By"));
+    sortMenu->setObjectName("sortMenu");
+    connect(sortMenu, &QMenu::aboutToShow, this, [this, sortMenu] { fillSortMenu(sortMenu); });
+    addKeyboardCommands();
+}
+
+gui::ListPage* DocumentWindow::shownPage() const { return qobject_cast<gui::ListPage*>(tabs_->currentWidget()); }
+
+void DocumentWindow::fillSortMenu(QMenu* menu) {
+    menu->clear();
+    gui::ListPage* page = shownPage();
+    if (page == nullptr) return;
+    for (const lists::Column& column : lists::columns(page->kind())) {
+        const lists::ColumnId id = column.id;
+        menu->addAction(fromView(column.title), page, [page, id] { page->sortBy(id); });
+    }
+}
+
+void DocumentWindow::addKeyboardCommands() {
+    // Within the shown tab: Ctrl+F searches names, Ctrl+L goes to an order
+    // number; Alt+1..3 choose a tab.
+    auto* find = new QAction(tr("Search Names"), this);
+    find->setShortcut(QKeySequence::Find);
+    connect(find, &QAction::triggered, this, [this] {
+        if (gui::ListPage* page = shownPage()) {
+            QLineEdit* field = page->filterRow()->searchField(lists::SearchField::name);
+            field->setFocus(Qt::ShortcutFocusReason);
+            field->selectAll();
+        }
+    });
+    auto* goTo = new QAction(tr("Go to Order Number"), this);
+    goTo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(goTo, &QAction::triggered, this, [this] {
+        if (gui::ListPage* page = shownPage()) {
+            page->orderNumberField()->setFocus(Qt::ShortcutFocusReason);
+            page->orderNumberField()->selectAll();
+        }
+    });
+    addAction(find);
+    addAction(goTo);
+    for (int i = 0; i < tabs_->count(); ++i) {
+        auto* choose = new QAction(tabs_->tabText(i), this);
+        choose->setShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + i)));
+        connect(choose, &QAction::triggered, tabs_, [this, i] { tabs_->setCurrentIndex(i); });
+        addAction(choose);
+    }
+}
+
+void DocumentWindow::setDocument(const std::shared_ptr<document::Model>& document, const QString& path) {
+    document_ = document;
+    filePath_ = path;
+    setWindowTitle(QFileInfo(path).fileName());
+    setWindowFilePath(path);
+    for (gui::ListPage* page : pages_) page->setDocument(document);
+    const svd::SVDFile* file = document ? document->openedSVDFile.get() : nullptr;
+    if (file != nullptr && file->isTruncated() && truncationNote_ == nullptr) {
+        truncationNote_ =
+            new QLabel(tr("This backup ends early: only the records that lie wholly inside it are shown."), this);
+        truncationNote_->setObjectName("truncationNote");
+        statusBar()->addWidget(truncationNote_);
+    }
+}
+
+void DocumentWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!localFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void DocumentWindow::dropEvent(QDropEvent* event) {
+    const QStringList paths = localFiles(event->mimeData());
+    if (paths.isEmpty()) return;
+    event->acceptProposedAction();
+    emit filesDropped(paths);
+}
+
+}  // namespace app

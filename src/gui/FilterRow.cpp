@@ -1,0 +1,62 @@
+#include "gui/FilterRow.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+
+namespace gui {
+
+SearchField::SearchField(lists::SearchField field, QWidget* parent) : QLineEdit(parent), field_(field) {
+    setClearButtonEnabled(true);
+    // Files dropped here open like files dropped anywhere on the window.
+    setAcceptDrops(false);
+    connect(this, &QLineEdit::returnPressed, this, [this] { emit submitted(field_, text()); });
+    // textEdited: the user's changes only, the clear button and cutting included.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (text.isEmpty() && !deletingBackward_) emit submitted(field_, text);
+    });
+}
+
+void SearchField::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && !text().isEmpty()) {
+        clear();
+        emit submitted(field_, QString());
+        return;
+    }
+    deletingBackward_ = event->key() == Qt::Key_Backspace;
+    QLineEdit::keyPressEvent(event);
+    deletingBackward_ = false;
+}
+
+QString searchFieldObjectName(lists::SearchField field) {
+    if (field == lists::SearchField::name) return QStringLiteral("nameSearchField");
+    return QStringLiteral("part%1SearchField").arg(static_cast<int>(field));
+}
+
+FilterRow::FilterRow(lists::RecordKind kind, QWidget* parent) : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const lists::Column& column : lists::columns(kind)) {
+        const std::optional<lists::SearchField> field = lists::searchFieldOf(column.id);
+        if (!field) continue;
+        auto* edit = new SearchField(*field, this);
+        edit->setObjectName(searchFieldObjectName(*field));
+        const QString title = QString::fromUtf8(column.searchTitle.data(), static_cast<qsizetype>(column.searchTitle.size()));
+        edit->setPlaceholderText(title);
+        edit->setAccessibleName(*field == lists::SearchField::name
+                                    ? tr("Search names")
+                                    : tr("Search %1").arg(QString::fromUtf8(column.title.data(),
+                                                                            static_cast<qsizetype>(column.title.size()))));
+        connect(edit, &SearchField::submitted, this, &FilterRow::searchSubmitted);
+        layout->addWidget(edit, *field == lists::SearchField::name ? 2 : 1);
+        fields_.push_back(edit);
+    }
+}
+
+SearchField* FilterRow::searchField(lists::SearchField field) const {
+    for (SearchField* edit : fields_) {
+        if (edit->field() == field) return edit;
+    }
+    return nullptr;
+}
+
+}  // namespace gui

@@ -1,0 +1,54 @@
+// The search row of a list page: one search field per searchable column of
+// the kind. A field's text is submitted by Return, at once when the field is
+// emptied by any means but Backspace (the clear button, cutting, Escape),
+// and never while typing; every submission is reported through one signal.
+#pragma once
+
+#include <QLineEdit>
+#include <QWidget>
+
+#include <vector>
+
+#include "lists/Vocabulary.h"
+
+namespace gui {
+
+class SearchField : public QLineEdit {
+    Q_OBJECT
+public:
+    SearchField(lists::SearchField field, QWidget* parent = nullptr);
+    lists::SearchField field() const { return field_; }
+
+signals:
+    void submitted(lists::SearchField field, const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    lists::SearchField field_;
+    bool deletingBackward_ = false;
+};
+
+class FilterRow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FilterRow(lists::RecordKind kind, QWidget* parent = nullptr);
+
+    // The field of `field`, or null when the kind has none.
+    SearchField* searchField(lists::SearchField field) const;
+    const std::vector<SearchField*>& searchFields() const { return fields_; }
+
+signals:
+    void searchSubmitted(lists::SearchField field, const QString& text);
+
+private:
+    std::vector<SearchField*> fields_;
+};
+
+// The object name of a search field: "nameSearchField", "part1SearchField"...
+QString searchFieldObjectName(lists::SearchField field);
+
+}  // namespace gui
+
+Q_DECLARE_METATYPE(lists::SearchField)

@@ -1,0 +1,269 @@
+#include "gui/ListPage.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "gui/FilterRow.h"
+#include "gui/TableModels.h"
+
+namespace gui {
+
+namespace {
+
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QTableView* makeTable(const QString& objectName, ListTableModel* model, QWidget* parent) {
+    auto* table = new QTableView(parent);
+    table->setObjectName(objectName);
+    table->setModel(model);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setAlternatingRowColors(true);
+    table->setWordWrap(false);
+    table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table->setShowGrid(false);
+    // Tab leaves the table instead of moving from cell to cell.
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->horizontalHeader()->setHighlightSections(false);
+    table->horizontalHeader()->setStretchLastSection(true);
+    const auto columns = model->tableColumns();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        table->setColumnWidth(static_cast<int>(i), columns[i].width);
+    }
+    enableHeaderSorting(table, model);
+    return table;
+}
+
+// The selected rows of `table`, ascending, read from its selection ranges.
+std::vector<std::size_t> selectedRows(const QTableView* table) {
+    std::vector<std::size_t> rows;
+    for (const QItemSelectionRange& range : table->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(static_cast<std::size_t>(row));
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+// Ascending rows as whole-row ranges, runs of rows joined.
+QItemSelection selectionOfRows(const QAbstractItemModel* model, const std::vector<std::size_t>& rows) {
+    QItemSelection selection;
+    const int lastColumn = model->columnCount() - 1;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t j = i;
+        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1) ++j;
+        selection.append(QItemSelectionRange(model->index(static_cast<int>(rows[i]), 0),
+                                             model->index(static_cast<int>(rows[j]), lastColumn)));
+        i = j + 1;
+    }
+    return selection;
+}
+
+QString modeObjectName(lists::DependencyMode mode) {
+    switch (mode) {
+    case lists::DependencyMode::all: return QStringLiteral("modeAll");
+    case lists::DependencyMode::selected: return QStringLiteral("modeSelected");
+    case lists::DependencyMode::inUse: return QStringLiteral("modeInUse");
+    case lists::DependencyMode::notInUse: return QStringLiteral("modeNotInUse");
+    }
+    return {};
+}
+
+}  // namespace
+
+ListPage::ListPage(lists::RecordKind kind, QWidget* parent) : QWidget(parent), list_(lists::makeRecordList(kind)) {
+    const lists::KindInfo& info = lists::kindInfo(kind);
+    setObjectName(fromView(info.jsonKey) + QStringLiteral("Page"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* controls = new QHBoxLayout;
+    orderField_ = new QLineEdit(this);
+    orderField_->setObjectName("orderNumberField");
+    orderField_->setPlaceholderText(tr("Order #"));
+    orderField_->setAccessibleName(tr("Go to order number"));
+    orderField_->setClearButtonEnabled(true);
+    orderField_->setMaximumWidth(140);
+    orderField_->setAcceptDrops(false);
+    connect(orderField_, &QLineEdit::returnPressed, this, &ListPage::jumpToOrderNumber);
+    controls->addWidget(orderField_);
+    controls->addStretch(1);
+
+    auto* modes = new QWidget(this);
+    modes->setObjectName("modeButtons");
+    modes->setAccessibleName(tr("Show"));
+    auto* modesLayout = new QHBoxLayout(modes);
+    modesLayout->setContentsMargins(0, 0, 0, 0);
+    modesLayout->setSpacing(0);
+    modeButtons_ = new QButtonGroup(this);
+    modeButtons_->setExclusive(true);
+    for (const lists::DependencyMode mode : lists::allModes) {
+        auto* button = new QPushButton(fromView(lists::modeInfo(mode).title), modes);
+        button->setObjectName(modeObjectName(mode));
+        button->setCheckable(true);
+        button->setChecked(mode == lists::DependencyMode::all);
+        modeButtons_->addButton(button, static_cast<int>(mode));
+        modesLayout->addWidget(button);
+    }
+    connect(modeButtons_, &QButtonGroup::idClicked, this,
+            [this](int id) { setMode(static_cast<lists::DependencyMode>(id)); });
+    controls->addWidget(modes);
+    layout->addLayout(controls);
+
+    filterRow_ = new FilterRow(kind, this);
+    filterRow_->setObjectName("filterRow");
+    connect(filterRow_, &FilterRow::searchSubmitted, this, &ListPage::search);
+    layout->addWidget(filterRow_);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    recordModel_ = new RecordTableModel(*list_, this);
+    recordTable_ = makeTable("recordTable", recordModel_, splitter);
+    recordTable_->setAccessibleName(fromView(info.title));
+    connect(recordTable_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ListPage::userSelectionChanged);
+    splitter->addWidget(recordTable_);
+    if (kind != lists::RecordKind::registration) {
+        auto* side = new QWidget(splitter);
+        buildUsersSide(side);
+        splitter->addWidget(side);
+        splitter->setStretchFactor(0, 3);
+        splitter->setStretchFactor(1, 1);
+    }
+    layout->addWidget(splitter, 1);
+    updateModeAvailability();
+}
+
+ListPage::~ListPage() = default;
+
+void ListPage::buildUsersSide(QWidget* side) {
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    const auto addUsersTable = [&](lists::RecordKind userKind, const QString& title, const QString& name) {
+        auto* model = new UserTableModel(userKind, this);
+        auto* label = new QLabel(title, side);
+        QTableView* table = makeTable(name, model, side);
+        table->setAccessibleName(title);
+        label->setBuddy(table);
+        sideLayout->addWidget(label);
+        sideLayout->addWidget(table, 1);
+        return model;
+    };
+    if (kind() == lists::RecordKind::tone) {
+        includeLiveSetRegistrations_ = new QCheckBox(tr("Include the registrations of these live sets"), side);
+        includeLiveSetRegistrations_->setObjectName("includeLiveSetRegistrations");
+        connect(includeLiveSetRegistrations_, &QCheckBox::toggled, this, &ListPage::refreshUsers);
+        sideLayout->addWidget(includeLiveSetRegistrations_);
+        liveSetUsers_ = addUsersTable(lists::RecordKind::liveSet, tr("Used by live sets"), "liveSetUsersTable");
+    }
+    registrationUsers_ =
+        addUsersTable(lists::RecordKind::registration, tr("Used by registrations"), "registrationUsersTable");
+}
+
+void ListPage::setDocument(const std::shared_ptr<document::Model>& document) {
+    list_->setDocument(document);
+    recordModel_->rowsChanged(true);
+    modeButtons_->button(static_cast<int>(lists::DependencyMode::all))->setChecked(true);
+    for (SearchField* field : filterRow_->searchFields()) field->clear();
+    recordTable_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    updateModeAvailability();
+    refreshUsers();
+}
+
+void ListPage::updateModeAvailability() {
+    for (const lists::DependencyMode mode : lists::allModes) {
+        QAbstractButton* button = modeButtons_->button(static_cast<int>(mode));
+        const bool offered = list_->offersMode(mode);
+        button->setEnabled(offered);
+        button->setToolTip(offered ? QString() : tr("Registrations are never used by other records"));
+    }
+    // A JUPITER-50 has no lower part to search.
+    if (SearchField* lower = filterRow_->searchField(lists::SearchField::part2);
+        lower != nullptr && kind() == lists::RecordKind::registration) {
+        const svd::SVDFile* file = list_->file();
+        const bool offered = file == nullptr || file->fileFormat() == svd::SVDFileFormat::jupiter80;
+        lower->setEnabled(offered);
+        lower->setToolTip(offered ? QString() : tr("Only a JUPITER-80 has a lower part"));
+    }
+}
+
+void ListPage::setMode(lists::DependencyMode mode) { showRows(list_->setMode(mode)); }
+
+void ListPage::search(lists::SearchField field, const QString& text) {
+    showRows(list_->setSearchText(field, text.toStdString()));
+}
+
+void ListPage::showRows(bool changed) {
+    if (changed) {
+        recordModel_->rowsChanged(true);
+        selectStoredSelection();
+    }
+    refreshUsers();
+}
+
+void ListPage::selectStoredSelection() {
+    selectingStoredSelection_ = true;
+    recordTable_->selectionModel()->select(selectionOfRows(recordModel_, list_->selectedRows()),
+                                           QItemSelectionModel::ClearAndSelect);
+    selectingStoredSelection_ = false;
+}
+
+void ListPage::userSelectionChanged() {
+    if (selectingStoredSelection_) return;
+    list_->mergeSelection(selectedRows(recordTable_));
+    refreshUsers();
+}
+
+void ListPage::refreshUsers() {
+    if (registrationUsers_ == nullptr) return;
+    const bool includeVia = includeLiveSetRegistrations_ != nullptr && includeLiveSetRegistrations_->isChecked();
+    const lists::Users users = list_->users(includeVia);
+    registrationUsers_->setUsers(users);
+    if (liveSetUsers_ != nullptr) liveSetUsers_->setUsers(users);
+}
+
+void ListPage::jumpToOrderNumber() {
+    const QString text = orderField_->text().trimmed();
+    if (text.isEmpty()) return;
+    const std::optional<std::int64_t> orderNr = lists::parseOrderNumber(text.toStdString());
+    const QString singular = fromView(lists::kindInfo(kind()).singular);
+    if (!orderNr) {
+        emit statusMessage(tr("“%1” is not an order number").arg(text));
+        return;
+    }
+    const std::optional<std::size_t> row = list_->rowOf(*orderNr);
+    if (!row) {
+        emit statusMessage(list_->hasRecord(*orderNr)
+                               ? tr("The search or mode hides %1 %2").arg(singular).arg(*orderNr)
+                               : tr("This backup has no %1 %2").arg(singular).arg(*orderNr));
+        return;
+    }
+    const QModelIndex index = recordModel_->index(static_cast<int>(*row), 0);
+    recordTable_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    // The record becomes the second visible row: the top of the visible area
+    // lies one row height above it.
+    const int top = recordTable_->verticalHeader()->sectionPosition(static_cast<int>(*row));
+    recordTable_->verticalScrollBar()->setValue(std::max(0, top - recordTable_->rowHeight(static_cast<int>(*row))));
+    emit statusMessage(QString());
+}
+
+void ListPage::sortBy(lists::ColumnId column) { sortByClick(recordTable_, recordModel_, column); }
+
+void ListPage::focusTable() { recordTable_->setFocus(Qt::OtherFocusReason); }
+
+}  // namespace gui

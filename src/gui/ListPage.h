@@ -1,0 +1,77 @@
+// One tab of a document window: the list of one record kind with its search
+// row, order-number field and mode buttons, and for live sets and tones the
+// tables of the users of the selected records.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+#include "lists/RecordList.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QItemSelection;
+class QLineEdit;
+class QTableView;
+
+namespace gui {
+
+class FilterRow;
+class RecordTableModel;
+class UserTableModel;
+
+class ListPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit ListPage(lists::RecordKind kind, QWidget* parent = nullptr);
+    ~ListPage() override;
+
+    lists::RecordKind kind() const { return list_->kind(); }
+    const lists::RecordList& list() const { return *list_; }
+
+    // Shows every record of `document`'s kind: mode "All", no search, unsorted.
+    void setDocument(const std::shared_ptr<document::Model>& document);
+
+    QTableView* recordTable() const { return recordTable_; }
+    RecordTableModel* recordModel() const { return recordModel_; }
+    FilterRow* filterRow() const { return filterRow_; }
+    QLineEdit* orderNumberField() const { return orderField_; }
+
+    // Sorts the main table as a click on `column`'s header does.
+    void sortBy(lists::ColumnId column);
+    // Gives the main table the keyboard focus.
+    void focusTable();
+
+signals:
+    // A message for the window's status bar.
+    void statusMessage(const QString& message);
+
+private:
+    void buildUsersSide(QWidget* side);
+    void setMode(lists::DependencyMode mode);
+    void search(lists::SearchField field, const QString& text);
+    // After the list's rows were recomputed: shows them with the stored
+    // selection, and refreshes the users.
+    void showRows(bool changed);
+    void selectStoredSelection();
+    void userSelectionChanged();
+    void refreshUsers();
+    void jumpToOrderNumber();
+    void updateModeAvailability();
+
+    std::unique_ptr<lists::RecordList> list_;
+    RecordTableModel* recordModel_ = nullptr;
+    QTableView* recordTable_ = nullptr;
+    FilterRow* filterRow_ = nullptr;
+    QLineEdit* orderField_ = nullptr;
+    QButtonGroup* modeButtons_ = nullptr;
+    QCheckBox* includeLiveSetRegistrations_ = nullptr;
+    UserTableModel* liveSetUsers_ = nullptr;
+    UserTableModel* registrationUsers_ = nullptr;
+    // True while the page itself selects rows, which the user did not choose.
+    bool selectingStoredSelection_ = false;
+};
+
+}  // namespace gui

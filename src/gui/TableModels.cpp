@@ -1,0 +1,122 @@
+#include "gui/TableModels.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+
+#include "gui/Palette.h"
+
+namespace gui {
+
+namespace {
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+int ListTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows());
+}
+
+int ListTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(tableColumns().size());
+}
+
+QVariant ListTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || static_cast<std::size_t>(index.row()) >= rows()) return {};
+    const lists::ColumnId column = columnAt(index.column());
+    switch (role) {
+    case Qt::DisplayRole: return fromUtf8(cellAt(static_cast<std::size_t>(index.row()), column).text);
+    case Qt::ForegroundRole:
+        return colorFor(cellAt(static_cast<std::size_t>(index.row()), column).color, QApplication::palette());
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole: {
+        const QString meaning = colorMeaning(cellAt(static_cast<std::size_t>(index.row()), column).color, kind(), column);
+        return meaning.isEmpty() ? QVariant() : QVariant(meaning);
+    }
+    case SortValueRole: {
+        const lists::Cell cell = cellAt(static_cast<std::size_t>(index.row()), column);
+        if (column == lists::ColumnId::orderNr) return QVariant::fromValue(fromUtf8(cell.text).toLongLong());
+        return fromUtf8(cell.text);
+    }
+    default: return {};
+    }
+}
+
+QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+    if (role == Qt::DisplayRole) {
+        const std::string_view title = tableColumns()[static_cast<std::size_t>(section)].title;
+        return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+    }
+    return {};
+}
+
+int ListTableModel::sectionOf(lists::ColumnId column) const {
+    const auto all = tableColumns();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].id == column) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void ListTableModel::sortBy(const lists::SortKeys& keys) {
+    if (keys == sortKeys()) return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    const std::optional<std::vector<std::size_t>> newRows = applySortKeys(keys);
+    if (newRows) {
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const QModelIndex& index : before) {
+            const auto row = static_cast<std::size_t>(index.row());
+            after.push_back(row < newRows->size() ? createIndex(static_cast<int>((*newRows)[row]), index.column())
+                                                  : QModelIndex());
+        }
+        changePersistentIndexList(before, after);
+    }
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+RecordTableModel::RecordTableModel(lists::RecordList& list, QObject* parent) : ListTableModel(parent), list_(list) {}
+
+void RecordTableModel::rowsChanged(bool changed) {
+    // The rows were already replaced; a reset tells the views so.
+    if (changed) {
+        beginResetModel();
+        endResetModel();
+    }
+}
+
+UserTableModel::UserTableModel(lists::RecordKind userKind, QObject* parent)
+    : ListTableModel(parent), users_(userKind) {}
+
+void UserTableModel::setUsers(const lists::Users& users) {
+    // Compared before the reset, so an unchanged table keeps its selection.
+    lists::UserList next = users_;
+    if (!next.setUsers(users)) return;
+    beginResetModel();
+    users_ = std::move(next);
+    endResetModel();
+}
+
+void sortByClick(QTableView* view, ListTableModel* model, lists::ColumnId column) {
+    model->sortBy(lists::afterHeaderClick(model->sortKeys(), column));
+    const lists::SortKey& primary = model->sortKeys().front();
+    view->horizontalHeader()->setSortIndicator(model->sectionOf(primary.column),
+                                               primary.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void enableHeaderSorting(QTableView* view, ListTableModel* model) {
+    QHeaderView* header = view->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    // No indicator until the user sorts.
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    QObject::connect(header, &QHeaderView::sectionClicked, view,
+                     [view, model](int section) { sortByClick(view, model, model->columnAt(section)); });
+}
+
+}  // namespace gui

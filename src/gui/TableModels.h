@@ -1,0 +1,107 @@
+// The table models of a list page: the main table over a RecordList and the
+// small tables of users over a UserList. Display, foreground and sort-value
+// roles come from the lists' cells; a header sort moves the rows inside
+// layoutAboutToBeChanged/layoutChanged, so views keep their selection, and
+// the model resets only when the set of rows really changed.
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include <memory>
+#include <span>
+
+#include "lists/RecordList.h"
+#include "lists/UserList.h"
+
+class QTableView;
+
+namespace gui {
+
+// What the two models share: columns from the lists' column tables, cells
+// and their colours, and sorting by column keys.
+class ListTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // The value a column sorts by: the order number or the name.
+    static constexpr int SortValueRole = Qt::UserRole + 1;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    virtual std::span<const lists::Column> tableColumns() const = 0;
+    virtual const lists::SortKeys& sortKeys() const = 0;
+    lists::ColumnId columnAt(int section) const { return tableColumns()[static_cast<std::size_t>(section)].id; }
+    int sectionOf(lists::ColumnId column) const;
+
+    // Re-sorts the rows by `keys`, moving persistent indexes with them.
+    void sortBy(const lists::SortKeys& keys);
+
+protected:
+    virtual std::size_t rows() const = 0;
+    virtual lists::Cell cellAt(std::size_t row, lists::ColumnId column) const = 0;
+    virtual lists::RecordKind kind() const = 0;
+    // Answers where each row went, or nothing when the order did not change.
+    virtual std::optional<std::vector<std::size_t>> applySortKeys(const lists::SortKeys& keys) = 0;
+};
+
+class RecordTableModel : public ListTableModel {
+    Q_OBJECT
+public:
+    // The model reads `list`, which must outlive it.
+    explicit RecordTableModel(lists::RecordList& list, QObject* parent = nullptr);
+
+    lists::RecordList& list() const { return list_; }
+    std::span<const lists::Column> tableColumns() const override { return lists::columns(list_.kind()); }
+    const lists::SortKeys& sortKeys() const override { return list_.sortKeys(); }
+
+    // After the list's rows were recomputed (answering `changed`).
+    void rowsChanged(bool changed);
+
+protected:
+    std::size_t rows() const override { return list_.rowCount(); }
+    lists::Cell cellAt(std::size_t row, lists::ColumnId column) const override { return list_.cell(row, column); }
+    lists::RecordKind kind() const override { return list_.kind(); }
+    std::optional<std::vector<std::size_t>> applySortKeys(const lists::SortKeys& keys) override {
+        return list_.setSortKeys(keys);
+    }
+
+private:
+    lists::RecordList& list_;
+};
+
+class UserTableModel : public ListTableModel {
+    Q_OBJECT
+public:
+    // A table of users of kind `userKind`.
+    explicit UserTableModel(lists::RecordKind userKind, QObject* parent = nullptr);
+
+    const lists::UserList& users() const { return users_; }
+    std::span<const lists::Column> tableColumns() const override { return lists::userColumns(users_.kind()); }
+    const lists::SortKeys& sortKeys() const override { return users_.sortKeys(); }
+
+    void setUsers(const lists::Users& users);
+
+protected:
+    std::size_t rows() const override { return users_.rows().size(); }
+    lists::Cell cellAt(std::size_t row, lists::ColumnId column) const override { return users_.cell(row, column); }
+    lists::RecordKind kind() const override { return users_.kind(); }
+    std::optional<std::vector<std::size_t>> applySortKeys(const lists::SortKeys& keys) override {
+        return users_.setSortKeys(keys);
+    }
+
+private:
+    lists::UserList users_;
+};
+
+// Makes `view`'s header sort `model` by clicks: the clicked column becomes
+// the primary key (a second click reverses it), earlier keys break ties, and
+// the indicator shows the primary key.
+void enableHeaderSorting(QTableView* view, ListTableModel* model);
+// The same as a header click on `column`, for menus and the keyboard.
+void sortByClick(QTableView* view, ListTableModel* model, lists::ColumnId column);
+
+}  // namespace gui
