@@ -204,8 +204,13 @@ void ListPage::updateModeAvailability() {
 
 void ListPage::setMode(lists::DependencyMode mode) { showRows(list_->setMode(mode)); }
 
-void ListPage::search(lists::SearchField field, const QString& text) {
-    showRows(list_->setSearchText(field, text.toStdString()));
+void ListPage::search(lists::SearchField, const QString&) {
+    // A submission applies the texts every field holds, as they stand.
+    lists::SearchTexts texts;
+    for (const SearchField* field : filterRow_->searchFields()) {
+        texts[static_cast<std::size_t>(field->field())] = field->text().toStdString();
+    }
+    showRows(list_->setSearchTexts(texts));
 }
 
 void ListPage::showRows(bool changed) {
@@ -238,7 +243,7 @@ void ListPage::refreshUsers() {
 }
 
 void ListPage::jumpToOrderNumber() {
-    const QString text = orderField_->text().trimmed();
+    const QString text = orderField_->text();
     if (text.isEmpty()) return;
     const std::optional<std::int64_t> orderNr = lists::parseOrderNumber(text.toStdString());
     const QString singular = fromView(lists::kindInfo(kind()).singular);
@@ -255,9 +260,12 @@ void ListPage::jumpToOrderNumber() {
     }
     const QModelIndex index = recordModel_->index(static_cast<int>(*row), 0);
     recordTable_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    // A layout the view still owes (after a resize or a new list) first, so
+    // that the scroll range is current.
+    recordTable_->doItemsLayout();
     // The record becomes the second visible row: the top of the visible area
     // lies one row height above it.
-    const int top = recordTable_->verticalHeader()->sectionPosition(static_cast<int>(*row));
+    const int top = recordTable_->rowViewportPosition(static_cast<int>(*row)) + recordTable_->verticalScrollBar()->value();
     recordTable_->verticalScrollBar()->setValue(std::max(0, top - recordTable_->rowHeight(static_cast<int>(*row))));
     emit statusMessage(QString());
 }

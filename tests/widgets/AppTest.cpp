@@ -1,13 +1,15 @@
-// The application shell on real widgets: start-up, opening files, window
-// reuse, warnings, and windows closing.
+// The application on real widgets: start-up, opening files, window reuse,
+// warnings, and windows closing.
 #include <QApplication>
 #include <QLabel>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTest>
 
 #include "WidgetTestSupport.h"
-#include "app/AppDelegate.h"
-#include "platform/Window.h"
+#include "app/Application.h"
+#include "app/DocumentWindow.h"
+#include "gui/ListPage.h"
 
 using namespace widgettest;
 
@@ -18,22 +20,28 @@ private:
     QTemporaryDir dir_;
     QStringList warnings_;
 
-    std::unique_ptr<app::AppDelegate> startedApp() {
-        auto delegate = std::make_unique<app::AppDelegate>(recentPath());
-        delegate->setWarningPresenter([this](const QString& title, const QString& text) {
+    std::unique_ptr<app::Application> startedApp() {
+        auto application = std::make_unique<app::Application>(recentPath());
+        application->setWarningPresenter([this](const QString& title, const QString& text) {
             warnings_ << title + " | " + text;
         });
-        delegate->applicationDidFinishLaunching();
-        return delegate;
+        application->start();
+        return application;
     }
     QString validFile(const QString& name, const std::string& model = "JPTR") {
         return writeFile(dir_, name, svdtest::writeSVD(smallBackup(model)));
     }
-    static QString title(const app::ManagedWindow& entry) { return entry.window->windowTitle(); }
+    QString recentPath() const { return dir_.filePath("recently-used.xbel"); }
+    static QStringList titles(const app::Application& application) {
+        QStringList titles;
+        for (const app::DocumentWindow* window : application.windows()) titles << window->windowTitle();
+        return titles;
+    }
+    static QTableView* table(const app::DocumentWindow* window, lists::RecordKind kind) {
+        return window->page(kind)->findChild<QTableView*>("recordTable");
+    }
 
 private slots:
-    QString recentPath() const { return dir_.filePath("recently-used.xbel"); }
-
     void init() {
         warnings_.clear();
         QFile::remove(recentPath());
@@ -41,93 +49,60 @@ private slots:
     void cleanup() { QApplication::closeAllWindows(); }
 
     void startsWithOneEmptyWindow() {
-        auto delegate = startedApp();
-        const auto& windows = delegate->windowService()->managedWindows();
-        QCOMPARE(windows.size(), 1U);
-        QCOMPARE(title(windows[0]), QString("Open a Jupiter-80/50 SVD file"));
-        QVERIFY(!windows[0].windowController->hasLoadedModel());
-        QVERIFY(windows[0].window->isVisible());
+        auto application = startedApp();
+        QCOMPARE(titles(*application), QStringList{"Open a Jupiter-80/50 SVD file"});
+        QVERIFY(!application->windows()[0]->hasDocument());
+        QVERIFY(application->windows()[0]->isVisible());
     }
 
     void theFirstFileFillsTheStartUpWindowAndTheNextGetsItsOwn() {
-        auto delegate = startedApp();
-        platform::Window* startUp = delegate->windowService()->managedWindows()[0].window;
-        QVERIFY(delegate->openFile(validFile("first.svd")));
-        const auto& windows = delegate->windowService()->managedWindows();
-        QCOMPARE(windows.size(), 1U);
-        QCOMPARE(windows[0].window, startUp);
+        auto application = startedApp();
+        app::DocumentWindow* startUp = application->windows()[0];
+        QVERIFY(application->openFile(validFile("first.svd")));
+        QCOMPARE(application->windows(), QList<app::DocumentWindow*>{startUp});
         QCOMPARE(startUp->windowTitle(), QString("first.svd"));
-        auto* regs = listController<lists::RegistrationsListViewController>(*windows[0].windowController);
-        QCOMPARE(regs->listTableView()->model()->rowCount(), 4);
+        QCOMPARE(table(startUp, lists::RecordKind::registration)->model()->rowCount(), 4);
+        QCOMPARE(table(startUp, lists::RecordKind::liveSet)->model()->rowCount(), 4);
+        QCOMPARE(table(startUp, lists::RecordKind::tone)->model()->rowCount(), 6);
 
-        QVERIFY(delegate->openFile(validFile("SECOND.SVD")));
-        QCOMPARE(windows.size(), 2U);
-        QCOMPARE(title(windows[0]), QString("first.svd"));
-        QCOMPARE(title(windows[1]), QString("SECOND.SVD"));
+        QVERIFY(application->openFile(validFile("SECOND.SVD")));
+        QCOMPARE(titles(*application), (QStringList{"first.svd", "SECOND.SVD"}));
         // The same file again: a window of its own with its own copy.
-        QVERIFY(delegate->openFile(dir_.filePath("SECOND.SVD")));
-        QCOMPARE(windows.size(), 3U);
-        QVERIFY(windows[1].windowController->tabViewController()->tabViewItems()[0]->model() !=
-                windows[2].windowController->tabViewController()->tabViewItems()[0]->model());
+        QVERIFY(application->openFile(dir_.filePath("SECOND.SVD")));
+        QCOMPARE(application->windows().size(), 3);
+        QVERIFY(application->windows()[1]->page(lists::RecordKind::tone)->list().document() !=
+                application->windows()[2]->page(lists::RecordKind::tone)->list().document());
         // Each successful open is noted once per file, the newest first.
-        const auto recent = delegate->recentDocuments().recentDocuments();
+        const auto recent = application->recentDocuments().recentDocuments();
         QCOMPARE(recent.size(), 2U);
         QCOMPARE(recent[0].path, dir_.filePath("SECOND.SVD"));
         QCOMPARE(recent[1].path, dir_.filePath("first.svd"));
     }
 
-    void theThreeListsShareOneDocument() {
-        auto delegate = startedApp();
-        QVERIFY(delegate->openFile(validFile("shared.svd")));
-        const auto& items = delegate->windowService()->managedWindows()[0].windowController->tabViewController()->tabViewItems();
-        QCOMPARE(items.size(), 3U);
-        QVERIFY(items[0]->model() && items[0]->model() == items[1]->model() && items[1]->model() == items[2]->model());
-        QCOMPARE(items[1]->listTableView()->model()->rowCount(), 4);
-        QCOMPARE(items[2]->listTableView()->model()->rowCount(), 6);
-    }
-
     void afterTheStartUpWindowClosesAFileGetsANewWindow() {
-        auto delegate = startedApp();
-        std::weak_ptr<app::ListWindowController> released = delegate->windowService()->managedWindows()[0].windowController;
-        const std::size_t observers = foundation::NotificationCenter::defaultCenter().observerCount();
-        delegate->windowService()->managedWindows()[0].window->close();
-        QVERIFY(delegate->windowService()->managedWindows().empty());
-        QVERIFY(released.expired());  // the controller went with its entry
-        QCOMPARE(foundation::NotificationCenter::defaultCenter().observerCount(), observers - 1);
-        QVERIFY(delegate->openFile(validFile("later.svd")));
-        QCOMPARE(delegate->windowService()->managedWindows().size(), 1U);
-        QCOMPARE(title(delegate->windowService()->managedWindows()[0]), QString("later.svd"));
+        auto application = startedApp();
+        QPointer<app::DocumentWindow> startUp = application->windows()[0];
+        startUp->close();
+        QTRY_VERIFY(startUp.isNull());  // deleted on close
+        QVERIFY(application->windows().isEmpty());
+        QVERIFY(application->openFile(validFile("later.svd")));
+        QCOMPARE(titles(*application), QStringList{"later.svd"});
     }
 
     void closingOneOfThreeWindowsKeepsTheOthersInOrder() {
-        auto delegate = startedApp();
-        QVERIFY(delegate->openFile(validFile("a.svd")));
-        QVERIFY(delegate->openFile(validFile("b.svd")));
-        QVERIFY(delegate->openFile(validFile("c.svd")));
-        const auto& windows = delegate->windowService()->managedWindows();
-        QCOMPARE(windows.size(), 3U);
-        windows[1].window->close();
-        QCOMPARE(windows.size(), 2U);
-        QCOMPARE(title(windows[0]), QString("a.svd"));
-        QCOMPARE(title(windows[1]), QString("c.svd"));
-        // A window that was never registered changes nothing.
-        platform::Window stranger;
-        stranger.show();
-        stranger.close();
-        QCOMPARE(windows.size(), 2U);
-        // A file opened while two windows are open, even both empty, gets a new one.
-        QVERIFY(delegate->openFile(validFile("d.svd")));
-        QCOMPARE(windows.size(), 3U);
-    }
-
-    void aControllerWithoutAWindowIsNotRegistered() {
-        auto shared = std::make_shared<app::WindowService>();
-        QVERIFY(!shared->addManagedWindow(nullptr).has_value());
-        QVERIFY(shared->managedWindows().empty());
+        auto application = startedApp();
+        QVERIFY(application->openFile(validFile("a.svd")));
+        QVERIFY(application->openFile(validFile("b.svd")));
+        QVERIFY(application->openFile(validFile("c.svd")));
+        application->windows()[1]->close();
+        QTRY_COMPARE(titles(*application), (QStringList{"a.svd", "c.svd"}));
+        // A file opened while two windows are open gets a new one.
+        QVERIFY(application->openFile(validFile("d.svd")));
+        QCOMPARE(application->windows().size(), 3);
     }
 
     void badFilesAreReportedAndChangeNothing() {
-        auto delegate = startedApp();
+        auto application = startedApp();
         auto noReg = svdtest::writeSVD(smallBackup());
         noReg[16] = 'X';
         const struct {
@@ -141,53 +116,42 @@ private slots:
         };
         for (const auto& c : cases) {
             warnings_.clear();
-            QVERIFY(!delegate->openFile(c.path));
+            QVERIFY(!application->openFile(c.path));
             QCOMPARE(warnings_.size(), 1);
             QVERIFY2(warnings_[0].contains(c.path) && warnings_[0].contains(c.reason), qPrintable(warnings_[0]));
         }
-        const auto& windows = delegate->windowService()->managedWindows();
-        QCOMPARE(windows.size(), 1U);
-        QVERIFY(!windows[0].windowController->hasLoadedModel());
-        QCOMPARE(title(windows[0]), QString("Open a Jupiter-80/50 SVD file"));
-        QVERIFY(delegate->recentDocuments().recentDocuments().empty());
+        QCOMPARE(titles(*application), QStringList{"Open a Jupiter-80/50 SVD file"});
+        QVERIFY(!application->windows()[0]->hasDocument());
+        QVERIFY(application->recentDocuments().recentDocuments().empty());
         QVERIFY(!QFile::exists(recentPath()));
     }
 
     void aTruncatedFileOpensWithANote() {
-        auto delegate = startedApp();
+        auto application = startedApp();
         auto data = svdtest::writeSVD(smallBackup());
         data.resize(data.size() - 10);
-        QVERIFY(delegate->openFile(writeFile(dir_, "cut.svd", data)));
-        platform::Window* window = delegate->windowService()->managedWindows()[0].window;
+        QVERIFY(application->openFile(writeFile(dir_, "cut.svd", data)));
+        app::DocumentWindow* window = application->windows()[0];
         auto* note = window->findChild<QLabel*>("truncationNote");
         QVERIFY(note != nullptr);
         QTRY_VERIFY(note->isVisible());
         QVERIFY(warnings_.isEmpty());
-        auto* tones = listController<lists::TonesListViewController>(*delegate->windowService()->managedWindows()[0].windowController);
-        QCOMPARE(tones->listTableView()->model()->rowCount(), 5);
+        QCOMPARE(table(window, lists::RecordKind::tone)->model()->rowCount(), 5);
     }
 
-    void theOpenPanelsFileOpensAfterThePanelHasGone() {
-        auto delegate = startedApp();
+    void theChosenFileOpensAfterTheDialogHasGone() {
+        auto application = startedApp();
         const QString path = validFile("chosen.SVD");
-        delegate->setOpenPanelRunner([path] { return path; });
-        delegate->openDocument();
-        // Not at once: the file goes in from the main queue a moment later.
-        QVERIFY(!delegate->windowService()->managedWindows()[0].windowController->hasLoadedModel());
-        QTRY_COMPARE(title(delegate->windowService()->managedWindows()[0]), QString("chosen.SVD"));
+        application->setFileChooser([path] { return path; });
+        application->chooseFile();
+        // Not at once: the file goes in a moment later.
+        QVERIFY(!application->windows()[0]->hasDocument());
+        QTRY_COMPARE(titles(*application), QStringList{"chosen.SVD"});
         // Cancelling changes nothing.
-        delegate->setOpenPanelRunner([] { return QString(); });
-        delegate->openDocument();
+        application->setFileChooser([] { return QString(); });
+        application->chooseFile();
         QTest::qWait(300);
-        QCOMPARE(delegate->windowService()->managedWindows().size(), 1U);
-    }
-
-    void theOpenPanelOffersBackupsOnly() {
-        platform::OpenPanel panel;
-        panel.setTitle(app::openPanelTitle);
-        panel.setAllowedFileTypes({"svd", "SVD"});
-        QCOMPARE(panel.title(), QString("Roland Jupiter-80/50 SVD file to open"));
-        QCOMPARE(panel.nameFilter(), QString("*.svd *.SVD"));
+        QCOMPARE(application->windows().size(), 1);
     }
 };
 

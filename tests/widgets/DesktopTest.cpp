@@ -16,9 +16,9 @@
 #include <unistd.h>
 
 #include "WidgetTestSupport.h"
-#include "app/AppDelegate.h"
-#include "platform/SingleInstance.h"
-#include "platform/Window.h"
+#include "app/Application.h"
+#include "app/DocumentWindow.h"
+#include "desktop/SingleInstance.h"
 
 using namespace widgettest;
 
@@ -65,11 +65,11 @@ private:
     QTemporaryDir runtime_;
     QStringList warnings_;
 
-    std::unique_ptr<app::AppDelegate> startedApp() {
-        auto delegate = std::make_unique<app::AppDelegate>(dir_.filePath("recently-used.xbel"));
-        delegate->setWarningPresenter([this](const QString&, const QString& text) { warnings_ << text; });
-        delegate->applicationDidFinishLaunching();
-        return delegate;
+    std::unique_ptr<app::Application> startedApp() {
+        auto application = std::make_unique<app::Application>(dir_.filePath("recently-used.xbel"));
+        application->setWarningPresenter([this](const QString&, const QString& text) { warnings_ << text; });
+        application->start();
+        return application;
     }
 
 private slots:
@@ -82,21 +82,21 @@ private slots:
     void cleanup() { QApplication::closeAllWindows(); }
 
     void theServerNameBelongsToTheUserAndTheSession() {
-        const QString name = platform::SingleInstance::defaultServerName();
+        const QString name = desktop::SingleInstance::defaultServerName();
         QVERIFY(name.startsWith(runtime_.path() + "/svd-browser-" + QString::number(getuid()) + "-"));
         qputenv("DISPLAY", ":other");
-        QVERIFY(platform::SingleInstance::defaultServerName() != name);
+        QVERIFY(desktop::SingleInstance::defaultServerName() != name);
         qputenv("DISPLAY", QByteArray(":svd-test-") + QByteArray::number(getpid()));
     }
 
     void aSecondStartHandsItsFilesToTheRunningInstance() {
-        auto delegate = startedApp();
-        platform::SingleInstance instance(platform::SingleInstance::defaultServerName());
+        auto application = startedApp();
+        desktop::SingleInstance instance(desktop::SingleInstance::defaultServerName());
         QVERIFY(instance.listen());
         QList<QStringList> received;
         instance.setFilesReceived([&](const QStringList& paths) {
             received << paths;
-            delegate->openFiles(paths);
+            application->openFiles(paths);
         });
         writeFile(dir_, "first.svd", svdtest::writeSVD(smallBackup()));
         writeFile(dir_, "second.SVD", svdtest::writeSVD(smallBackup("JP50")));
@@ -111,10 +111,9 @@ private slots:
         QCOMPARE(received.size(), 1);
         QCOMPARE(received[0], QStringList({dir_.filePath("first.svd"), dir_.filePath("second.SVD")}));
         // Opened like files from the open panel: the first fills the empty window.
-        const auto& windows = delegate->windowService()->managedWindows();
-        QCOMPARE(windows.size(), 2U);
-        QCOMPARE(windows[0].window->windowTitle(), QString("first.svd"));
-        QCOMPARE(windows[1].window->windowTitle(), QString("second.SVD"));
+        QCOMPARE(application->windows().size(), 2);
+        QCOMPARE(application->windows()[0]->windowTitle(), QString("first.svd"));
+        QCOMPARE(application->windows()[1]->windowTitle(), QString("second.SVD"));
 
         // A start without files just brings the running instance forward.
         QProcess third;
@@ -123,11 +122,11 @@ private slots:
         QCOMPARE(third.exitCode(), 0);
         QCOMPARE(received.size(), 2);
         QVERIFY(received[1].isEmpty());
-        QCOMPARE(windows.size(), 2U);
+        QCOMPARE(application->windows().size(), 2);
     }
 
     void aCrashedInstancesSocketDoesNotBlockStartUp() {
-        const QString name = platform::SingleInstance::defaultServerName();
+        const QString name = desktop::SingleInstance::defaultServerName();
         // What a crash leaves: a socket file that nobody listens on.
         const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
@@ -138,7 +137,7 @@ private slots:
         close(fd);
         QVERIFY(QFile::exists(name));
 
-        platform::SingleInstance instance(name);
+        desktop::SingleInstance instance(name);
         QVERIFY(!instance.sendToRunningInstance({"x.svd"}, 500));
         QVERIFY(instance.listen());
         QVERIFY(answeredWhileServing(name));
@@ -146,7 +145,7 @@ private slots:
 
     void otherUsersAreRefused() {
         if (getuid() != 0) QSKIP("needs root to act as another user");
-        platform::SingleInstance instance(platform::SingleInstance::defaultServerName());
+        desktop::SingleInstance instance(desktop::SingleInstance::defaultServerName());
         QVERIFY(instance.listen());
         bool called = false;
         instance.setFilesReceived([&](const QStringList&) { called = true; });
@@ -181,19 +180,19 @@ private slots:
     }
 
     void requestsAreDecodedOnlyWhenComplete() {
-        const QByteArray request = platform::SingleInstance::encodeRequest({"/a b.svd", "/c\nd.SVD"});
+        const QByteArray request = desktop::SingleInstance::encodeRequest({"/a b.svd", "/c\nd.SVD"});
         QCOMPARE(request, QByteArray("/a b.svd\0/c\nd.SVD\0\0", 19));
-        QCOMPARE(platform::SingleInstance::decodeRequest(request), QStringList({"/a b.svd", "/c\nd.SVD"}));
-        QVERIFY(!platform::SingleInstance::decodeRequest(request.left(9)).has_value());
-        QVERIFY(!platform::SingleInstance::decodeRequest({}).has_value());
-        QCOMPARE(platform::SingleInstance::decodeRequest(QByteArray(1, '\0')), QStringList());
+        QCOMPARE(desktop::SingleInstance::decodeRequest(request), QStringList({"/a b.svd", "/c\nd.SVD"}));
+        QVERIFY(!desktop::SingleInstance::decodeRequest(request.left(9)).has_value());
+        QVERIFY(!desktop::SingleInstance::decodeRequest({}).has_value());
+        QCOMPARE(desktop::SingleInstance::decodeRequest(QByteArray(1, '\0')), QStringList());
     }
 
     void droppedFilesOpenLikeChosenOnes() {
-        auto delegate = startedApp();
+        auto application = startedApp();
         const QString a = writeFile(dir_, "dropped-a.svd", svdtest::writeSVD(smallBackup()));
         const QString b = writeFile(dir_, "dropped-b.svd", svdtest::writeSVD(smallBackup()));
-        platform::Window* window = delegate->windowService()->managedWindows()[0].window;
+        app::DocumentWindow* window = application->windows()[0];
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(a), QUrl("https://example.org/x.svd"), QUrl::fromLocalFile(b)});
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -201,10 +200,10 @@ private slots:
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window, &drop);
-        const auto& windows = delegate->windowService()->managedWindows();
-        QCOMPARE(windows.size(), 2U);
-        QCOMPARE(windows[0].window->windowTitle(), QString("dropped-a.svd"));
-        QCOMPARE(windows[1].window->windowTitle(), QString("dropped-b.svd"));
+        const auto windows = application->windows();
+        QCOMPARE(windows.size(), 2);
+        QCOMPARE(windows[0]->windowTitle(), QString("dropped-a.svd"));
+        QCOMPARE(windows[1]->windowTitle(), QString("dropped-b.svd"));
         // Text without files is not taken.
         QMimeData text;
         text.setText("hello");
@@ -216,14 +215,14 @@ private slots:
 
     void openRecentListsOurFilesNewestFirst() {
         QFile::remove(dir_.filePath("recently-used.xbel"));
-        auto delegate = startedApp();
+        auto application = startedApp();
         const QString older = writeFile(dir_, "older.svd", svdtest::writeSVD(smallBackup()));
         const QString newer = writeFile(dir_, "newer.svd", svdtest::writeSVD(smallBackup()));
-        QVERIFY(delegate->openFile(older));
+        QVERIFY(application->openFile(older));
         QTest::qWait(5);
-        QVERIFY(delegate->openFile(newer));
+        QVERIFY(application->openFile(newer));
         QFile::remove(older);
-        auto* menu = delegate->windowService()->managedWindows()[0].window->findChild<QMenu*>("openRecentMenu");
+        auto* menu = application->windows()[0]->findChild<QMenu*>("openRecentMenu");
         QVERIFY(menu != nullptr);
         QMetaObject::invokeMethod(menu, "aboutToShow");
         const QList<QAction*> actions = menu->actions();
@@ -233,7 +232,7 @@ private slots:
         QCOMPARE(actions[1]->text(), QString("older.svd"));
         QVERIFY(!actions[1]->isEnabled());  // gone since
         actions[0]->trigger();
-        QCOMPARE(delegate->windowService()->managedWindows().size(), 3U);
+        QCOMPARE(application->windows().size(), 3);
     }
 };
 

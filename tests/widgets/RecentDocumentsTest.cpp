@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "OtherProgramsXbel.h"
-#include "platform/RecentDocuments.h"
+#include "desktop/RecentDocuments.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ private:
     QTemporaryDir dir_;
     QString path_;
 
-    platform::RecentDocuments list() const { return {path_, "SVD Browser", "'svd-browser %u'"}; }
+    desktop::RecentDocuments list() const { return {path_, "SVD Browser", "'svd-browser %u'"}; }
 
 private slots:
     void init() {

@@ -1,5 +1,5 @@
 // Shared helpers of the widget tests: backup files written to a temporary
-// folder, and finding the list controllers of a window.
+// folder, and what a table shows.
 #pragma once
 
 #include <QTemporaryDir>
@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "SVDWriter.h"
-#include "app/ListWindowController.h"
+#include <QAbstractItemView>
 
 namespace widgettest {
 
@@ -43,14 +43,6 @@ inline svdtest::FileSpec smallBackup(const std::string& model = "JPTR") {
     return backup;
 }
 
-template <typename Controller>
-Controller* listController(const app::ListWindowController& window) {
-    for (const auto& item : window.tabViewController()->tabViewItems()) {
-        if (auto* controller = dynamic_cast<Controller*>(item.get())) return controller;
-    }
-    return nullptr;
-}
-
 template <typename Records>
 std::vector<std::int64_t> orderNrs(const Records& records) {
     std::vector<std::int64_t> numbers;
@@ -58,15 +50,11 @@ std::vector<std::int64_t> orderNrs(const Records& records) {
     return numbers;
 }
 
-// The order numbers a table shows, in row order (its "orderNr" column).
-inline std::vector<std::int64_t> shownOrderNrs(const platform::TableView& table) {
+// The order numbers a table shows, in row order (its first column).
+inline std::vector<std::int64_t> shownOrderNrs(const QAbstractItemView* table) {
     std::vector<std::int64_t> numbers;
-    int column = -1;
-    for (std::size_t i = 0; i < table.tableColumns().size(); ++i) {
-        if (table.tableColumns()[i].identifier == "orderNr") column = static_cast<int>(i);
-    }
-    for (int row = 0; row < table.model()->rowCount(); ++row) {
-        numbers.push_back(table.model()->index(row, column).data().toString().toLongLong());
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        numbers.push_back(table->model()->index(row, 0).data().toString().toLongLong());
     }
     return numbers;
 }

@@ -1,0 +1,405 @@
+// The three lists on real widgets: search fields, modes, header clicks,
+// selection, the tables of users, the order-number field and the keyboard.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include "WidgetTestSupport.h"
+#include "app/DocumentWindow.h"
+#include "gui/ListPage.h"
+
+using namespace widgettest;
+using lists::RecordKind;
+using V = std::vector<std::int64_t>;
+
+class ListPageTest : public QObject {
+    Q_OBJECT
+
+private:
+    QPointer<app::DocumentWindow> window_;
+    std::shared_ptr<document::Model> document_;
+
+    void open(const svdtest::FileSpec& backup = smallBackup()) {
+        document_ = std::make_shared<document::Model>();
+        document_->fileName = "test.svd";
+        document_->openedSVDFile = std::make_unique<const svd::SVDFile>(svdtest::writeSVD(backup));
+        window_ = new app::DocumentWindow;
+        window_->setDocument(document_, "/music/test.svd");
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+    }
+    // The page of `kind`, shown.
+    gui::ListPage* page(RecordKind kind) {
+        gui::ListPage* page = window_->page(kind);
+        window_->tabs()->setCurrentWidget(page);
+        return page;
+    }
+    template <typename Widget = QWidget>
+    static Widget* child(const QWidget* parent, const char* name) {
+        auto* widget = parent->findChild<Widget*>(name);
+        if (widget == nullptr) qFatal("no widget named %s", name);
+        return widget;
+    }
+    static QTableView* table(const QWidget* page, const char* name = "recordTable") {
+        return child<QTableView>(page, name);
+    }
+    static QLineEdit* field(const QWidget* page, const char* name) { return child<QLineEdit>(page, name); }
+    static void typeAndReturn(QLineEdit* field, const QString& text) {
+        field->setFocus();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    static void clickRows(QTableView* table, const std::vector<int>& rows) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const QRect rect = table->visualRect(table->model()->index(rows[i], 1));
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, i == 0 ? Qt::NoModifier : Qt::ControlModifier,
+                              rect.center());
+        }
+    }
+    static void clickHeader(QTableView* table, int section) {
+        QHeaderView* header = table->horizontalHeader();
+        const int x = header->sectionViewportPosition(section) + 5;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, header->height() / 2));
+    }
+    static void clickMode(const QWidget* page, const char* name) {
+        QTest::mouseClick(child<QAbstractButton>(page, name), Qt::LeftButton);
+    }
+    static std::vector<int> selectedRows(const QTableView* table) {
+        std::vector<int> rows;
+        for (const QModelIndex& index : table->selectionModel()->selectedRows()) rows.push_back(index.row());
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    V selectedTones() const { return orderNrs(document_->selectedTones); }
+
+private slots:
+    void cleanup() { delete window_.data(); }
+
+    void returnSearchesAndTypingAloneDoesNot() {
+        open();
+        gui::ListPage* tones = page(RecordKind::tone);
+        QLineEdit* name = field(tones, "nameSearchField");
+        name->setFocus();
+        QTest::keyClicks(name, "pad");
+        QCOMPARE(shownOrderNrs(table(tones)), (V{1, 2, 3, 4, 5, 6}));
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(shownOrderNrs(table(tones)), (V{2, 3}));
+        // Tab leaves the field without searching.
+        QTest::keyClicks(name, " 1");
+        QTest::keyClick(name, Qt::Key_Tab);
+        QCOMPARE(shownOrderNrs(table(tones)), (V{2, 3}));
+        // The partial fields narrow the name field's result.
+        typeAndReturn(field(tones, "part1SearchField"), "saw");
+        QCOMPARE(shownOrderNrs(table(tones)), (V{2}));
+        QVERIFY(tones->findChild<QLineEdit*>("part4SearchField") == nullptr);  // tones have three partials
+    }
+
+    void backspaceToEmptyWaitsButClearingRefreshesAtOnce() {
+        open();
+        gui::ListPage* regs = page(RecordKind::registration);
+        QLineEdit* name = field(regs, "nameSearchField");
+        typeAndReturn(name, "ba");
+        QCOMPARE(shownOrderNrs(table(regs)), (V{2}));
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QCOMPARE(name->text(), QString());
+        QCOMPARE(shownOrderNrs(table(regs)), (V{2}));  // emptied by Backspace: no refresh yet
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(shownOrderNrs(table(regs)), (V{1, 2, 3, 4}));
+
+        typeAndReturn(name, "show");
+        QCOMPARE(shownOrderNrs(table(regs)), (V{1}));
+        auto* clear = name->findChild<QToolButton*>();
+        QVERIFY(clear != nullptr);
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QCOMPARE(name->text(), QString());
+        QCOMPARE(shownOrderNrs(table(regs)), (V{1, 2, 3, 4}));
+
+        // Cutting the whole text refreshes at once too, and so does Escape.
+        typeAndReturn(name, "jam");
+        QCOMPARE(shownOrderNrs(table(regs)), (V{4}));
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(shownOrderNrs(table(regs)), (V{1, 2, 3, 4}));
+        typeAndReturn(name, "jam");
+        QTest::keyClick(name, Qt::Key_Escape);
+        QCOMPARE(name->text(), QString());
+        QCOMPARE(shownOrderNrs(table(regs)), (V{1, 2, 3, 4}));
+    }
+
+    void modesShowTheirRecordsOfTheWholeKindNarrowedByTheSearch() {
+        open();
+        gui::ListPage* lives = page(RecordKind::liveSet);
+        QVERIFY(child<QAbstractButton>(lives, "modeAll")->isChecked());
+        clickMode(lives, "modeInUse");
+        QCOMPARE(shownOrderNrs(table(lives)), (V{1, 2, 3}));
+        clickMode(lives, "modeNotInUse");  // only the INIT live set, which nobody may use
+        QCOMPARE(shownOrderNrs(table(lives)), (V{4}));
+        clickMode(lives, "modeAll");
+        typeAndReturn(field(lives, "nameSearchField"), "st");
+        QCOMPARE(shownOrderNrs(table(lives)), (V{2, 3}));
+        clickMode(lives, "modeSelected");  // nothing selected yet
+        QCOMPARE(shownOrderNrs(table(lives)), V{});
+        clickMode(lives, "modeInUse");
+        QCOMPARE(shownOrderNrs(table(lives)), (V{2, 3}));
+    }
+
+    void aSearchThatMatchedNothingStaysEmptyUnderEveryMode() {
+        open();
+        gui::ListPage* tones = page(RecordKind::tone);
+        typeAndReturn(field(tones, "nameSearchField"), "nothing like this");
+        for (const char* mode : {"modeInUse", "modeNotInUse", "modeSelected", "modeAll"}) {
+            clickMode(tones, mode);
+            QVERIFY2(shownOrderNrs(table(tones)).empty(), mode);
+        }
+    }
+
+    void anEmptySearchInSelectedModeThenAllShowsAll() {
+        open();
+        gui::ListPage* regs = page(RecordKind::registration);
+        clickRows(table(regs), {0, 3});
+        clickMode(regs, "modeSelected");
+        QCOMPARE(shownOrderNrs(table(regs)), (V{1, 4}));
+        QLineEdit* name = field(regs, "nameSearchField");
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_Return);
+        clickMode(regs, "modeAll");
+        QCOMPARE(shownOrderNrs(table(regs)), (V{1, 2, 3, 4}));
+        QCOMPARE(selectedRows(table(regs)), (std::vector<int>{0, 3}));
+    }
+
+    void registrationsOfferNoUseModesAndAJupiter50NoLowerSearch() {
+        open(smallBackup("JP50"));
+        gui::ListPage* regs = page(RecordKind::registration);
+        for (const char* mode : {"modeInUse", "modeNotInUse"}) {
+            auto* button = child<QAbstractButton>(regs, mode);
+            QVERIFY(!button->isEnabled());
+            QVERIFY(!button->toolTip().isEmpty());
+        }
+        QVERIFY(child<QAbstractButton>(regs, "modeSelected")->isEnabled());
+        QVERIFY(!field(regs, "part2SearchField")->isEnabled());
+        QVERIFY(field(regs, "part1SearchField")->isEnabled());
+        QVERIFY(child<QAbstractButton>(page(RecordKind::tone), "modeInUse")->isEnabled());
+    }
+
+    void headerClicksSortWithoutResetAndTheSelectionFollowsItsRecords() {
+        open();
+        gui::ListPage* tones = page(RecordKind::tone);
+        QTableView* tonesTable = table(tones);
+        clickRows(tonesTable, {0, 4});  // Saw Lead, Bells
+        QCOMPARE(selectedTones(), (V{1, 5}));
+        QSignalSpy resets(tonesTable->model(), &QAbstractItemModel::modelReset);
+        clickHeader(tonesTable, 1);
+        QCOMPARE(shownOrderNrs(tonesTable), (V{5, 6, 4, 3, 2, 1}));  // "Pad 2" before "Pad 10"
+        QCOMPARE(tonesTable->horizontalHeader()->sortIndicatorSection(), 1);
+        QCOMPARE(tonesTable->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+        QCOMPARE(selectedRows(tonesTable), (std::vector<int>{0, 5}));
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(selectedTones(), (V{1, 5}));
+        clickHeader(tonesTable, 1);
+        QCOMPARE(shownOrderNrs(tonesTable), (V{1, 2, 3, 4, 6, 5}));
+        QCOMPARE(tonesTable->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+        // A new primary key keeps the earlier one behind it: the partials
+        // are all "Saw" but for tone 1, so the names still decide.
+        clickHeader(tonesTable, 2);
+        QCOMPARE(tonesTable->horizontalHeader()->sortIndicatorSection(), 2);
+        QCOMPARE(shownOrderNrs(tonesTable), (V{1, 2, 3, 4, 6, 5}));
+        // The sort order holds across a search.
+        typeAndReturn(field(tones, "nameSearchField"), "pad");
+        QCOMPARE(shownOrderNrs(tonesTable), (V{2, 3}));
+    }
+
+    void sortingIsReachableFromTheKeyboard() {
+        open();
+        gui::ListPage* tones = page(RecordKind::tone);
+        auto* menu = window_->findChild<QMenu*>("sortMenu");
+        QVERIFY(menu != nullptr);
+        emit menu->aboutToShow();
+        QCOMPARE(menu->actions().size(), 5);
+        QCOMPARE(menu->actions()[1]->text(), QString("Name"));
+        menu->actions()[1]->trigger();
+        QCOMPARE(shownOrderNrs(table(tones)), (V{5, 6, 4, 3, 2, 1}));
+        QCOMPARE(table(tones)->horizontalHeader()->sortIndicatorSection(), 1);
+        // Tab leaves the table instead of walking its cells.
+        QVERIFY(!table(tones)->tabKeyNavigation());
+    }
+
+    void selectionOfHiddenRecordsIsKept() {
+        open();
+        gui::ListPage* tones = page(RecordKind::tone);
+        clickRows(table(tones), {1, 2});  // Pad 10, Pad 2
+        QLineEdit* name = field(tones, "nameSearchField");
+        typeAndReturn(name, "10");
+        QCOMPARE(shownOrderNrs(table(tones)), (V{2}));
+        QCOMPARE(selectedRows(table(tones)), std::vector<int>{0});
+        table(tones)->clearSelection();
+        QCOMPARE(selectedTones(), (V{3}));
+        name->clear();
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(selectedRows(table(tones)), std::vector<int>{2});
+    }
+
+    void liveSetsListTheirRegistrationsAndTheUsersTableKeepsItsSort() {
+        open();
+        gui::ListPage* lives = page(RecordKind::liveSet);
+        QTableView* users = table(lives, "registrationUsersTable");
+        // Live set 3 is Show's lower and Jam's upper part; live set 1 is Show's upper and Jam's lower part.
+        clickRows(table(lives), {2});
+        QCOMPARE(shownOrderNrs(users), (V{1, 4}));
+        clickRows(table(lives), {0, 1});
+        QCOMPARE(shownOrderNrs(users), (V{1, 2, 4}));
+        // A header click sorts only that table, and the sort holds for later selections.
+        clickHeader(users, 1);
+        QCOMPARE(shownOrderNrs(users), (V{2, 4, 1}));
+        QCOMPARE(shownOrderNrs(table(lives)), (V{1, 2, 3, 4}));
+        clickRows(table(lives), {2});
+        QCOMPARE(shownOrderNrs(users), (V{4, 1}));  // Jam, Show
+        QCOMPARE(users->horizontalHeader()->sortIndicatorSection(), 1);
+        QCOMPARE(users->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+        // Selecting a row there changes nothing else.
+        clickRows(users, {0});
+        QCOMPARE(orderNrs(document_->selectedLiveSets), (V{3}));
+        table(lives)->clearSelection();
+        QCOMPARE(users->model()->rowCount(), 0);
+    }
+
+    void usersFollowASearchThatHidesTheSelection() {
+        open();
+        gui::ListPage* lives = page(RecordKind::liveSet);
+        QTableView* users = table(lives, "registrationUsersTable");
+        clickRows(table(lives), {2});  // "Stack": Show and Jam
+        QCOMPARE(shownOrderNrs(users), (V{1, 4}));
+        typeAndReturn(field(lives, "nameSearchField"), "jazz");
+        QCOMPARE(shownOrderNrs(users), V{});
+        field(lives, "nameSearchField")->clear();
+        QTest::keyClick(field(lives, "nameSearchField"), Qt::Key_Return);
+        QCOMPARE(shownOrderNrs(users), (V{1, 4}));
+
+        // On the tones tab the check box keeps following the shown selection.
+        gui::ListPage* tones = page(RecordKind::tone);
+        clickRows(table(tones), {1});
+        typeAndReturn(field(tones, "nameSearchField"), "bells");
+        QTest::mouseClick(child<QCheckBox>(tones, "includeLiveSetRegistrations"), Qt::LeftButton);
+        QCOMPARE(shownOrderNrs(table(tones, "registrationUsersTable")), V{});
+        QCOMPARE(shownOrderNrs(table(tones, "liveSetUsersTable")), V{});
+        QTest::mouseClick(child<QAbstractButton>(tones, "modeSelected"), Qt::LeftButton);
+        QCOMPARE(shownOrderNrs(table(tones)), V{});
+    }
+
+    void tonesListTheirUsersAndTheCheckBoxWidens() {
+        open();
+        gui::ListPage* tones = page(RecordKind::tone);
+        QTableView* regs = table(tones, "registrationUsersTable");
+        QTableView* lives = table(tones, "liveSetUsersTable");
+        auto* check = child<QCheckBox>(tones, "includeLiveSetRegistrations");
+        // Tone 2: solo of Jam (4), played twice by live set 2, which Ballad (2) uses.
+        clickRows(table(tones), {1});
+        QCOMPARE(shownOrderNrs(lives), (V{2}));
+        QCOMPARE(shownOrderNrs(regs), (V{4}));
+        QTest::mouseClick(check, Qt::LeftButton);
+        QVERIFY(check->isChecked());
+        QCOMPARE(shownOrderNrs(regs), (V{2, 4}));
+        QCOMPARE(shownOrderNrs(lives), (V{2}));
+        QTest::mouseClick(check, Qt::LeftButton);
+        QCOMPARE(shownOrderNrs(regs), (V{4}));
+        table(tones)->clearSelection();
+        QCOMPARE(regs->model()->rowCount(), 0);
+        QCOMPARE(lives->model()->rowCount(), 0);
+    }
+
+    void cellsCarryTheirColoursAndSayWhatTheyMean() {
+        open(smallBackup("JP50"));
+        const QAbstractItemModel* model = table(page(RecordKind::registration))->model();
+        const QPalette palette = QApplication::palette();
+        const auto colour = [&](int row, int column) {
+            return model->index(row, column).data(Qt::ForegroundRole).value<QColor>();
+        };
+        QCOMPARE(model->index(0, 3).data().toString(), QString("NOT USED"));
+        QCOMPARE(colour(0, 3), palette.color(QPalette::PlaceholderText));
+        QCOMPARE(colour(2, 0), palette.color(QPalette::Text));
+        QCOMPARE(colour(2, 1), palette.color(QPalette::PlaceholderText));
+        QVERIFY(colour(0, 5) != palette.color(QPalette::Text));  // a drum kit
+        QVERIFY(model->index(0, 5).data(Qt::ToolTipRole).toString().contains("drum kit"));
+        QVERIFY(!model->index(0, 1).data(Qt::ToolTipRole).isValid());
+        const QAbstractItemModel* tones = table(page(RecordKind::tone))->model();
+        QVERIFY(tones->index(0, 3).data(Qt::ToolTipRole).toString().contains("PCM wave"));
+    }
+
+    void orderNumbersMakeTheirRowCurrentAtSecondPlace() {
+        svdtest::FileSpec backup;
+        for (int i = 1; i <= 300; ++i) backup.tones.push_back({"Tone " + std::to_string(i)});
+        open(backup);
+        window_->resize(900, 500);
+        gui::ListPage* tones = page(RecordKind::tone);
+        QTableView* tonesTable = table(tones);
+        QLineEdit* order = field(tones, "orderNumberField");
+        const int rowHeight = tonesTable->rowHeight(0);
+        typeAndReturn(order, "100");
+        QCOMPARE(tonesTable->verticalScrollBar()->value(), 98 * rowHeight);
+        QCOMPARE(tonesTable->rowAt(rowHeight + 1), 99);
+        QCOMPARE(tonesTable->currentIndex().row(), 99);
+        // Not a number, or a number nobody shows: nothing moves, and the status bar says why.
+        for (const char* text : {" 7", "+900", "x"}) {
+            order->clear();
+            typeAndReturn(order, text);
+            QCOMPARE(tonesTable->verticalScrollBar()->value(), 98 * rowHeight);
+            QVERIFY2(!window_->statusBar()->currentMessage().isEmpty(), text);
+        }
+        QVERIFY(window_->statusBar()->currentMessage().contains("no tone 900") ||
+                window_->statusBar()->currentMessage().contains("“x”"));
+        // A record the search hides is named as hidden.
+        typeAndReturn(field(tones, "nameSearchField"), "Tone 1");
+        order->clear();
+        typeAndReturn(order, "2");
+        QVERIFY(window_->statusBar()->currentMessage().contains("hides tone 2"));
+        field(tones, "nameSearchField")->clear();
+        QTest::keyClick(field(tones, "nameSearchField"), Qt::Key_Return);
+        // The jump follows the current row order.
+        clickHeader(tonesTable, 0);
+        clickHeader(tonesTable, 0);  // descending: tone 300 first
+        order->clear();
+        typeAndReturn(order, "+290");
+        QCOMPARE(tonesTable->rowAt(rowHeight + 1), 10);
+        QVERIFY(document_->selectedTones.empty());  // the jump never selects
+    }
+
+    void keyboardCommandsReachTheShownList() {
+        open();
+        QApplication::setActiveWindow(window_);
+        QTest::keyClick(window_, Qt::Key_3, Qt::AltModifier);
+        QCOMPARE(window_->tabs()->currentIndex(), 2);
+        gui::ListPage* tones = window_->page(RecordKind::tone);
+        QTRY_VERIFY(table(tones)->hasFocus());
+        QTest::keyClick(window_, Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(field(tones, "nameSearchField")->hasFocus());
+        QTest::keyClick(window_, Qt::Key_L, Qt::ControlModifier);
+        QTRY_VERIFY(field(tones, "orderNumberField")->hasFocus());
+        QTest::keyClick(window_, Qt::Key_1, Qt::AltModifier);
+        QCOMPARE(window_->tabs()->currentIndex(), 0);
+        // Switching tabs changes nothing in the document.
+        clickRows(table(page(RecordKind::tone)), {0});
+        window_->tabs()->setCurrentIndex(0);
+        QVERIFY(document_->selectedRegistrations.empty());
+        QCOMPARE(document_->selectedTones.size(), 1U);
+    }
+
+    void anEmptyWindowKeepsItsTitleUntilAFileArrives() {
+        window_ = new app::DocumentWindow;
+        QCOMPARE(window_->windowTitle(), QString("Open a Jupiter-80/50 SVD file"));
+        QVERIFY(!window_->hasDocument());
+        QCOMPARE(table(window_->page(RecordKind::registration))->model()->rowCount(), 0);
+    }
+};
+
+QTEST_MAIN(ListPageTest)
+#include "ListPageTest.moc"
