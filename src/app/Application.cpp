@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QFutureWatcher>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <chrono>
 
@@ -28,7 +30,15 @@ Application::Application(QString recentDocumentsPath, QObject* parent)
                        "SVD Browser", "'svd-browser %u'") {
     presentWarning_ = [](const QString& title, const QString& text) {
         // Not modal to the application: a warning must not stop other windows.
-        auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok);
+        // A long list shows its start; the whole list is one click away.
+        constexpr qsizetype shownLines = 8;
+        const QStringList lines = text.split('\n');
+        QString shown = text;
+        if (lines.size() > shownLines) {
+            shown = lines.first(shownLines).join('\n') + '\n' + tr("…and %n more.", nullptr, static_cast<int>(lines.size() - shownLines));
+        }
+        auto* box = new QMessageBox(QMessageBox::Warning, title, shown, QMessageBox::Ok);
+        if (lines.size() > shownLines) box->setDetailedText(text);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->show();
     };
@@ -36,7 +46,9 @@ Application::Application(QString recentDocumentsPath, QObject* parent)
 }
 
 Application::~Application() {
-    for (const QPointer<DocumentWindow>& window : windows_) delete window.data();
+    // Deleting a window edits windows_, so go through a copy.
+    const QList<QPointer<DocumentWindow>> open = std::exchange(windows_, {});
+    for (const QPointer<DocumentWindow>& window : open) delete window.data();
 }
 
 void Application::start() { newWindow()->show(); }
@@ -79,29 +91,14 @@ void Application::chooseFile() {
     QTimer::singleShot(openDelay, this, [this, path] { openFile(path); });
 }
 
-bool Application::openFile(const QString& path) {
-    const QString fileName = QFileInfo(path).fileName();
-    // The file system's own bytes for the name, whatever its encoding.
-    svd::SVDFileLoadResult loaded = svd::loadSVDFile(QFile::encodeName(path).toStdString());
-    if (!loaded.file) {
-        presentWarning_(tr("Cannot open %1").arg(fileName),
-                        tr("“%1” could not be opened: %2.").arg(path, QString::fromStdString(loaded.error)));
-        return false;
-    }
-    auto document = std::make_shared<document::Model>();
-    document->openedSVDFile = std::move(loaded.file);
-    document->fileName = fileName.toStdString();
+// The files of one request, and the ones that failed.
+struct Application::Request {
+    int pending = 0;
+    QStringList failures;  // "“path” could not be opened: reason."
+    QStringList names;     // their file names
+};
 
-    const QList<DocumentWindow*> open = windows();
-    DocumentWindow* window = open.size() == 1 && !open.front()->hasDocument() ? open.front() : newWindow();
-    const QString absolutePath = QFileInfo(path).absoluteFilePath();
-    window->setDocument(document, absolutePath);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    recentDocuments_.noteNewRecentDocument(absolutePath, svdMimeType);
-    return true;
-}
+void Application::openFile(const QString& path) { openFiles({path}); }
 
 void Application::openFiles(const QStringList& paths) {
     if (paths.isEmpty()) {
@@ -113,7 +110,79 @@ void Application::openFiles(const QStringList& paths) {
         }
         return;
     }
-    for (const QString& path : paths) openFile(path);
+    auto request = std::make_shared<Request>();
+    request->pending = static_cast<int>(paths.size());
+    for (const QString& path : paths) load(path, request);
+}
+
+void Application::load(const QString& path, const std::shared_ptr<Request>& request) {
+    // A file that can be a backup has its window at once: the empty start-up
+    // window if it is the only one and waits for nothing, else a new one.
+    // Anything else (gone, a folder, a special file) only gets its reason.
+    const QList<DocumentWindow*> open = windows();
+    const bool reuse = open.size() == 1 && !open.front()->hasDocument() && !open.front()->isLoading();
+    QPointer<DocumentWindow> window;
+    if (QFileInfo(path).isFile()) {
+        window = reuse ? open.front() : newWindow();
+        window->showLoading(QFileInfo(path).fileName());
+        window->show();
+    }
+    ++pendingLoads_;
+
+    // The file system's own bytes for the name, whatever its encoding.
+    const std::string nativePath = QFile::encodeName(path).toStdString();
+    auto* watcher = new QFutureWatcher<svd::SVDFileLoadResult>(this);
+    const bool hadWindow = !window.isNull();
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, window, hadWindow, reuse, path, request] {
+        svd::SVDFileLoadResult loaded = watcher->future().takeResult();
+        watcher->deleteLater();
+        --pendingLoads_;
+        if (!loaded.file) {
+            request->failures << tr("“%1” could not be opened: %2.").arg(path, QString::fromStdString(loaded.error));
+            request->names << QFileInfo(path).fileName();
+            if (window) {
+                // A window made for this file goes; the start-up window stays empty.
+                if (reuse) {
+                    window->showLoading({});
+                } else {
+                    window->close();
+                }
+            }
+        } else if (window || !hadWindow) {
+            // A window closed while its file was read wants it no more.
+            DocumentWindow* target = window ? window.data() : newWindow();
+            auto document = std::make_shared<document::Model>();
+            document->openedSVDFile = std::move(loaded.file);
+            document->fileName = QFileInfo(path).fileName().toStdString();
+            const QString absolutePath = QFileInfo(path).absoluteFilePath();
+            target->setDocument(document, absolutePath);
+            target->show();
+            target->raise();
+            target->activateWindow();
+            recentDocuments_.noteNewRecentDocument(absolutePath, svdMimeType);
+        }
+        finish(request);
+    });
+    watcher->setFuture(QtConcurrent::run([nativePath]() -> svd::SVDFileLoadResult {
+        try {
+            return svd::loadSVDFile(nativePath);
+        } catch (const std::bad_alloc&) {
+            return {nullptr, "cannot be read: not enough memory"};
+        } catch (const std::exception& error) {
+            return {nullptr, std::string("cannot be read: ") + error.what()};
+        }
+    }));
+}
+
+void Application::finish(const std::shared_ptr<Request>& request) {
+    if (--request->pending == 0 && !request->failures.isEmpty()) {
+        // One warning per request, however many of its files failed.
+        const QString title = request->failures.size() == 1 ? tr("Cannot open %1").arg(request->names.front())
+                                                            : tr("Cannot open %n files", nullptr,
+                                                                 static_cast<int>(request->failures.size()));
+        presentWarning_(title, request->failures.join('\n'));
+    }
+    if (pendingLoads_ == 0) emit openingFinished();
 }
 
 void Application::fillRecentMenu(QMenu* menu) {

@@ -34,13 +34,17 @@ public:
     // The Open command: the open dialog, then the chosen file once the
     // dialog has gone.
     void chooseFile();
-    // Opens `path`: the empty start-up window takes it if it is the only
-    // window, else a new window does. A file that cannot be read or is not a
-    // backup is reported to the user and changes nothing. True when opened.
-    bool openFile(const QString& path);
-    // Several files at once, as dropped or handed over by a later start; with
-    // none, the newest window comes to the front.
+    // Opens `path`, reading and decoding it off the UI thread: the empty
+    // start-up window takes it if it is the only window, else a new window
+    // does, which appears at once. A file that cannot be read or is not a
+    // backup is reported to the user and changes no other window.
+    void openFile(const QString& path);
+    // Several files at once, as dropped or handed over by a later start; the
+    // files of one request that fail are reported together. With none, the
+    // newest window comes to the front.
     void openFiles(const QStringList& paths);
+    // Whether files are still being read.
+    bool isOpening() const { return pendingLoads_ > 0; }
 
     // The open windows, oldest first.
     QList<DocumentWindow*> windows() const;
@@ -53,8 +57,15 @@ public:
     using FileChooser = std::function<QString()>;
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
+signals:
+    // Every file of every request has been read (opened or reported).
+    void openingFinished();
+
 private:
+    struct Request;
     DocumentWindow* newWindow();
+    void load(const QString& path, const std::shared_ptr<Request>& request);
+    void finish(const std::shared_ptr<Request>& request);
     QString runOpenDialog();
     void fillRecentMenu(QMenu* menu);
 
@@ -62,6 +73,7 @@ private:
     desktop::RecentDocuments recentDocuments_;
     WarningPresenter presentWarning_;
     FileChooser chooseFile_;
+    int pendingLoads_ = 0;
 };
 
 }  // namespace app

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressBar>
+#include <QTimer>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
@@ -111,7 +113,34 @@ void DocumentWindow::addKeyboardCommands() {
     }
 }
 
+void DocumentWindow::showLoading(const QString& fileName) {
+    loadingName_ = fileName;
+    if (fileName.isEmpty()) {
+        if (loadingIndicator_ != nullptr) loadingIndicator_->hide();
+        tabs_->setEnabled(true);
+        if (!hasDocument()) setWindowTitle(tr(emptyWindowTitle));
+        return;
+    }
+    setWindowTitle(tr("Opening %1…").arg(fileName));
+    tabs_->setEnabled(false);
+    if (loadingIndicator_ == nullptr) {
+        auto* bar = new QProgressBar(this);
+        bar->setObjectName("loadingIndicator");
+        bar->setRange(0, 0);  // busy, with no known end
+        bar->setMaximumWidth(200);
+        bar->setAccessibleName(tr("Opening the backup"));
+        bar->hide();
+        statusBar()->addPermanentWidget(bar);
+        loadingIndicator_ = bar;
+    }
+    // Only a load that takes a while shows the indicator.
+    QTimer::singleShot(150, loadingIndicator_, [this, fileName] {
+        if (loadingName_ == fileName) loadingIndicator_->show();
+    });
+}
+
 void DocumentWindow::setDocument(const std::shared_ptr<document::Model>& document, const QString& path) {
+    showLoading({});
     document_ = document;
     filePath_ = path;
     setWindowTitle(QFileInfo(path).fileName());

@@ -32,6 +32,10 @@ public:
     // Shows `document`, opened from `path`, in every tab.
     void setDocument(const std::shared_ptr<document::Model>& document, const QString& path);
     bool hasDocument() const { return document_ != nullptr; }
+    // While `fileName` is read for this window: its title says so and, after
+    // a moment, a busy indicator shows. An empty name ends the wait.
+    void showLoading(const QString& fileName);
+    bool isLoading() const { return !loadingName_.isEmpty(); }
     const QString& filePath() const { return filePath_; }
 
     QTabWidget* tabs() const { return tabs_; }
@@ -55,6 +59,8 @@ private:
     std::array<gui::ListPage*, 3> pages_{};
     QMenu* fileMenu_ = nullptr;
     QLabel* truncationNote_ = nullptr;
+    QWidget* loadingIndicator_ = nullptr;
+    QString loadingName_;
     std::shared_ptr<document::Model> document_;
     QString filePath_;
 };

@@ -31,6 +31,11 @@ private:
     QString validFile(const QString& name, const std::string& model = "JPTR") {
         return writeFile(dir_, name, svdtest::writeSVD(smallBackup(model)));
     }
+    // Opens `path` and waits until it is read.
+    static void openAndWait(app::Application& application, const QString& path) {
+        application.openFile(path);
+        QTRY_VERIFY(!application.isOpening());
+    }
     QString recentPath() const { return dir_.filePath("recently-used.xbel"); }
     static QStringList titles(const app::Application& application) {
         QStringList titles;
@@ -58,17 +63,17 @@ private slots:
     void theFirstFileFillsTheStartUpWindowAndTheNextGetsItsOwn() {
         auto application = startedApp();
         app::DocumentWindow* startUp = application->windows()[0];
-        QVERIFY(application->openFile(validFile("first.svd")));
+        openAndWait(*application, validFile("first.svd"));
         QCOMPARE(application->windows(), QList<app::DocumentWindow*>{startUp});
         QCOMPARE(startUp->windowTitle(), QString("first.svd"));
         QCOMPARE(table(startUp, lists::RecordKind::registration)->model()->rowCount(), 4);
         QCOMPARE(table(startUp, lists::RecordKind::liveSet)->model()->rowCount(), 4);
         QCOMPARE(table(startUp, lists::RecordKind::tone)->model()->rowCount(), 6);
 
-        QVERIFY(application->openFile(validFile("SECOND.SVD")));
+        openAndWait(*application, validFile("SECOND.SVD"));
         QCOMPARE(titles(*application), (QStringList{"first.svd", "SECOND.SVD"}));
         // The same file again: a window of its own with its own copy.
-        QVERIFY(application->openFile(dir_.filePath("SECOND.SVD")));
+        openAndWait(*application, dir_.filePath("SECOND.SVD"));
         QCOMPARE(application->windows().size(), 3);
         QVERIFY(application->windows()[1]->page(lists::RecordKind::tone)->list().document() !=
                 application->windows()[2]->page(lists::RecordKind::tone)->list().document());
@@ -85,19 +90,19 @@ private slots:
         startUp->close();
         QTRY_VERIFY(startUp.isNull());  // deleted on close
         QVERIFY(application->windows().isEmpty());
-        QVERIFY(application->openFile(validFile("later.svd")));
+        openAndWait(*application, validFile("later.svd"));
         QCOMPARE(titles(*application), QStringList{"later.svd"});
     }
 
     void closingOneOfThreeWindowsKeepsTheOthersInOrder() {
         auto application = startedApp();
-        QVERIFY(application->openFile(validFile("a.svd")));
-        QVERIFY(application->openFile(validFile("b.svd")));
-        QVERIFY(application->openFile(validFile("c.svd")));
+        openAndWait(*application, validFile("a.svd"));
+        openAndWait(*application, validFile("b.svd"));
+        openAndWait(*application, validFile("c.svd"));
         application->windows()[1]->close();
         QTRY_COMPARE(titles(*application), (QStringList{"a.svd", "c.svd"}));
         // A file opened while two windows are open gets a new one.
-        QVERIFY(application->openFile(validFile("d.svd")));
+        openAndWait(*application, validFile("d.svd"));
         QCOMPARE(application->windows().size(), 3);
     }
 
@@ -116,7 +121,7 @@ private slots:
         };
         for (const auto& c : cases) {
             warnings_.clear();
-            QVERIFY(!application->openFile(c.path));
+            openAndWait(*application, c.path);
             QCOMPARE(warnings_.size(), 1);
             QVERIFY2(warnings_[0].contains(c.path) && warnings_[0].contains(c.reason), qPrintable(warnings_[0]));
         }
@@ -126,11 +131,49 @@ private slots:
         QVERIFY(!QFile::exists(recentPath()));
     }
 
+    void theFailuresOfOneRequestAreReportedTogether() {
+        auto application = startedApp();
+        const QString good = validFile("good.svd");
+        QStringList paths{good};
+        for (int i = 0; i < 20; ++i) paths << dir_.filePath(QString("missing-%1.svd").arg(i));
+        writeFile(dir_, "text.svd", {'t', 'e', 'x', 't'});
+        paths << dir_.filePath("text.svd");
+        application->openFiles(paths);
+        // A file that may be a backup gets its window at once; one that is
+        // not there gets none. A window whose file fails goes again.
+        QCOMPARE(application->windows().size(), 2);
+        QTRY_VERIFY(!application->isOpening());
+        QCOMPARE(titles(*application), QStringList{"good.svd"});
+        QCOMPARE(warnings_.size(), 1);
+        QVERIFY(warnings_[0].startsWith("Cannot open 21 files | "));
+        QCOMPARE(warnings_[0].count("could not be opened"), 21);
+        QVERIFY(warnings_[0].contains(dir_.filePath("missing-19.svd")));
+    }
+
+    void aWindowWaitingForItsFileSaysSo() {
+        auto application = startedApp();
+        app::DocumentWindow* window = application->windows()[0];
+        window->showLoading("big.svd");
+        QCOMPARE(window->windowTitle(), QString("Opening big.svd…"));
+        QVERIFY(window->isLoading());
+        auto* indicator = window->findChild<QWidget*>("loadingIndicator");
+        QVERIFY(indicator != nullptr);
+        QVERIFY(!indicator->isVisible());  // not for a quick load
+        QTRY_VERIFY(indicator->isVisible());
+        // A file opened meanwhile does not take the waiting window.
+        openAndWait(*application, validFile("other.svd"));
+        QCOMPARE(application->windows().size(), 2);
+        QCOMPARE(application->windows()[1]->windowTitle(), QString("other.svd"));
+        window->showLoading({});
+        QVERIFY(!indicator->isVisible());
+        QCOMPARE(window->windowTitle(), QString("Open a Jupiter-80/50 SVD file"));
+    }
+
     void aTruncatedFileOpensWithANote() {
         auto application = startedApp();
         auto data = svdtest::writeSVD(smallBackup());
         data.resize(data.size() - 10);
-        QVERIFY(application->openFile(writeFile(dir_, "cut.svd", data)));
+        openAndWait(*application, writeFile(dir_, "cut.svd", data));
         app::DocumentWindow* window = application->windows()[0];
         auto* note = window->findChild<QLabel*>("truncationNote");
         QVERIFY(note != nullptr);

@@ -111,6 +111,7 @@ private slots:
         QCOMPARE(received.size(), 1);
         QCOMPARE(received[0], QStringList({dir_.filePath("first.svd"), dir_.filePath("second.SVD")}));
         // Opened like files from the open panel: the first fills the empty window.
+        QTRY_VERIFY(!application->isOpening());
         QCOMPARE(application->windows().size(), 2);
         QCOMPARE(application->windows()[0]->windowTitle(), QString("first.svd"));
         QCOMPARE(application->windows()[1]->windowTitle(), QString("second.SVD"));
@@ -200,6 +201,7 @@ private slots:
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window, &drop);
+        QTRY_VERIFY(!application->isOpening());
         const auto windows = application->windows();
         QCOMPARE(windows.size(), 2);
         QCOMPARE(windows[0]->windowTitle(), QString("dropped-a.svd"));
@@ -218,9 +220,11 @@ private slots:
         auto application = startedApp();
         const QString older = writeFile(dir_, "older.svd", svdtest::writeSVD(smallBackup()));
         const QString newer = writeFile(dir_, "newer.svd", svdtest::writeSVD(smallBackup()));
-        QVERIFY(application->openFile(older));
+        application->openFile(older);
+        QTRY_VERIFY(!application->isOpening());
         QTest::qWait(5);
-        QVERIFY(application->openFile(newer));
+        application->openFile(newer);
+        QTRY_VERIFY(!application->isOpening());
         QFile::remove(older);
         auto* menu = application->windows()[0]->findChild<QMenu*>("openRecentMenu");
         QVERIFY(menu != nullptr);
@@ -232,6 +236,7 @@ private slots:
         QCOMPARE(actions[1]->text(), QString("older.svd"));
         QVERIFY(!actions[1]->isEnabled());  // gone since
         actions[0]->trigger();
+        QTRY_VERIFY(!application->isOpening());
         QCOMPARE(application->windows().size(), 3);
     }
 };
