@@ -5,18 +5,33 @@
 #include "app/Application.h"
 #include "desktop/SingleInstance.h"
 
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("SVD Browser");
-    QApplication::setApplicationVersion(SVD_BROWSER_VERSION);
-    QApplication::setDesktopFileName("svd-browser");
+namespace {
 
-    QCommandLineParser parser;
+void describe(QCoreApplication& application, QCommandLineParser& parser) {
+    QCoreApplication::setApplicationName("SVD Browser");
+    QCoreApplication::setOrganizationName("svd-browser");
+    QCoreApplication::setApplicationVersion(SVD_BROWSER_VERSION);
     parser.setApplicationDescription("Browse Roland JUPITER-80/50 backup (.svd) files.");
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument("files", "Backup files to open.", "[FILE...]");
     parser.process(application);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    {
+        // --help and --version answer without a display: the command line is
+        // read before the GUI starts.
+        QCoreApplication commandLine(argc, argv);
+        QCommandLineParser parser;
+        describe(commandLine, parser);
+    }
+    QApplication application(argc, argv);
+    QCommandLineParser parser;
+    describe(application, parser);
+    QApplication::setDesktopFileName("svd-browser");
 
     // A running instance of this user's session takes the files and shows them.
     desktop::SingleInstance instance(desktop::SingleInstance::defaultServerName());
@@ -29,8 +44,6 @@ int main(int argc, char** argv) {
     // Without the socket the application still works; it just stays alone.
     instance.listen();
     app.start();
-    for (const QString& path : parser.positionalArguments()) {
-        app.openFile(path);
-    }
+    app.openFiles(parser.positionalArguments());
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QToolButton>
 
 namespace gui {
 
@@ -27,6 +28,12 @@ void SearchField::keyPressEvent(QKeyEvent* event) {
     deletingBackward_ = false;
 }
 
+void nameClearButton(QLineEdit* field) {
+    for (QToolButton* button : field->findChildren<QToolButton*>()) {
+        button->setAccessibleName(QLineEdit::tr("Clear %1").arg(field->accessibleName()));
+    }
+}
+
 QString searchFieldObjectName(lists::SearchField field) {
     if (field == lists::SearchField::name) return QStringLiteral("nameSearchField");
     return QStringLiteral("part%1SearchField").arg(static_cast<int>(field));
@@ -46,6 +53,8 @@ FilterRow::FilterRow(lists::RecordKind kind, QWidget* parent) : QWidget(parent) 
                                     ? tr("Search names")
                                     : tr("Search %1").arg(QString::fromUtf8(column.title.data(),
                                                                             static_cast<qsizetype>(column.title.size()))));
+        edit->setAccessibleDescription(tr("Every word must occur in the name; Return searches, Escape clears"));
+        nameClearButton(edit);
         connect(edit, &SearchField::submitted, this, &FilterRow::searchSubmitted);
         layout->addWidget(edit, *field == lists::SearchField::name ? 2 : 1);
         fields_.push_back(edit);

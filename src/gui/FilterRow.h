@@ -46,6 +46,9 @@ private:
     std::vector<SearchField*> fields_;
 };
 
+// Names `field`'s clear button for screen readers ("Clear " + what it searches).
+void nameClearButton(QLineEdit* field);
+
 // The object name of a search field: "nameSearchField", "part1SearchField"...
 QString searchFieldObjectName(lists::SearchField field);
 

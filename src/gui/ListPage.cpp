@@ -1,14 +1,12 @@
 #include "gui/ListPage.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
@@ -17,6 +15,7 @@
 #include <algorithm>
 
 #include "gui/FilterRow.h"
+#include "gui/ModeButtons.h"
 #include "gui/TableModels.h"
 
 namespace gui {
@@ -76,16 +75,6 @@ QItemSelection selectionOfRows(const QAbstractItemModel* model, const std::vecto
     return selection;
 }
 
-QString modeObjectName(lists::DependencyMode mode) {
-    switch (mode) {
-    case lists::DependencyMode::all: return QStringLiteral("modeAll");
-    case lists::DependencyMode::selected: return QStringLiteral("modeSelected");
-    case lists::DependencyMode::inUse: return QStringLiteral("modeInUse");
-    case lists::DependencyMode::notInUse: return QStringLiteral("modeNotInUse");
-    }
-    return {};
-}
-
 }  // namespace
 
 ListPage::ListPage(lists::RecordKind kind, QWidget* parent) : QWidget(parent), list_(lists::makeRecordList(kind)) {
@@ -99,31 +88,17 @@ ListPage::ListPage(lists::RecordKind kind, QWidget* parent) : QWidget(parent), l
     orderField_->setPlaceholderText(tr("Order #"));
     orderField_->setAccessibleName(tr("Go to order number"));
     orderField_->setClearButtonEnabled(true);
+    orderField_->setAccessibleDescription(tr("Type an order number and press Return to show that record"));
     orderField_->setMaximumWidth(140);
+    nameClearButton(orderField_);
     orderField_->setAcceptDrops(false);
     connect(orderField_, &QLineEdit::returnPressed, this, &ListPage::jumpToOrderNumber);
     controls->addWidget(orderField_);
     controls->addStretch(1);
 
-    auto* modes = new QWidget(this);
-    modes->setObjectName("modeButtons");
-    modes->setAccessibleName(tr("Show"));
-    auto* modesLayout = new QHBoxLayout(modes);
-    modesLayout->setContentsMargins(0, 0, 0, 0);
-    modesLayout->setSpacing(0);
-    modeButtons_ = new QButtonGroup(this);
-    modeButtons_->setExclusive(true);
-    for (const lists::DependencyMode mode : lists::allModes) {
-        auto* button = new QPushButton(fromView(lists::modeInfo(mode).title), modes);
-        button->setObjectName(modeObjectName(mode));
-        button->setCheckable(true);
-        button->setChecked(mode == lists::DependencyMode::all);
-        modeButtons_->addButton(button, static_cast<int>(mode));
-        modesLayout->addWidget(button);
-    }
-    connect(modeButtons_, &QButtonGroup::idClicked, this,
-            [this](int id) { setMode(static_cast<lists::DependencyMode>(id)); });
-    controls->addWidget(modes);
+    modeButtons_ = new ModeButtons(this);
+    connect(modeButtons_, &ModeButtons::modeChosen, this, &ListPage::setMode);
+    controls->addWidget(modeButtons_);
     layout->addLayout(controls);
 
     filterRow_ = new FilterRow(kind, this);
@@ -167,6 +142,8 @@ void ListPage::buildUsersSide(QWidget* side) {
     if (kind() == lists::RecordKind::tone) {
         includeLiveSetRegistrations_ = new QCheckBox(tr("Include the registrations of these live sets"), side);
         includeLiveSetRegistrations_->setObjectName("includeLiveSetRegistrations");
+        includeLiveSetRegistrations_->setAccessibleDescription(
+            tr("Also list the registrations that reach the selected tones through these live sets"));
         connect(includeLiveSetRegistrations_, &QCheckBox::toggled, this, &ListPage::refreshUsers);
         sideLayout->addWidget(includeLiveSetRegistrations_);
         liveSetUsers_ = addUsersTable(lists::RecordKind::liveSet, tr("Used by live sets"), "liveSetUsersTable");
@@ -178,7 +155,7 @@ void ListPage::buildUsersSide(QWidget* side) {
 void ListPage::setDocument(const std::shared_ptr<document::Model>& document) {
     list_->setDocument(document);
     recordModel_->rowsChanged(true);
-    modeButtons_->button(static_cast<int>(lists::DependencyMode::all))->setChecked(true);
+    modeButtons_->setMode(lists::DependencyMode::all);
     for (SearchField* field : filterRow_->searchFields()) field->clear();
     recordTable_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     updateModeAvailability();
@@ -187,7 +164,7 @@ void ListPage::setDocument(const std::shared_ptr<document::Model>& document) {
 
 void ListPage::updateModeAvailability() {
     for (const lists::DependencyMode mode : lists::allModes) {
-        QAbstractButton* button = modeButtons_->button(static_cast<int>(mode));
+        QAbstractButton* button = modeButtons_->button(mode);
         const bool offered = list_->offersMode(mode);
         button->setEnabled(offered);
         button->setToolTip(offered ? QString() : tr("Registrations are never used by other records"));

@@ -10,7 +10,6 @@
 
 #include "lists/RecordList.h"
 
-class QButtonGroup;
 class QCheckBox;
 class QItemSelection;
 class QLineEdit;
@@ -19,6 +18,7 @@ class QTableView;
 namespace gui {
 
 class FilterRow;
+class ModeButtons;
 class RecordTableModel;
 class UserTableModel;
 
@@ -66,7 +66,7 @@ private:
     QTableView* recordTable_ = nullptr;
     FilterRow* filterRow_ = nullptr;
     QLineEdit* orderField_ = nullptr;
-    QButtonGroup* modeButtons_ = nullptr;
+    ModeButtons* modeButtons_ = nullptr;
     QCheckBox* includeLiveSetRegistrations_ = nullptr;
     UserTableModel* liveSetUsers_ = nullptr;
     UserTableModel* registrationUsers_ = nullptr;

@@ -10,7 +10,14 @@
 
 namespace gui {
 
+// The colour of a marking: its hue, made light or dark enough that text
+// keeps at least 4.5:1 contrast against both row backgrounds (Base and
+// AlternateBase) of `palette`.
 QColor colorFor(lists::Color color, const QPalette& palette);
+
+// The WCAG contrast ratio of two colours, 1 to 21.
+double contrastRatio(const QColor& a, const QColor& b);
+inline constexpr double minimumContrast = 4.5;
 
 // What a marking means, for tooltips and screen readers; empty for plain text.
 QString colorMeaning(lists::Color color, lists::RecordKind kind, lists::ColumnId column);
