@@ -69,7 +69,7 @@ const std::string& nameOf(const svd::SVDRegistration& reg) { return reg.regName(
 const std::string& nameOf(const svd::SVDLiveSet& liveSet) { return liveSet.liveName(); }
 const std::string& nameOf(const svd::SVDTone& tone) { return tone.toneName(); }
 
-std::string quoted(const std::optional<std::string>& name) {
+std::string quoted(std::optional<std::string_view> name) {
     // A part the file does not have, as the lists show it.
     return name ? '"' + printable(*name) + '"' : std::string("NOT USED");
 }

@@ -2,7 +2,7 @@
 
 namespace cli {
 
-std::string printable(const std::string& text) {
+std::string printable(std::string_view text) {
     std::string result;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);

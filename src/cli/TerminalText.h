@@ -19,7 +19,7 @@ inline constexpr std::string_view reset = "\x1b[0m";
 }  // namespace ansi
 
 // Control characters would reach the terminal raw; shows them as \xNN.
-std::string printable(const std::string& text);
+std::string printable(std::string_view text);
 
 // `text` between `start` and a reset when `colour` is on and `start` is not
 // empty; `text` alone otherwise.

@@ -26,13 +26,11 @@ struct Kind<svd::SVDRegistration> {
     static const std::vector<svd::SVDRegistration>& records(const svd::SVDFile& file) { return file.registrations(); }
     static const std::string& name(const svd::SVDRegistration& record) { return record.regName(); }
     static constexpr std::size_t partCount = 4;
-    static std::optional<std::string> partName(const svd::SVDRegistration& record, std::size_t part) {
-        switch (part) {
-        case 0: return record.upperName();
-        case 1: return record.lowerName();
-        case 2: return record.soloName();
-        default: return record.percName();
-        }
+    static std::optional<std::string_view> partName(const svd::SVDRegistration& record, std::size_t part) {
+        const std::optional<std::string>* names[] = {&record.upperName(), &record.lowerName(), &record.soloName(),
+                                                     &record.percName()};
+        const std::optional<std::string>& name = *names[part];
+        return name ? std::optional<std::string_view>(*name) : std::nullopt;
     }
 };
 
@@ -42,9 +40,8 @@ struct Kind<svd::SVDLiveSet> {
     static const std::vector<svd::SVDLiveSet>& records(const svd::SVDFile& file) { return file.liveSets(); }
     static const std::string& name(const svd::SVDLiveSet& record) { return record.liveName(); }
     static constexpr std::size_t partCount = svd::SVDLiveSet::layerCount;
-    static std::optional<std::string> partName(const svd::SVDLiveSet& record, std::size_t part) {
-        const auto name = record.layerName(part);
-        return name ? std::optional<std::string>(*name) : std::nullopt;
+    static std::optional<std::string_view> partName(const svd::SVDLiveSet& record, std::size_t part) {
+        return record.layerName(part);
     }
 };
 
@@ -55,7 +52,7 @@ struct Kind<svd::SVDTone> {
     static const std::string& name(const svd::SVDTone& record) { return record.toneName(); }
     // A tone's partials are its own bytes; an edit shows them.
     static constexpr std::size_t partCount = 0;
-    static std::optional<std::string> partName(const svd::SVDTone&, std::size_t) { return std::nullopt; }
+    static std::optional<std::string_view> partName(const svd::SVDTone&, std::size_t) { return std::nullopt; }
 };
 
 std::string_view asText(std::span<const std::uint8_t> bytes) {
@@ -112,10 +109,10 @@ template <typename Record>
 std::vector<PartNameChange> partChanges(const Record& before, const Record& after) {
     std::vector<PartNameChange> changes;
     for (std::size_t part = 0; part < Kind<Record>::partCount; ++part) {
-        auto nameBefore = Kind<Record>::partName(before, part);
-        auto nameAfter = Kind<Record>::partName(after, part);
+        const auto nameBefore = Kind<Record>::partName(before, part);
+        const auto nameAfter = Kind<Record>::partName(after, part);
         if (nameBefore != nameAfter) {
-            changes.push_back({part, std::move(nameBefore), std::move(nameAfter)});
+            changes.push_back({part, nameBefore, nameAfter});
         }
     }
     return changes;

@@ -41,11 +41,12 @@ std::size_t nameByteCount(svd::SVDSubType kind);
 
 // A part of a registration (upper, lower, solo, percussion) or a layer of a
 // live set whose shown name differs between A and B. An absent name is a part
-// the file does not have (the lower part of a JUPITER-50 registration).
+// the file does not have (the lower part of a JUPITER-50 registration). The
+// names are those of the records, which live as long as their files.
 struct PartNameChange {
     std::size_t part = 0;  // 0 to 3
-    std::optional<std::string> before;
-    std::optional<std::string> after;
+    std::optional<std::string_view> before;
+    std::optional<std::string_view> after;
 };
 
 // "upper", "lower", "solo", "perc" for registrations; "layer 1" to "layer 4"

@@ -247,7 +247,8 @@ TEST(Compare, NamesThePartsWhoseNamesChanged) {
         f.liveSets[0].layers[1] = PartSpec::tone(3);  // edited: layer 2 "Pad" -> "Bells"
     }));
     const auto comparison = compare::compareBackups(*fileA, *fileB);
-    using Parts = std::vector<std::tuple<std::string_view, std::optional<std::string>, std::optional<std::string>>>;
+    using Parts =
+        std::vector<std::tuple<std::string_view, std::optional<std::string_view>, std::optional<std::string_view>>>;
     const auto parts = [](SVDSubType kind, const auto& slot) {
         Parts result;
         for (const auto& part : slot.partChanges) {
