@@ -77,7 +77,8 @@ std::vector<std::uint8_t> bytesOf(const std::function<void(FileSpec&)>& change) 
 std::vector<std::uint8_t> poked(std::vector<std::uint8_t> data, SVDSubType kind, std::int64_t orderNr,
                                 std::size_t offset, std::uint8_t bits) {
     const auto file = svdtest::decode(data);
-    const svd::SVDBytes& section = kind == reg ? file->regBytes() : kind == live ? file->liveBytes() : file->toneBytes();
+    const svd::SVDBytes& section =
+        kind == reg ? file->regBytes() : kind == live ? file->liveBytes() : file->toneBytes();
     data.at(static_cast<std::size_t>(section.location + (orderNr - 1) * section.length) + offset) ^= bits;
     return data;
 }
@@ -90,22 +91,26 @@ struct Case {
     std::vector<Listed> reverse;  // B against A
 };
 
+// A case whose changes read the same both ways.
+Case symmetric(const char* name, std::vector<std::uint8_t> a, std::vector<std::uint8_t> b, std::vector<Listed> slots) {
+    return {name, std::move(a), std::move(b), slots, slots};
+}
+
 std::vector<Case> cases() {
     const auto base = svdtest::writeSVD(baseFile());
     std::vector<Case> all;
 
-    all.push_back({"identical", base, base, {}, {}});
-    all.push_back({"header entries differ, records identical", base,
-                   bytesOf([](FileSpec& f) { f.vcl = f.sys = f.rbn = true; }), {}, {}});
-    all.push_back({"a JUPITER-80 against a JUPITER-50 with the same records", base,
-                   bytesOf([](FileSpec& f) { f.modelCode = "JP50"; }), {}, {}});
-    all.push_back({"a JUPITER-80 against a JUPITER-50 with a renamed registration", base,
-                   bytesOf([](FileSpec& f) {
-                       f.modelCode = "JP50";
-                       f.registrations[1].name = "Ballad 2";
-                   }),
-                   {{reg, 2, SlotChange::renamed, {}}},
-                   {{reg, 2, SlotChange::renamed, {}}}});
+    all.push_back(symmetric("identical", base, base, {}));
+    all.push_back(symmetric("header entries differ, records identical", base,
+                            bytesOf([](FileSpec& f) { f.vcl = f.sys = f.rbn = true; }), {}));
+    all.push_back(symmetric("a JUPITER-80 against a JUPITER-50 with the same records", base,
+                            bytesOf([](FileSpec& f) { f.modelCode = "JP50"; }), {}));
+    all.push_back(symmetric("a JUPITER-80 against a JUPITER-50 with a renamed registration", base,
+                            bytesOf([](FileSpec& f) {
+                                f.modelCode = "JP50";
+                                f.registrations[1].name = "Ballad 2";
+                            }),
+                            {{reg, 2, SlotChange::renamed, {}}}));
 
     // Each rename also flips a bit of the last name byte: a name byte still.
     const auto renamed = poked(poked(bytesOf([](FileSpec& f) {
@@ -115,23 +120,24 @@ std::vector<Case> cases() {
                                      }),
                                      reg, 1, 13, 0x01),
                                tone, 4, 10, 0x01);
-    all.push_back({"renames", base, renamed,
-                   {{reg, 1, SlotChange::renamed, {}}, {live, 2, SlotChange::renamed, {}}, {tone, 4, SlotChange::renamed, {}}},
-                   {{reg, 1, SlotChange::renamed, {}}, {live, 2, SlotChange::renamed, {}}, {tone, 4, SlotChange::renamed, {}}}});
+    all.push_back(symmetric("renames", base, renamed,
+                            {{reg, 1, SlotChange::renamed, {}},
+                             {live, 2, SlotChange::renamed, {}},
+                             {tone, 4, SlotChange::renamed, {}}}));
 
     // The first byte after the name bytes (inside the 16-byte window the name
     // is decoded from), and the last byte of a record.
     const auto edited = poked(poked(poked(base, reg, 2, 14, 0x01), live, 3, 1165, 0x80), tone, 1, 167, 0x40);
-    all.push_back({"edits after the name", base, edited,
-                   {{reg, 2, SlotChange::edited, {}}, {live, 3, SlotChange::edited, {}}, {tone, 1, SlotChange::edited, {}}},
-                   {{reg, 2, SlotChange::edited, {}}, {live, 3, SlotChange::edited, {}}, {tone, 1, SlotChange::edited, {}}}});
+    all.push_back(symmetric("edits after the name", base, edited,
+                            {{reg, 2, SlotChange::edited, {}},
+                             {live, 3, SlotChange::edited, {}},
+                             {tone, 1, SlotChange::edited, {}}}));
 
     // Name bytes that change but decode to the same name: a trailing tab is
     // trimmed like a space; the low bits of a tone's eleventh byte are unused.
     const auto sameNames = poked(bytesOf([](FileSpec& f) { f.liveSets[0].name = "Stack\t"; }), tone, 2, 10, 0x0F);
-    all.push_back({"name bytes that decode to the same name", base, sameNames,
-                   {{live, 1, SlotChange::edited, {}}, {tone, 2, SlotChange::edited, {}}},
-                   {{live, 1, SlotChange::edited, {}}, {tone, 2, SlotChange::edited, {}}}});
+    all.push_back(symmetric("name bytes that decode to the same name", base, sameNames,
+                            {{live, 1, SlotChange::edited, {}}, {tone, 2, SlotChange::edited, {}}}));
 
     const auto renamedAndEdited = poked(poked(bytesOf([](FileSpec& f) {
                                             f.registrations[2].name = "Finale";
@@ -139,28 +145,25 @@ std::vector<Case> cases() {
                                         }),
                                         reg, 3, 14, 0x01),
                                   tone, 2, 11, 0x01);
-    all.push_back({"a rename with a byte changed right after the name bytes", base, renamedAndEdited,
-                   {{reg, 3, SlotChange::replaced, {}}, {tone, 2, SlotChange::replaced, {}}},
-                   {{reg, 3, SlotChange::replaced, {}}, {tone, 2, SlotChange::replaced, {}}}});
+    all.push_back(symmetric("a rename with a byte changed right after the name bytes", base, renamedAndEdited,
+                            {{reg, 3, SlotChange::replaced, {}}, {tone, 2, SlotChange::replaced, {}}}));
 
-    all.push_back({"replacements", base,
-                   bytesOf([](FileSpec& f) {
-                       f.liveSets[2] = {"Strings", {PartSpec::preset(svdtest::code::acoustic1, 64, 49), {}, {}, {}}};
-                       f.tones[2] = {"Organ", {PartialSpec::oscillator(4), PartialSpec::oscillator(4),
-                                               PartialSpec::oscillator(4)}};
-                   }),
-                   {{live, 3, SlotChange::replaced, {}}, {tone, 3, SlotChange::replaced, {}}},
-                   {{live, 3, SlotChange::replaced, {}}, {tone, 3, SlotChange::replaced, {}}}});
+    all.push_back(symmetric("replacements", base,
+                            bytesOf([](FileSpec& f) {
+                                f.liveSets[2] = {"Strings",
+                                                 {PartSpec::preset(svdtest::code::acoustic1, 64, 49), {}, {}, {}}};
+                                f.tones[2] = {"Organ", {PartialSpec::oscillator(4), PartialSpec::oscillator(4),
+                                                        PartialSpec::oscillator(4)}};
+                            }),
+                            {{live, 3, SlotChange::replaced, {}}, {tone, 3, SlotChange::replaced, {}}}));
 
-    all.push_back({"swaps", base,
-                   bytesOf([](FileSpec& f) {
-                       std::swap(f.liveSets[0], f.liveSets[2]);
-                       std::swap(f.tones[1], f.tones[2]);
-                   }),
-                   {{live, 1, SlotChange::replaced, 3}, {live, 3, SlotChange::replaced, 1},
-                    {tone, 2, SlotChange::replaced, 3}, {tone, 3, SlotChange::replaced, 2}},
-                   {{live, 1, SlotChange::replaced, 3}, {live, 3, SlotChange::replaced, 1},
-                    {tone, 2, SlotChange::replaced, 3}, {tone, 3, SlotChange::replaced, 2}}});
+    all.push_back(symmetric("swaps", base,
+                            bytesOf([](FileSpec& f) {
+                                std::swap(f.liveSets[0], f.liveSets[2]);
+                                std::swap(f.tones[1], f.tones[2]);
+                            }),
+                            {{live, 1, SlotChange::replaced, 3}, {live, 3, SlotChange::replaced, 1},
+                             {tone, 2, SlotChange::replaced, 3}, {tone, 3, SlotChange::replaced, 2}}));
 
     // A holds the tone "Pad" twice; B copies it over tone 1 and copies
     // registration 1 over registration 3.

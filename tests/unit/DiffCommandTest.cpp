@@ -74,7 +74,8 @@ TEST_F(DiffCommand, NamesPartsAFileDoesNotHave) {
 TEST_F(DiffCommand, SaysWhichFileEndsEarly) {
     auto cut = svdtest::writeSVD(svdtest::smallFile());
     cut.resize(cut.size() - 10);
-    const ToolRun result = run({"diff", write("a.svd", svdtest::writeSVD(svdtest::smallFile())), write("cut.svd", cut)});
+    const std::string whole = write("a.svd", svdtest::writeSVD(svdtest::smallFile()));
+    const ToolRun result = run({"diff", whole, write("cut.svd", cut)});
     EXPECT_EQ(result.status, 3);
     EXPECT_EQ(result.out.find("cut.svd ends early: only its whole records are compared\n"), 0U) << result.out;
     EXPECT_NE(result.out.find("tone 3  removed  \"Bass\"\n"), std::string::npos) << result.out;
