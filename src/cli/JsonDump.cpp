@@ -2,9 +2,9 @@
 
 namespace cli {
 
-namespace {
-
 using nlohmann::json;
+
+namespace {
 
 template <typename Record>
 json orderNrOrNull(const Record* record) {
@@ -26,6 +26,8 @@ json partTypeJson(json part, const std::optional<svd::SVDPartType>& partType) {
     part["subType"] = svd::caseName(type.subType);
     return part;
 }
+
+}  // namespace
 
 json registrationJson(const svd::SVDRegistration& reg, svd::SVDFileFormat format) {
     json item{{"orderNr", reg.orderNr()}, {"name", reg.regName()}};
@@ -64,8 +66,6 @@ json toneJson(const svd::SVDTone& tone) {
             {"registrations", orderNrs(tone.registrations())},
             {"liveSets", orderNrs(tone.liveSets())}};
 }
-
-}  // namespace
 
 nlohmann::json dumpJson(const svd::SVDFile& file, const std::string& fileName) {
     json registrations = json::array();

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/TerminalText.h"
 #include "cli/FileArguments.h"
 #include "cli/JsonDump.h"
 #include "lists/RecordList.h"
@@ -14,21 +15,6 @@ namespace cli {
 namespace {
 
 using nlohmann::json;
-
-// Control characters would reach the terminal raw; show them as \xNN.
-std::string printable(const std::string& text) {
-    std::string result;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            static constexpr char hex[] = "0123456789abcdef";
-            result += {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]};
-        } else {
-            result += c;
-        }
-    }
-    return result;
-}
 
 std::string csvField(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos) {
@@ -43,9 +29,9 @@ std::string csvField(const std::string& text) {
 
 std::string_view ansiStart(lists::Color color) {
     switch (color) {
-    case lists::Color::secondaryLabelColor: return "\x1b[2m";
-    case lists::Color::systemPurpleColor: return "\x1b[35m";
-    case lists::Color::systemBlueColor: return "\x1b[34m";
+    case lists::Color::secondaryLabelColor: return ansi::dim;
+    case lists::Color::systemPurpleColor: return ansi::purple;
+    case lists::Color::systemBlueColor: return ansi::blue;
     case lists::Color::labelColor: break;
     }
     return {};

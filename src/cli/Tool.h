@@ -6,7 +6,8 @@
 namespace cli {
 
 // Exit statuses: 0 success, 1 a file that cannot be read or is not a valid
-// backup, 2 a usage error. `colour`: `out` is a terminal that shows colours.
+// backup, 2 a usage error, 3 (diff) the backups differ. `colour`: `out` is
+// a terminal that shows colours.
 int runTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err, bool colour = false);
 
 }  // namespace cli

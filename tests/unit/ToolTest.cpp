@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "SVDWriter.h"
-#include "cli/Tool.h"
+#include "ToolRunner.h"
 
 namespace {
 
@@ -15,43 +11,9 @@ using nlohmann::json;
 using svdtest::FileSpec;
 using svdtest::PartSpec;
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ToolRun run(std::vector<std::string> args) {
-    args.insert(args.begin(), "svd-tool");
-    std::vector<const char*> argv;
-    for (const auto& arg : args) {
-        argv.push_back(arg.c_str());
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = cli::runTool(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, out.str(), err.str()};
-}
-
-class ToolTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("svd-tool-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    std::string write(const std::string& name, const std::vector<std::uint8_t>& data) {
-        const auto path = dir_ / name;
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-        return path.string();
-    }
-
-    std::filesystem::path dir_;
-};
+using svdtest::run;
+using svdtest::ToolRun;
+using ToolTest = svdtest::ToolTest;
 
 FileSpec contractFile(const std::string& model) {
     FileSpec backup;

@@ -1,0 +1,26 @@
+// `svd-tool diff [--json] A B`: what changed between two backups, slot by slot.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+namespace cli {
+
+// The records differ (0 means they are identical, as with cmp and diff; 1 is
+// taken by a file that cannot be read).
+inline constexpr int exitDiffer = 3;
+
+struct DiffOptions {
+    std::string pathA;
+    std::string pathB;
+    bool json = false;
+};
+
+void setUpDiffCommand(CLI::App& app, DiffOptions& options);
+
+// `colour`: mark the changes with ANSI colours (for a terminal).
+int runDiffCommand(const DiffOptions& options, std::ostream& out, std::ostream& err, bool colour);
+
+}  // namespace cli

@@ -1,0 +1,244 @@
+#include "compare/BackupComparison.h"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
+namespace compare {
+
+namespace {
+
+// Names are stored as 7-bit values packed eight to seven bytes.
+constexpr std::size_t packedLength(std::int64_t values) { return static_cast<std::size_t>(values * 7 + 7) / 8; }
+
+std::span<const std::uint8_t> bytesIn(const svd::SVDFile& file, const svd::SVDBytes& section, std::int64_t orderNr) {
+    const auto bytes = file.window(section.location + (orderNr - 1) * section.length, section.length);
+    return bytes.value_or(std::span<const std::uint8_t>{});
+}
+
+// What the comparison needs to know of each kind.
+template <typename Record>
+struct Kind;
+
+template <>
+struct Kind<svd::SVDRegistration> {
+    static constexpr svd::SVDSubType subType = svd::SVDSubType::registration;
+    static const std::vector<svd::SVDRegistration>& records(const svd::SVDFile& file) { return file.registrations(); }
+    static const std::string& name(const svd::SVDRegistration& record) { return record.regName(); }
+    static constexpr std::size_t partCount = 4;
+    static std::optional<std::string_view> partName(const svd::SVDRegistration& record, std::size_t part) {
+        const std::optional<std::string>* names[] = {&record.upperName(), &record.lowerName(), &record.soloName(),
+                                                     &record.percName()};
+        const std::optional<std::string>& name = *names[part];
+        return name ? std::optional<std::string_view>(*name) : std::nullopt;
+    }
+};
+
+template <>
+struct Kind<svd::SVDLiveSet> {
+    static constexpr svd::SVDSubType subType = svd::SVDSubType::liveSet;
+    static const std::vector<svd::SVDLiveSet>& records(const svd::SVDFile& file) { return file.liveSets(); }
+    static const std::string& name(const svd::SVDLiveSet& record) { return record.liveName(); }
+    static constexpr std::size_t partCount = svd::SVDLiveSet::layerCount;
+    static std::optional<std::string_view> partName(const svd::SVDLiveSet& record, std::size_t part) {
+        return record.layerName(part);
+    }
+};
+
+template <>
+struct Kind<svd::SVDTone> {
+    static constexpr svd::SVDSubType subType = svd::SVDSubType::tone;
+    static const std::vector<svd::SVDTone>& records(const svd::SVDFile& file) { return file.tones(); }
+    static const std::string& name(const svd::SVDTone& record) { return record.toneName(); }
+    // A tone's partials are its own bytes; an edit shows them.
+    static constexpr std::size_t partCount = 0;
+    static std::optional<std::string_view> partName(const svd::SVDTone&, std::size_t) { return std::nullopt; }
+};
+
+std::string_view asText(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// A's records by their bytes, for finding where a record of B came from
+// without comparing every pair. Holds the two lowest order numbers per
+// distinct record, so that "the lowest other than n" is always at hand.
+template <typename Record>
+class Origins {
+public:
+    explicit Origins(const std::vector<Record>& records) {
+        byBytes_.reserve(records.size());
+        for (const Record& record : records) {
+            Found& found = byBytes_[asText(recordBytes(record))];
+            if (found.lowest == 0) {
+                found.lowest = record.orderNr();
+            } else if (found.next == 0) {
+                found.next = record.orderNr();
+            }
+        }
+    }
+
+    std::optional<std::int64_t> otherThan(std::int64_t orderNr, std::span<const std::uint8_t> bytes) const {
+        const auto found = byBytes_.find(asText(bytes));
+        if (found == byBytes_.end()) {
+            return std::nullopt;
+        }
+        const std::int64_t other = found->second.lowest != orderNr ? found->second.lowest : found->second.next;
+        return other != 0 ? std::optional<std::int64_t>(other) : std::nullopt;
+    }
+
+private:
+    struct Found {
+        std::int64_t lowest = 0;
+        std::int64_t next = 0;
+    };
+    std::unordered_map<std::string_view, Found> byBytes_;
+};
+
+template <typename Record>
+SlotChange changeOf(const Record& before, const Record& after) {
+    if (Kind<Record>::name(before) == Kind<Record>::name(after)) {
+        return SlotChange::edited;
+    }
+    const std::size_t nameBytes = nameByteCount(Kind<Record>::subType);
+    const auto restBefore = recordBytes(before).subspan(nameBytes);
+    const auto restAfter = recordBytes(after).subspan(nameBytes);
+    return std::ranges::equal(restBefore, restAfter) ? SlotChange::renamed : SlotChange::replaced;
+}
+
+template <typename Record>
+std::vector<PartNameChange> partChanges(const Record& before, const Record& after) {
+    std::vector<PartNameChange> changes;
+    for (std::size_t part = 0; part < Kind<Record>::partCount; ++part) {
+        const auto nameBefore = Kind<Record>::partName(before, part);
+        const auto nameAfter = Kind<Record>::partName(after, part);
+        if (nameBefore != nameAfter) {
+            changes.push_back({part, nameBefore, nameAfter});
+        }
+    }
+    return changes;
+}
+
+}  // namespace
+
+std::string_view changeName(SlotChange change) {
+    switch (change) {
+    case SlotChange::unchanged: return "unchanged";
+    case SlotChange::added: return "added";
+    case SlotChange::removed: return "removed";
+    case SlotChange::renamed: return "renamed";
+    case SlotChange::edited: return "edited";
+    case SlotChange::replaced: return "replaced";
+    }
+    return {};
+}
+
+// The one place that knows where a record's bytes lie in its file.
+std::span<const std::uint8_t> recordBytes(const svd::SVDRegistration& record) {
+    return bytesIn(record.svdFile(), record.svdFile().regBytes(), record.orderNr());
+}
+std::span<const std::uint8_t> recordBytes(const svd::SVDLiveSet& record) {
+    return bytesIn(record.svdFile(), record.svdFile().liveBytes(), record.orderNr());
+}
+std::span<const std::uint8_t> recordBytes(const svd::SVDTone& record) {
+    return bytesIn(record.svdFile(), record.svdFile().toneBytes(), record.orderNr());
+}
+
+std::size_t nameByteCount(svd::SVDSubType kind) {
+    switch (kind) {
+    case svd::SVDSubType::registration: return packedLength(svd::SVDRegistration::nameLength);
+    case svd::SVDSubType::liveSet: return packedLength(svd::SVDLiveSet::nameLength);
+    case svd::SVDSubType::tone: break;
+    }
+    return packedLength(svd::SVDTone::toneNameLength);
+}
+
+std::string_view partLabel(svd::SVDSubType kind, std::size_t part) {
+    static constexpr std::string_view registrationParts[] = {"upper", "lower", "solo", "perc"};
+    static constexpr std::string_view layers[] = {"layer 1", "layer 2", "layer 3", "layer 4"};
+    if (part >= 4 || kind == svd::SVDSubType::tone) {
+        return {};
+    }
+    return kind == svd::SVDSubType::registration ? registrationParts[part] : layers[part];
+}
+
+template <typename Record>
+std::vector<SlotComparison<Record>> compareSlots(const svd::SVDFile& a, const svd::SVDFile& b,
+                                                 CompareOptions options) {
+    const std::vector<Record>& recordsA = Kind<Record>::records(a);
+    const std::vector<Record>& recordsB = Kind<Record>::records(b);
+    // A's records are indexed only once some slot of B turns out new.
+    std::optional<Origins<Record>> origins;
+    const auto movedFrom = [&](const Record& record) {
+        if (!origins) {
+            origins.emplace(recordsA);
+        }
+        return origins->otherThan(record.orderNr(), recordBytes(record));
+    };
+
+    std::vector<SlotComparison<Record>> slots;
+    const std::size_t count = std::max(recordsA.size(), recordsB.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        SlotComparison<Record> slot;
+        slot.orderNr = static_cast<std::int64_t>(i) + 1;
+        slot.before = i < recordsA.size() ? &recordsA[i] : nullptr;
+        slot.after = i < recordsB.size() ? &recordsB[i] : nullptr;
+        if (slot.before == nullptr) {
+            slot.change = SlotChange::added;
+        } else if (slot.after == nullptr) {
+            slot.change = SlotChange::removed;
+        } else if (!std::ranges::equal(recordBytes(*slot.before), recordBytes(*slot.after))) {
+            slot.change = changeOf(*slot.before, *slot.after);
+        } else if (!options.includeUnchanged) {
+            continue;
+        }
+        if (slot.after != nullptr && slot.change != SlotChange::unchanged) {
+            slot.movedFrom = movedFrom(*slot.after);
+        }
+        if (slot.before != nullptr && slot.after != nullptr) {
+            slot.partChanges = partChanges(*slot.before, *slot.after);
+        }
+        slots.push_back(std::move(slot));
+    }
+    return slots;
+}
+
+template std::vector<RegistrationSlot> compareSlots(const svd::SVDFile&, const svd::SVDFile&, CompareOptions);
+template std::vector<LiveSetSlot> compareSlots(const svd::SVDFile&, const svd::SVDFile&, CompareOptions);
+template std::vector<ToneSlot> compareSlots(const svd::SVDFile&, const svd::SVDFile&, CompareOptions);
+
+bool BackupComparison::identical() const {
+    const auto same = [](const auto& slots) {
+        return std::ranges::all_of(slots, [](const auto& slot) { return slot.change == SlotChange::unchanged; });
+    };
+    return same(registrations) && same(liveSets) && same(tones);
+}
+
+BackupComparison compareBackups(const svd::SVDFile& a, const svd::SVDFile& b, CompareOptions options) {
+    return {compareSlots<svd::SVDRegistration>(a, b, options), compareSlots<svd::SVDLiveSet>(a, b, options),
+            compareSlots<svd::SVDTone>(a, b, options)};
+}
+
+template <typename Record>
+ChangeCounts countChanges(const std::vector<SlotComparison<Record>>& slots) {
+    ChangeCounts counts;
+    for (const SlotComparison<Record>& slot : slots) {
+        switch (slot.change) {
+        case SlotChange::unchanged: break;
+        case SlotChange::added: ++counts.added; break;
+        case SlotChange::removed: ++counts.removed; break;
+        case SlotChange::renamed: ++counts.renamed; break;
+        case SlotChange::edited: ++counts.edited; break;
+        case SlotChange::replaced: ++counts.replaced; break;
+        }
+        if (slot.movedFrom) {
+            ++counts.moved;
+        }
+    }
+    return counts;
+}
+
+template ChangeCounts countChanges(const std::vector<RegistrationSlot>&);
+template ChangeCounts countChanges(const std::vector<LiveSetSlot>&);
+template ChangeCounts countChanges(const std::vector<ToneSlot>&);
+
+}  // namespace compare

@@ -1,0 +1,111 @@
+// Comparing two backups slot by slot: for each kind, which order numbers were
+// added, removed, renamed, edited or replaced, where a slot's new record came
+// from, and which of its parts now carry other names.
+//
+// The results point at the records of both files; the files must outlive them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "svd/SVDFile.h"
+
+namespace compare {
+
+// What happened to one slot (order number) of a kind between backup A and B.
+enum class SlotChange : std::uint8_t {
+    unchanged,  // the same bytes in both
+    added,      // only in B
+    removed,    // only in A
+    renamed,    // other name, every byte after the name bytes equal
+    edited,     // same name, some byte differs
+    replaced,   // other name, and some byte after the name bytes differs
+};
+
+// "unchanged", "added", "removed", "renamed", "edited", "replaced".
+std::string_view changeName(SlotChange change);
+
+// The record's own bytes (756, 1166 or 168 of them).
+std::span<const std::uint8_t> recordBytes(const svd::SVDRegistration& record);
+std::span<const std::uint8_t> recordBytes(const svd::SVDLiveSet& record);
+std::span<const std::uint8_t> recordBytes(const svd::SVDTone& record);
+
+// How many bytes at the start of a record the name is decoded from: 14 for
+// registrations and live sets (16 packed characters), 11 for tones (12).
+std::size_t nameByteCount(svd::SVDSubType kind);
+
+// A part of a registration (upper, lower, solo, percussion) or a layer of a
+// live set whose shown name differs between A and B. An absent name is a part
+// the file does not have (the lower part of a JUPITER-50 registration). The
+// names are those of the records, which live as long as their files.
+struct PartNameChange {
+    std::size_t part = 0;  // 0 to 3
+    std::optional<std::string_view> before;
+    std::optional<std::string_view> after;
+};
+
+// "upper", "lower", "solo", "perc" for registrations; "layer 1" to "layer 4"
+// for live sets.
+std::string_view partLabel(svd::SVDSubType kind, std::size_t part);
+
+// One slot of one kind, as a row of the comparison.
+template <typename Record>
+struct SlotComparison {
+    std::int64_t orderNr = 0;
+    SlotChange change = SlotChange::unchanged;
+    // For a slot with a record in B whose bytes are new there: the lowest other
+    // order number whose record in A has exactly those bytes.
+    std::optional<std::int64_t> movedFrom;
+    const Record* before = nullptr;  // A's record; null when A lacks the slot
+    const Record* after = nullptr;   // B's record; null when B lacks the slot
+    // Registrations and live sets: the parts whose names differ, in part order.
+    std::vector<PartNameChange> partChanges;
+};
+
+using RegistrationSlot = SlotComparison<svd::SVDRegistration>;
+using LiveSetSlot = SlotComparison<svd::SVDLiveSet>;
+using ToneSlot = SlotComparison<svd::SVDTone>;
+
+struct CompareOptions {
+    // Also list the slots whose bytes are equal, as `unchanged`.
+    bool includeUnchanged = false;
+};
+
+// The slots of one kind, in ascending order number: those whose bytes differ
+// or that exist in one file only (and the unchanged ones when asked).
+template <typename Record>
+std::vector<SlotComparison<Record>> compareSlots(const svd::SVDFile& a, const svd::SVDFile& b,
+                                                 CompareOptions options = {});
+
+struct BackupComparison {
+    std::vector<RegistrationSlot> registrations;
+    std::vector<LiveSetSlot> liveSets;
+    std::vector<ToneSlot> tones;
+
+    // No slot of any kind differs.
+    bool identical() const;
+};
+
+BackupComparison compareBackups(const svd::SVDFile& a, const svd::SVDFile& b, CompareOptions options = {});
+
+// The summary of one kind's slots.
+struct ChangeCounts {
+    std::size_t added = 0;
+    std::size_t removed = 0;
+    std::size_t renamed = 0;
+    std::size_t edited = 0;
+    std::size_t replaced = 0;
+    std::size_t moved = 0;  // slots with a movedFrom, whatever their change
+
+    std::size_t changed() const { return added + removed + renamed + edited + replaced; }
+};
+
+template <typename Record>
+ChangeCounts countChanges(const std::vector<SlotComparison<Record>>& slots);
+
+}  // namespace compare

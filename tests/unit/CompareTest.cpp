@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+
+#include "TestFiles.h"
+#include "compare/BackupComparison.h"
+
+namespace {
+
+using compare::SlotChange;
+using svd::SVDSubType;
+using svdtest::FileSpec;
+using svdtest::PartSpec;
+using svdtest::PartialSpec;
+
+// One listed slot, as the tests state what they expect.
+struct Listed {
+    SVDSubType kind;
+    std::int64_t orderNr;
+    SlotChange change;
+    std::optional<std::int64_t> movedFrom;
+
+    friend bool operator==(const Listed&, const Listed&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Listed& slot) {
+        out << svd::caseName(slot.kind) << ' ' << slot.orderNr << ' ' << compare::changeName(slot.change);
+        if (slot.movedFrom) out << " from " << *slot.movedFrom;
+        return out;
+    }
+};
+
+constexpr auto reg = SVDSubType::registration;
+constexpr auto live = SVDSubType::liveSet;
+constexpr auto tone = SVDSubType::tone;
+
+std::vector<Listed> listed(const compare::BackupComparison& comparison) {
+    std::vector<Listed> slots;
+    const auto add = [&](SVDSubType kind, const auto& kindSlots) {
+        for (const auto& slot : kindSlots) slots.push_back({kind, slot.orderNr, slot.change, slot.movedFrom});
+    };
+    add(reg, comparison.registrations);
+    add(live, comparison.liveSets);
+    add(tone, comparison.tones);
+    return slots;
+}
+
+std::vector<Listed> compareBytes(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    const auto fileA = svdtest::decode(a);
+    const auto fileB = svdtest::decode(b);
+    return listed(compare::compareBackups(*fileA, *fileB));
+}
+
+// Three registrations, three live sets and four tones, all different.
+FileSpec baseFile() {
+    FileSpec backup;
+    backup.tones = {{"Lead", {PartialSpec::oscillator(6), PartialSpec::pcmWave("17C"), PartialSpec::oscillator(0)}},
+                    {"Pad"},
+                    {"Bass", {PartialSpec::oscillator(2), PartialSpec::oscillator(3), PartialSpec::oscillator(4)}},
+                    {"Bells", {PartialSpec::pcmWave("16F"), PartialSpec::oscillator(1), PartialSpec::oscillator(5)}}};
+    backup.liveSets = {{"Stack", {PartSpec::tone(0), PartSpec::tone(1), {}, {}}},
+                       {"Keys", {PartSpec::preset(svdtest::code::acousticPiano, 67, 1), {}, {}, {}}},
+                       {"Layers", {PartSpec::tone(2), PartSpec::tone(3), PartSpec::tone(0), {}}}};
+    backup.registrations = {{"Show", 0, 1, PartSpec::tone(2), PartSpec::preset(svdtest::code::drumSet1, 64, 1)},
+                            {"Ballad", 1, 0, PartSpec::tone(0), PartSpec::tone(0)},
+                            {"Encore", 2, 2, PartSpec::tone(3), PartSpec::tone(1)}};
+    return backup;
+}
+
+std::vector<std::uint8_t> bytesOf(const std::function<void(FileSpec&)>& change) {
+    FileSpec backup = baseFile();
+    change(backup);
+    return svdtest::writeSVD(backup);
+}
+
+// Flips bits of one byte of a record, found where the file places it.
+std::vector<std::uint8_t> poked(std::vector<std::uint8_t> data, SVDSubType kind, std::int64_t orderNr,
+                                std::size_t offset, std::uint8_t bits) {
+    const auto file = svdtest::decode(data);
+    const svd::SVDBytes& section =
+        kind == reg ? file->regBytes() : kind == live ? file->liveBytes() : file->toneBytes();
+    data.at(static_cast<std::size_t>(section.location + (orderNr - 1) * section.length) + offset) ^= bits;
+    return data;
+}
+
+struct Case {
+    const char* name;
+    std::vector<std::uint8_t> a;
+    std::vector<std::uint8_t> b;
+    std::vector<Listed> forward;  // A against B
+    std::vector<Listed> reverse;  // B against A
+};
+
+// A case whose changes read the same both ways.
+Case symmetric(const char* name, std::vector<std::uint8_t> a, std::vector<std::uint8_t> b, std::vector<Listed> slots) {
+    return {name, std::move(a), std::move(b), slots, slots};
+}
+
+std::vector<Case> cases() {
+    const auto base = svdtest::writeSVD(baseFile());
+    std::vector<Case> all;
+
+    all.push_back(symmetric("identical", base, base, {}));
+    all.push_back(symmetric("header entries differ, records identical", base,
+                            bytesOf([](FileSpec& f) { f.vcl = f.sys = f.rbn = true; }), {}));
+    all.push_back(symmetric("a JUPITER-80 against a JUPITER-50 with the same records", base,
+                            bytesOf([](FileSpec& f) { f.modelCode = "JP50"; }), {}));
+    all.push_back(symmetric("a JUPITER-80 against a JUPITER-50 with a renamed registration", base,
+                            bytesOf([](FileSpec& f) {
+                                f.modelCode = "JP50";
+                                f.registrations[1].name = "Ballad 2";
+                            }),
+                            {{reg, 2, SlotChange::renamed, {}}}));
+
+    // Each rename also flips a bit of the last name byte: a name byte still.
+    const auto renamed = poked(poked(bytesOf([](FileSpec& f) {
+                                         f.registrations[0].name = "Show 2";
+                                         f.liveSets[1].name = "Keys & More";
+                                         f.tones[3].name = "Tubular Bell";  // all twelve characters
+                                     }),
+                                     reg, 1, 13, 0x01),
+                               tone, 4, 10, 0x01);
+    all.push_back(symmetric("renames", base, renamed,
+                            {{reg, 1, SlotChange::renamed, {}},
+                             {live, 2, SlotChange::renamed, {}},
+                             {tone, 4, SlotChange::renamed, {}}}));
+
+    // The first byte after the name bytes (inside the 16-byte window the name
+    // is decoded from), and the last byte of a record.
+    const auto edited = poked(poked(poked(base, reg, 2, 14, 0x01), live, 3, 1165, 0x80), tone, 1, 167, 0x40);
+    all.push_back(symmetric("edits after the name", base, edited,
+                            {{reg, 2, SlotChange::edited, {}},
+                             {live, 3, SlotChange::edited, {}},
+                             {tone, 1, SlotChange::edited, {}}}));
+
+    // Name bytes that change but decode to the same name: a trailing tab is
+    // trimmed like a space; the low bits of a tone's eleventh byte are unused.
+    const auto sameNames = poked(bytesOf([](FileSpec& f) { f.liveSets[0].name = "Stack\t"; }), tone, 2, 10, 0x0F);
+    all.push_back(symmetric("name bytes that decode to the same name", base, sameNames,
+                            {{live, 1, SlotChange::edited, {}}, {tone, 2, SlotChange::edited, {}}}));
+
+    const auto renamedAndEdited = poked(poked(bytesOf([](FileSpec& f) {
+                                            f.registrations[2].name = "Finale";
+                                            f.tones[1].name = "Warm Pad";
+                                        }),
+                                        reg, 3, 14, 0x01),
+                                  tone, 2, 11, 0x01);
+    all.push_back(symmetric("a rename with a byte changed right after the name bytes", base, renamedAndEdited,
+                            {{reg, 3, SlotChange::replaced, {}}, {tone, 2, SlotChange::replaced, {}}}));
+
+    all.push_back(symmetric("replacements", base,
+                            bytesOf([](FileSpec& f) {
+                                f.liveSets[2] = {"Strings",
+                                                 {PartSpec::preset(svdtest::code::acoustic1, 64, 49), {}, {}, {}}};
+                                f.tones[2] = {"Organ", {PartialSpec::oscillator(4), PartialSpec::oscillator(4),
+                                                        PartialSpec::oscillator(4)}};
+                            }),
+                            {{live, 3, SlotChange::replaced, {}}, {tone, 3, SlotChange::replaced, {}}}));
+
+    all.push_back(symmetric("swaps", base,
+                            bytesOf([](FileSpec& f) {
+                                std::swap(f.liveSets[0], f.liveSets[2]);
+                                std::swap(f.tones[1], f.tones[2]);
+                            }),
+                            {{live, 1, SlotChange::replaced, 3}, {live, 3, SlotChange::replaced, 1},
+                             {tone, 2, SlotChange::replaced, 3}, {tone, 3, SlotChange::replaced, 2}}));
+
+    // A holds the tone "Pad" twice; B copies it over tone 1 and copies
+    // registration 1 over registration 3.
+    const auto twice = bytesOf([](FileSpec& f) { f.tones[3] = f.tones[1]; });
+    all.push_back({"copies", twice,
+                   bytesOf([](FileSpec& f) {
+                       f.tones[3] = f.tones[1];
+                       f.tones[0] = f.tones[1];
+                       f.registrations[2] = f.registrations[0];
+                   }),
+                   {{reg, 3, SlotChange::replaced, 1}, {tone, 1, SlotChange::replaced, 2}},
+                   {{reg, 3, SlotChange::replaced, {}}, {tone, 1, SlotChange::replaced, {}}}});
+
+    all.push_back({"grown and shrunk sections", base,
+                   bytesOf([](FileSpec& f) {
+                       f.registrations.push_back({"Extra", 0, 0, PartSpec::tone(1), PartSpec::tone(2)});
+                       f.liveSets.pop_back();
+                       f.tones.push_back({"Choir"});
+                       f.tones.push_back(f.tones[2]);
+                   }),
+                   {{reg, 4, SlotChange::added, {}}, {live, 3, SlotChange::removed, {}},
+                    {tone, 5, SlotChange::added, {}}, {tone, 6, SlotChange::added, 3}},
+                   {{reg, 4, SlotChange::removed, {}}, {live, 3, SlotChange::added, {}},
+                    {tone, 5, SlotChange::removed, {}}, {tone, 6, SlotChange::removed, {}}}});
+
+    auto cutInLastTone = base;
+    cutInLastTone.resize(base.size() - 100);
+    all.push_back({"B ends inside its last tone", base, cutInLastTone,
+                   {{tone, 4, SlotChange::removed, {}}},
+                   {{tone, 4, SlotChange::added, {}}}});
+
+    // Cut inside live set 2: the tone count is gone with it.
+    const auto file = svdtest::decode(base);
+    auto cutInLiveSets = base;
+    cutInLiveSets.resize(static_cast<std::size_t>(file->liveBytes().location + file->liveBytes().length + 500));
+    all.push_back({"B ends inside its live sets", base, cutInLiveSets,
+                   {{live, 2, SlotChange::removed, {}}, {live, 3, SlotChange::removed, {}},
+                    {tone, 1, SlotChange::removed, {}}, {tone, 2, SlotChange::removed, {}},
+                    {tone, 3, SlotChange::removed, {}}, {tone, 4, SlotChange::removed, {}}},
+                   {{live, 2, SlotChange::added, {}}, {live, 3, SlotChange::added, {}},
+                    {tone, 1, SlotChange::added, {}}, {tone, 2, SlotChange::added, {}},
+                    {tone, 3, SlotChange::added, {}}, {tone, 4, SlotChange::added, {}}}});
+    return all;
+}
+
+TEST(Compare, ListsTheChangedSlotsBothWays) {
+    for (const Case& c : cases()) {
+        EXPECT_EQ(compareBytes(c.a, c.b), c.forward) << c.name << ", A against B";
+        EXPECT_EQ(compareBytes(c.b, c.a), c.reverse) << c.name << ", B against A";
+    }
+}
+
+TEST(Compare, MovedFromIsTheLowestOtherSlotWithTheSameBytes) {
+    // "Pad" sits in tones 2, 3 and 4 of A; B has it in tones 1 to 3.
+    const auto a = bytesOf([](FileSpec& f) { f.tones[2] = f.tones[3] = f.tones[1]; });
+    const auto b = bytesOf([](FileSpec& f) { f.tones[0] = f.tones[2] = f.tones[1]; });
+    EXPECT_EQ(compareBytes(a, b), (std::vector<Listed>{{tone, 1, SlotChange::replaced, 2},
+                                                       {tone, 4, SlotChange::replaced, {}}}));
+}
+
+TEST(Compare, PointsAtTheRecordsOfBothFiles) {
+    const auto fileA = svdtest::decode(baseFile());
+    const auto fileB = svdtest::decode(bytesOf([](FileSpec& f) {
+        f.modelCode = "JP50";
+        f.tones.pop_back();
+        f.registrations[0].name = "Opening";
+    }));
+    const auto comparison = compare::compareBackups(*fileA, *fileB);
+    ASSERT_EQ(comparison.registrations.size(), 1U);
+    EXPECT_EQ(comparison.registrations[0].before, &fileA->registrations()[0]);
+    EXPECT_EQ(comparison.registrations[0].after, &fileB->registrations()[0]);
+    ASSERT_EQ(comparison.tones.size(), 1U);
+    EXPECT_EQ(comparison.tones[0].before, &fileA->tones()[3]);
+    EXPECT_EQ(comparison.tones[0].after, nullptr);
+    EXPECT_FALSE(comparison.identical());
+}
+
+TEST(Compare, NamesThePartsWhoseNamesChanged) {
+    const auto fileA = svdtest::decode(baseFile());
+    const auto fileB = svdtest::decode(bytesOf([](FileSpec& f) {
+        f.modelCode = "JP50";
+        f.registrations[0].name = "Opening";          // renamed: its parts read the same bytes
+        f.registrations[1].upper = 2;                 // edited: upper "Keys" -> "Layers"
+        f.liveSets[0].layers[1] = PartSpec::tone(3);  // edited: layer 2 "Pad" -> "Bells"
+    }));
+    const auto comparison = compare::compareBackups(*fileA, *fileB);
+    using Parts =
+        std::vector<std::tuple<std::string_view, std::optional<std::string_view>, std::optional<std::string_view>>>;
+    const auto parts = [](SVDSubType kind, const auto& slot) {
+        Parts result;
+        for (const auto& part : slot.partChanges) {
+            result.emplace_back(compare::partLabel(kind, part.part), part.before, part.after);
+        }
+        return result;
+    };
+    ASSERT_EQ(comparison.registrations.size(), 2U);
+    // A JUPITER-50 has no lower part.
+    EXPECT_EQ(parts(reg, comparison.registrations[0]), (Parts{{"lower", "Keys", std::nullopt}}));
+    EXPECT_EQ(parts(reg, comparison.registrations[1]),
+              (Parts{{"upper", "Keys", "Layers"}, {"lower", "Stack", std::nullopt}}));
+    ASSERT_EQ(comparison.liveSets.size(), 1U);
+    EXPECT_EQ(parts(live, comparison.liveSets[0]), (Parts{{"layer 2", "Pad", "Bells"}}));
+}
+
+TEST(Compare, ListsUnchangedSlotsWhenAsked) {
+    // Live set 2 is renamed, so registration 1, whose bytes are unchanged,
+    // now shows another lower part.
+    const auto fileA = svdtest::decode(baseFile());
+    const auto fileB = svdtest::decode(bytesOf([](FileSpec& f) {
+        f.liveSets[1].name = "Piano";
+        f.tones[3] = f.tones[0];
+    }));
+    const auto all = compare::compareBackups(*fileA, *fileB, {.includeUnchanged = true});
+    EXPECT_EQ(listed(all), (std::vector<Listed>{
+                               {reg, 1, SlotChange::unchanged, {}},
+                               {reg, 2, SlotChange::unchanged, {}},
+                               {reg, 3, SlotChange::unchanged, {}},
+                               {live, 1, SlotChange::unchanged, {}},
+                               {live, 2, SlotChange::renamed, {}},
+                               {live, 3, SlotChange::unchanged, {}},
+                               {tone, 1, SlotChange::unchanged, {}},
+                               {tone, 2, SlotChange::unchanged, {}},
+                               {tone, 3, SlotChange::unchanged, {}},
+                               {tone, 4, SlotChange::replaced, 1},
+                           }));
+    ASSERT_EQ(all.registrations[0].partChanges.size(), 1U);
+    EXPECT_EQ(all.registrations[0].partChanges[0].after, "Piano");
+    EXPECT_FALSE(all.identical());
+
+    const auto same = compare::compareBackups(*fileA, *fileA, {.includeUnchanged = true});
+    EXPECT_EQ(same.tones.size(), 4U);
+    EXPECT_TRUE(same.identical());
+}
+
+TEST(Compare, CountsEachKindsChanges) {
+    const auto fileA = svdtest::decode(baseFile());
+    const auto fileB = svdtest::decode(bytesOf([](FileSpec& f) {
+        std::swap(f.tones[0], f.tones[1]);
+        f.tones[2].name = "Sub";
+        f.tones.push_back({"New"});
+    }));
+    const compare::ChangeCounts counts = compare::countChanges(compare::compareBackups(*fileA, *fileB).tones);
+    EXPECT_EQ(counts.added, 1U);
+    EXPECT_EQ(counts.renamed, 1U);
+    EXPECT_EQ(counts.replaced, 2U);
+    EXPECT_EQ(counts.moved, 2U);
+    EXPECT_EQ(counts.changed(), 4U);
+}
+
+TEST(Compare, RecordBytesAreTheRecordsOwn) {
+    const auto file = svdtest::decode(baseFile());
+    const auto& data = file->fileData();
+    const auto check = [&](const auto& record, const svd::SVDBytes& section) {
+        const auto bytes = compare::recordBytes(record);
+        ASSERT_EQ(static_cast<std::int64_t>(bytes.size()), section.length);
+        EXPECT_EQ(bytes.data(), data.data() + section.location + (record.orderNr() - 1) * section.length);
+    };
+    check(file->registrations()[2], file->regBytes());
+    check(file->liveSets()[1], file->liveBytes());
+    check(file->tones()[3], file->toneBytes());
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "TestFiles.h"
+#include "ToolRunner.h"
+
+namespace {
+
+using nlohmann::json;
+using svdtest::FileSpec;
+using svdtest::PartSpec;
+using svdtest::run;
+using svdtest::ToolRun;
+using DiffCommand = svdtest::ToolTest;
+
+// Against svdtest::smallFile(): registration 2 renamed, live set 1 plays
+// tone 3 in layer 2, tone 3 overwritten with tone 1, a fourth tone.
+FileSpec changedFile() {
+    FileSpec backup = svdtest::smallFile();
+    backup.registrations[1].name = "Ballad 2";
+    backup.liveSets[0].layers[1] = PartSpec::tone(2);
+    backup.tones[2] = backup.tones[0];
+    backup.tones.push_back({"Choir"});
+    return backup;
+}
+
+TEST_F(DiffCommand, PrintsASummaryAndOneLinePerChangedSlot) {
+    const std::string a = write("a.svd", svdtest::writeSVD(svdtest::smallFile()));
+    const std::string b = write("b.svd", svdtest::writeSVD(changedFile()));
+    const ToolRun result = run({"diff", a, b});
+    EXPECT_EQ(result.status, 3);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              "registrations: 0 added, 0 removed, 1 renamed, 0 edited, 0 replaced, 0 moved\n"
+              "live sets:     0 added, 0 removed, 0 renamed, 1 edited, 0 replaced, 0 moved\n"
+              "tones:         1 added, 0 removed, 1 renamed, 0 edited, 0 replaced, 1 moved\n"
+              "\n"
+              "registration 2  renamed  \"Ballad\" -> \"Ballad 2\"\n"
+              "live set 1  edited  \"Stack\"\n"
+              "  layer 2: \"Pad\" -> \"Lead\"\n"
+              "tone 3  renamed  \"Bass\" -> \"Lead\" (moved from 1)\n"
+              "tone 4  added  \"Choir\"\n");
+
+    const ToolRun back = run({"diff", b, a});
+    EXPECT_EQ(back.status, 3);
+    EXPECT_NE(back.out.find("tone 3  renamed  \"Lead\" -> \"Bass\"\n"), std::string::npos) << back.out;
+    EXPECT_NE(back.out.find("tone 4  removed  \"Choir\"\n"), std::string::npos) << back.out;
+}
+
+TEST_F(DiffCommand, ColoursTheChangesOnlyWhenAsked) {
+    const std::string a = write("a.svd", svdtest::writeSVD(svdtest::smallFile()));
+    const std::string b = write("b.svd", svdtest::writeSVD(changedFile()));
+    const ToolRun coloured = run({"diff", a, b}, true);
+    EXPECT_NE(coloured.out.find("registration 2  \x1b[36mrenamed\x1b[0m  \"Ballad\""), std::string::npos);
+    EXPECT_NE(coloured.out.find("tone 4  \x1b[32madded\x1b[0m"), std::string::npos);
+    EXPECT_EQ(run({"diff", a, b}).out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(run({"diff", "--json", a, b}, true).out.find('\x1b'), std::string::npos);
+}
+
+TEST_F(DiffCommand, NamesPartsAFileDoesNotHave) {
+    FileSpec jupiter50 = svdtest::smallFile();
+    jupiter50.modelCode = "JP50";
+    jupiter50.registrations[0].name = "Opening";
+    const ToolRun result = run({"diff", write("a.svd", svdtest::writeSVD(svdtest::smallFile())),
+                                write("b.svd", svdtest::writeSVD(jupiter50))});
+    EXPECT_NE(result.out.find("registration 1  renamed  \"Show\" -> \"Opening\"\n  lower: \"Keys\" -> NOT USED\n"),
+              std::string::npos)
+        << result.out;
+}
+
+TEST_F(DiffCommand, SaysWhichFileEndsEarly) {
+    auto cut = svdtest::writeSVD(svdtest::smallFile());
+    cut.resize(cut.size() - 10);
+    const std::string whole = write("a.svd", svdtest::writeSVD(svdtest::smallFile()));
+    const ToolRun result = run({"diff", whole, write("cut.svd", cut)});
+    EXPECT_EQ(result.status, 3);
+    EXPECT_EQ(result.out.find("cut.svd ends early: only its whole records are compared\n"), 0U) << result.out;
+    EXPECT_NE(result.out.find("tone 3  removed  \"Bass\"\n"), std::string::npos) << result.out;
+}
+
+TEST_F(DiffCommand, ExitStatuses) {
+    const std::string a = write("a.svd", svdtest::writeSVD(svdtest::smallFile()));
+    FileSpec withHeader = svdtest::smallFile();
+    withHeader.vcl = withHeader.sys = true;
+    const std::string sameRecords = write("same.svd", svdtest::writeSVD(withHeader));
+    const std::string b = write("b.svd", svdtest::writeSVD(changedFile()));
+    const std::string notBackup = write("notes.txt", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'});
+    const std::string missing = (dir_ / "missing.svd").string();
+
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string named;  // the file the one stderr line names
+    };
+    const std::vector<Case> cases{
+        {{"diff", a, sameRecords}, 0, ""},
+        {{"diff", "--json", sameRecords, a}, 0, ""},
+        {{"diff", a, b}, 3, ""},
+        {{"diff", "--json", b, a}, 3, ""},
+        {{"diff", missing, a}, 1, missing},
+        {{"diff", a, notBackup}, 1, notBackup},
+        {{"diff", a}, 2, ""},
+        {{"diff"}, 2, ""},
+        {{"diff", "--colour", a, b}, 2, ""},
+        {{"diff", a, b, a}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        const ToolRun result = run(c.args);
+        const std::string shown = c.args.back();
+        EXPECT_EQ(result.status, c.status) << shown << '\n' << result.err;
+        if (c.status == 0) {
+            EXPECT_EQ(result.err, "");
+        }
+        if (!c.named.empty()) {
+            EXPECT_EQ(result.out, "");
+            EXPECT_EQ(result.err.find("svd-tool: " + c.named + ": "), 0U) << result.err;
+            EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        }
+    }
+}
+
+TEST_F(DiffCommand, JsonFollowsTheContract) {
+    const std::string a = write("a.svd", svdtest::writeSVD(svdtest::smallFile()));
+    FileSpec changed = changedFile();
+    changed.modelCode = "JP50";
+    auto changedBytes = svdtest::writeSVD(changed);
+    changedBytes.resize(changedBytes.size() - 1);  // the new tone ends early
+    const std::string b = write("b.svd", changedBytes);
+
+    const ToolRun result = run({"diff", "--json", a, b});
+    ASSERT_EQ(result.status, 3) << result.err;
+    const json diff = json::parse(result.out);
+    const json dumpA = json::parse(run({"dump", "--json", a}).out);
+    const json dumpB = json::parse(run({"dump", "--json", b}).out);
+    // The records as dump gives them, without the lists of their users.
+    const auto withoutUsers = [](json record) {
+        record.erase("registrations");
+        record.erase("liveSets");
+        return record;
+    };
+
+    EXPECT_EQ(diff["a"], json::parse(R"({"fileName": "a.svd", "format": "jupiter80", "truncated": false})"));
+    EXPECT_EQ(diff["b"], json::parse(R"({"fileName": "b.svd", "format": "jupiter50", "truncated": true})"));
+    EXPECT_EQ(diff.size(), 5U);
+    const json expected{
+        {"registrations",
+         {{{"orderNr", 2}, {"change", "renamed"}, {"movedFrom", nullptr},
+           {"before", dumpA["registrations"][1]}, {"after", dumpB["registrations"][1]}}}},
+        {"liveSets",
+         {{{"orderNr", 1}, {"change", "edited"}, {"movedFrom", nullptr},
+           {"before", withoutUsers(dumpA["liveSets"][0])}, {"after", withoutUsers(dumpB["liveSets"][0])}}}},
+        {"tones",
+         {{{"orderNr", 3}, {"change", "renamed"}, {"movedFrom", 1},
+           {"before", withoutUsers(dumpA["tones"][2])}, {"after", withoutUsers(dumpB["tones"][2])}}}},
+    };
+    for (const char* kind : {"registrations", "liveSets", "tones"}) {
+        EXPECT_EQ(diff[kind], expected[kind]) << kind;
+    }
+    // A JUPITER-50 registration has no lower part; a live set keeps no users.
+    EXPECT_TRUE(diff["registrations"][0]["before"]["lower"].is_object());
+    EXPECT_TRUE(diff["registrations"][0]["after"]["lower"].is_null());
+    EXPECT_FALSE(diff["liveSets"][0]["before"].contains("registrations"));
+
+    // A slot in one file only has null on the other side.
+    const json back = json::parse(run({"diff", "--json", write("whole.svd", svdtest::writeSVD(changedFile())), a}).out);
+    ASSERT_EQ(back["tones"].size(), 2U);
+    EXPECT_EQ(back["tones"][1]["change"], "removed");
+    EXPECT_EQ(back["tones"][1]["after"], nullptr);
+    EXPECT_EQ(back["tones"][1]["movedFrom"], nullptr);
+    EXPECT_EQ(back["tones"][1]["before"]["name"], "Choir");
+}
+
+}  // namespace
