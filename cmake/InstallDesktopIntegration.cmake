@@ -69,7 +69,8 @@ if(datadir STREQUAL "/usr/share")
 else()
   set(zsh_folder "${datadir}/zsh/site-functions")
 endif()
-file(INSTALL "${SVD_ZSH_COMPLETION}" DESTINATION "$ENV{DESTDIR}${zsh_folder}")
+# file(INSTALL) adds DESTDIR itself.
+file(INSTALL "${SVD_ZSH_COMPLETION}" DESTINATION "${zsh_folder}")
 get_filename_component(zsh_name "${SVD_ZSH_COMPLETION}" NAME)
 list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${zsh_folder}/${zsh_name}")
 

@@ -11,7 +11,7 @@ _svd_tool_files() {
         fi
     done
     ((${#COMPREPLY[@]})) || COMPREPLY=("${all[@]}")
-    compopt -o filenames 2>/dev/null
+    compopt -o filenames 2>/dev/null || true
 }
 
 # Sort keys of the list's kind, comma-separated, each maybe with a leading '-'.
@@ -29,7 +29,7 @@ _svd_tool_sort_keys() {
     for key in $keys; do
         [[ $sign$key == "$last"* ]] && COMPREPLY+=("$done$sign$key")
     done
-    compopt -o nospace 2>/dev/null
+    compopt -o nospace 2>/dev/null || true
 }
 
 _svd_tool() {
@@ -56,12 +56,12 @@ _svd_tool() {
             *) words+=("$word") ;;
         esac
     done
-    local subcommand=${words[0]}
+    local subcommand=${words[0]-}
 
     case $prev in
         --mode) COMPREPLY=($(compgen -W "$modes" -- "$cur")); return ;;
         --kind) COMPREPLY=($(compgen -W "$kinds" -- "$cur")); return ;;
-        --sort) _svd_tool_sort_keys "${words[1]}"; return ;;
+        --sort) _svd_tool_sort_keys "${words[1]-}"; return ;;
         --db) _svd_tool_files; return ;;
         --select | --name | --part | --part[1-4]) return ;;
     esac
@@ -98,9 +98,9 @@ _svd_tool() {
             if ((${#words[@]} == 1)); then
                 COMPREPLY=($(compgen -W "add scan remove list search" -- "$cur"))
             else
-                case ${words[1]} in
+                case ${words[1]-} in
                     add | remove) _svd_tool_files ;;
-                    scan) COMPREPLY=($(compgen -d -- "$cur")); compopt -o filenames 2>/dev/null ;;
+                    scan) COMPREPLY=($(compgen -d -- "$cur")); compopt -o filenames 2>/dev/null || true ;;
                 esac
             fi
             ;;
