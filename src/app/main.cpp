@@ -1,8 +1,10 @@
 // svd-browser: browse Roland JUPITER-80/50 backup files.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 
 #include "app/Application.h"
+#include "data/AppIdentity.h"
 #include "desktop/SingleInstance.h"
 
 namespace {
@@ -10,7 +12,7 @@ namespace {
 void describe(QCoreApplication& application, QCommandLineParser& parser) {
     QCoreApplication::setApplicationName("SVD Browser");
     QCoreApplication::setOrganizationName("svd-browser");
-    QCoreApplication::setApplicationVersion(SVD_BROWSER_VERSION);
+    QCoreApplication::setApplicationVersion(data::appVersion);
     parser.setApplicationDescription("Browse Roland JUPITER-80/50 backup (.svd) files.");
     parser.addHelpOption();
     parser.addVersionOption();
@@ -31,7 +33,10 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QCommandLineParser parser;
     describe(application, parser);
-    QApplication::setDesktopFileName("svd-browser");
+    QApplication::setDesktopFileName(data::appId);
+    QIcon fallback;
+    for (const int size : data::appIconSizes) fallback.addFile(QStringLiteral(":/icons/%1.png").arg(size));
+    QApplication::setWindowIcon(QIcon::fromTheme(data::appId, fallback));
 
     // A running instance of this user's session takes the files and shows them.
     desktop::SingleInstance instance(desktop::SingleInstance::defaultServerName());

@@ -1,30 +1,79 @@
 #!/bin/sh
-# Installs into a temporary prefix and checks what the desktop sees there:
-# a valid desktop entry, the icon, and the MIME type of backups by name
-# (any case) and by content.
-# Usage: check_install.sh BUILD_DIR DEMO_FILE
+# Installs into temporary prefixes and checks what the desktop sees there: a
+# valid desktop entry whose Exec works off PATH, valid AppStream data, the
+# icons, the manual pages, and the MIME type of backups by name (any case)
+# and by content, but not of text that merely starts like one.
+# Usage: check_install.sh BUILD_DIR DEMO_FILE APP_ID VERSION
 set -eu
 build=$1
 demo=$2
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+id=$3
+version=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "check_install: $*" >&2; exit 1; }
+
+# A prefix off the standard PATH, with a space in it: Exec names the program
+# by its absolute path, quoted.
+prefix="$work/my apps"
 cmake --install "$build" --prefix "$prefix" >/dev/null
+entry="$prefix/share/applications/$id.desktop"
+desktop-file-validate "$entry"
+grep -qx "Exec=\"$prefix/bin/svd-browser\" %U" "$entry" || fail "Exec of $entry: $(grep ^Exec= "$entry")"
+grep -qx 'MimeType=application/x-roland-svd;' "$entry" || fail "no MimeType in $entry"
+grep -qx "Icon=$id" "$entry" || fail "Icon of $entry is not $id"
+grep -qx 'StartupWMClass=svd-browser' "$entry" || fail "no StartupWMClass in $entry"
+test -x "$prefix/bin/svd-browser" || fail "svd-browser not installed"
 
-desktop-file-validate "$prefix/share/applications/svd-browser.desktop"
-grep -q '^Exec=svd-browser %F$' "$prefix/share/applications/svd-browser.desktop"
-grep -q '^MimeType=application/x-roland-svd;$' "$prefix/share/applications/svd-browser.desktop"
-test -s "$prefix/share/icons/hicolor/scalable/apps/svd-browser.svg"
-test -x "$prefix/bin/svd-browser"
-test -s "$prefix/share/mime/application/x-roland-svd.xml"  # the database was refreshed
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" >/dev/null || appstreamcli validate --no-net "$metainfo" >&2 || fail "$metainfo is not valid"
+newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+[ "$newest" = "$version" ] || fail "the newest release in $metainfo is $newest, the project is $version: add a <release>"
 
-export XDG_DATA_HOME="$prefix/share" XDG_DATA_DIRS="$prefix/share:/usr/share" XDG_CURRENT_DESKTOP=
-cp "$demo" "$prefix/UPPER.SVD"
-cp "$demo" "$prefix/no-extension"
-for file in "$demo" "$prefix/UPPER.SVD" "$prefix/no-extension"; do
-  type=$(xdg-mime query filetype "$file")
-  if [ "$type" != application/x-roland-svd ]; then
-    echo "xdg-mime query filetype $file: $type, not application/x-roland-svd" >&2
-    exit 1
-  fi
+test -s "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "no scalable icon"
+for size in 16 24 32 48 64 128 256; do
+  png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
+  file "$png" | grep -q "PNG image data, $size x $size," || fail "$png: $(file -b "$png")"
 done
-echo "install, desktop entry and MIME type: ok"
+
+# The manual pages hold each subcommand that svd-tool's help lists.
+svd_tool_page=$(man -l "$prefix/share/man/man1/svd-tool.1.gz" 2>/dev/null)
+for sub in $("$prefix/bin/svd-tool" --help | sed -n '/^Subcommands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p'); do
+  echo "$svd_tool_page" | grep -q "svd-tool $sub \[OPTIONS\]" || fail "the svd-tool manual page lacks '$sub'"
+done
+man -l "$prefix/share/man/man1/svd-browser.1.gz" 2>/dev/null | grep -q 'svd-browser \[options\] \[FILE...\]' ||
+  fail "the svd-browser manual page lacks its synopsis"
+
+# The install refreshed the prefix's databases: the type is known and the
+# entry handles it. GLib reads them as file managers do (xdg-mime's generic
+# fallback, File::MimeInfo, misreads nested magic).
+test -s "$prefix/share/mime/application/x-roland-svd.xml" || fail "the MIME database was not refreshed"
+grep -qx "application/x-roland-svd=$id.desktop;" "$prefix/share/applications/mimeinfo.cache" ||
+  fail "the desktop database was not refreshed"
+
+( export XDG_DATA_HOME="$prefix/share" XDG_DATA_DIRS="$prefix/share:/usr/share" XDG_CURRENT_DESKTOP=
+  cp "$demo" "$work/UPPER.SVD"
+  cp "$demo" "$work/no-extension"
+  printf '# SVD meeting notes\n\nREG at sixteen? Not here.\n' >"$work/notes"
+  # "SVD" at byte 2 and "REG" at 16, but the latter only: a backup needs both.
+  printf 'xxSVDxxxxxxxxxxxRExxxxxxxxxxxxxxx\n' >"$work/svd-only"
+  for case in "$demo application/x-roland-svd" "$work/UPPER.SVD application/x-roland-svd" \
+              "$work/no-extension application/x-roland-svd" "$work/notes text/plain" "$work/svd-only text/plain"; do
+    file=${case% *}
+    expected=${case##* }
+    type=$(gio info -a standard::content-type "$file" | sed -n 's/^ *standard::content-type: //p')
+    [ "$type" = "$expected" ] || fail "the type of $file: $type, not $expected"
+  done
+)
+
+# A staged install into /usr, as a package is built: Exec names the program
+# alone (/usr/bin is on PATH), and the databases are left to the package
+# system's triggers.
+stage="$work/stage"
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+grep -qx 'Exec=svd-browser %U' "$stage/usr/share/applications/$id.desktop" ||
+  fail "staged Exec: $(grep ^Exec= "$stage/usr/share/applications/$id.desktop")"
+test -s "$stage/usr/share/zsh/vendor-completions/_svd-tool" || fail "zsh completion not where Debian's zsh looks"
+test ! -e "$stage/usr/share/mime/mime.cache" || fail "a staged install refreshed the MIME database"
+test ! -e "$stage/usr/share/applications/mimeinfo.cache" || fail "a staged install refreshed the desktop database"
+echo "install, desktop entry, AppStream data, icons, manual pages and MIME type: ok"
