@@ -73,6 +73,11 @@ DocumentWindow::DocumentWindow(QWidget* parent) : QMainWindow(parent) {
 
 gui::ListPage* DocumentWindow::shownPage() const { return qobject_cast<gui::ListPage*>(tabs_->currentWidget()); }
 
+bool DocumentWindow::showRecord(lists::RecordKind kind, std::int64_t orderNr) {
+    tabs_->setCurrentWidget(page(kind));
+    return page(kind)->showRecord(orderNr);
+}
+
 void DocumentWindow::fillSortMenu(QMenu* menu) {
     menu->clear();
     gui::ListPage* page = shownPage();

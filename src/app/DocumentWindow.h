@@ -41,6 +41,8 @@ public:
     QTabWidget* tabs() const { return tabs_; }
     gui::ListPage* page(lists::RecordKind kind) const { return pages_[static_cast<std::size_t>(kind)]; }
     gui::ListPage* shownPage() const;
+    // Shows the record `orderNr` of `kind` on its tab, selected.
+    bool showRecord(lists::RecordKind kind, std::int64_t orderNr);
     // The File menu, for the application to fill.
     QMenu* fileMenu() const { return fileMenu_; }
 

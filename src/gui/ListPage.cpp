@@ -235,16 +235,44 @@ void ListPage::jumpToOrderNumber() {
                                : tr("This backup has no %1 %2").arg(singular).arg(*orderNr));
         return;
     }
-    const QModelIndex index = recordModel_->index(static_cast<int>(*row), 0);
+    scrollToRow(static_cast<int>(*row));
+    emit statusMessage(QString());
+}
+
+void ListPage::scrollToRow(int row) {
+    const QModelIndex index = recordModel_->index(row, 0);
     recordTable_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     // A layout the view still owes (after a resize or a new list) first, so
     // that the scroll range is current.
     recordTable_->doItemsLayout();
     // The record becomes the second visible row: the top of the visible area
     // lies one row height above it.
-    const int top = recordTable_->rowViewportPosition(static_cast<int>(*row)) + recordTable_->verticalScrollBar()->value();
-    recordTable_->verticalScrollBar()->setValue(std::max(0, top - recordTable_->rowHeight(static_cast<int>(*row))));
-    emit statusMessage(QString());
+    const int top = recordTable_->rowViewportPosition(row) + recordTable_->verticalScrollBar()->value();
+    recordTable_->verticalScrollBar()->setValue(std::max(0, top - recordTable_->rowHeight(row)));
+}
+
+void ListPage::clearFilters() {
+    for (SearchField* field : filterRow_->searchFields()) field->clear();
+    modeButtons_->setMode(lists::DependencyMode::all);
+    bool changed = list_->setSearchTexts({});
+    changed = list_->setMode(lists::DependencyMode::all) || changed;
+    showRows(changed);
+}
+
+bool ListPage::showRecord(std::int64_t orderNr) {
+    if (!list_->hasRecord(orderNr)) return false;
+    if (!list_->rowOf(orderNr)) {
+        clearFilters();
+        emit statusMessage(tr("The search and the mode were cleared to show %1 %2")
+                               .arg(fromView(lists::kindInfo(kind()).singular))
+                               .arg(orderNr));
+    }
+    const int row = static_cast<int>(*list_->rowOf(orderNr));
+    recordTable_->selectionModel()->select(recordModel_->index(row, 0),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollToRow(row);
+    focusTable();
+    return true;
 }
 
 void ListPage::sortBy(lists::ColumnId column) { sortByClick(recordTable_, recordModel_, column); }

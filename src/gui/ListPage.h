@@ -39,6 +39,13 @@ public:
     FilterRow* filterRow() const { return filterRow_; }
     QLineEdit* orderNumberField() const { return orderField_; }
 
+    // Makes the record `orderNr` the selection, scrolled into view, with the
+    // keyboard on the table; a search or mode that hides it is cleared first.
+    // False when the backup has no such record.
+    bool showRecord(std::int64_t orderNr);
+    // Empties every search field and returns to "All".
+    void clearFilters();
+
     // Sorts the main table as a click on `column`'s header does.
     void sortBy(lists::ColumnId column);
     // Gives the main table the keyboard focus.
@@ -59,6 +66,8 @@ private:
     void userSelectionChanged();
     void refreshUsers();
     void jumpToOrderNumber();
+    // Scrolls `row` to the second visible row and makes it current.
+    void scrollToRow(int row);
     void updateModeAvailability();
 
     std::unique_ptr<lists::RecordList> list_;

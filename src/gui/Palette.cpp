@@ -54,6 +54,10 @@ QColor colorFor(lists::Color color, const QPalette& palette) {
     case lists::Color::systemPurpleColor: wanted = dark ? QColor(0xBF, 0x5A, 0xF2) : QColor(0x9A, 0x3C, 0xC8); break;
     case lists::Color::systemBlueColor: wanted = dark ? QColor(0x40, 0x9C, 0xFF) : QColor(0x00, 0x64, 0xD2); break;
     }
+    return readableColor(wanted, palette);
+}
+
+QColor readableColor(const QColor& wanted, const QPalette& palette) {
     return readableOn(wanted, palette.color(QPalette::Base), palette.color(QPalette::AlternateBase));
 }
 

@@ -15,6 +15,10 @@ namespace gui {
 // AlternateBase) of `palette`.
 QColor colorFor(lists::Color color, const QPalette& palette);
 
+// `wanted`, darkened or lightened until text in it keeps the minimum contrast
+// against both row backgrounds of `palette`.
+QColor readableColor(const QColor& wanted, const QPalette& palette);
+
 // The WCAG contrast ratio of two colours, 1 to 21.
 double contrastRatio(const QColor& a, const QColor& b);
 inline constexpr double minimumContrast = 4.5;

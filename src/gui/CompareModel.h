@@ -1,0 +1,65 @@
+// The rows of a compare window's tab: one per slot of one kind, with the
+// change as a coloured badge, the names before and after, where the record
+// came from and which parts changed. A filter by change and a switch for the
+// unchanged slots choose the rows shown.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+#include "compare/BackupComparison.h"
+#include "lists/Vocabulary.h"
+
+namespace gui {
+
+class CompareModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { OrderNr, Change, NameBefore, NameAfter, MovedFrom, Parts, ColumnCount };
+
+    struct Row {
+        std::int64_t orderNr = 0;
+        compare::SlotChange change = compare::SlotChange::unchanged;
+        std::optional<std::int64_t> movedFrom;
+        QString before;  // empty when A lacks the slot
+        QString after;   // empty when B lacks the slot
+        QString parts;   // "upper: Grand → Strings; lower: …"
+        bool inA = false;
+        bool inB = false;
+    };
+
+    // Every slot of `kind` of the two files, unchanged ones included.
+    CompareModel(lists::RecordKind kind, const svd::SVDFile& a, const svd::SVDFile& b, QObject* parent = nullptr);
+
+    lists::RecordKind kind() const { return kind_; }
+    // The shown rows: only these changes (all when empty), and the unchanged
+    // slots when asked.
+    void setFilter(std::optional<compare::SlotChange> change, bool showUnchanged);
+    const Row& rowAt(int row) const { return *shown_.at(static_cast<std::size_t>(row)); }
+    // How many slots changed in each way.
+    const compare::ChangeCounts& counts() const { return counts_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    void refilter();
+
+    lists::RecordKind kind_;
+    std::vector<Row> rows_;
+    std::vector<const Row*> shown_;
+    std::optional<compare::SlotChange> change_;
+    bool showUnchanged_ = false;
+    compare::ChangeCounts counts_;
+};
+
+// The colour of a change's badge, readable on `palette`'s rows.
+QColor changeColor(compare::SlotChange change, const QPalette& palette);
+
+}  // namespace gui
