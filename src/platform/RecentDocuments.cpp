@@ -600,6 +600,7 @@ bool RecentDocuments::noteRecentFile(const QByteArray& localPath, const QString&
     for (int merge = 0; merge < maximumMerges; ++merge) {
         const std::optional<QByteArray> bytes = noted(base, note);
         if (!bytes) return false;  // never overwrite what we cannot write faithfully
+        if (merge == 0 && beforeReplace_) beforeReplace_();
         const Replacement replacement = replaceFile(path, *bytes, expected);
         switch (replacement.outcome) {
         case Replacement::failed: return false;

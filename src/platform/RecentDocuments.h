@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -54,12 +55,15 @@ public:
 
     const QString& xbelPath() const { return xbelPath_; }
     void setLockTimeout(std::chrono::milliseconds timeout) { lockTimeout_ = timeout; }
+    // For tests: runs once per note, after the list is read and before ours replaces it.
+    void setBeforeReplace(std::function<void()> hook) { beforeReplace_ = std::move(hook); }
 
 private:
     QString xbelPath_;
     QString applicationName_;
     QString exec_;
     std::chrono::milliseconds lockTimeout_{5000};
+    std::function<void()> beforeReplace_;
 };
 
 }  // namespace platform
