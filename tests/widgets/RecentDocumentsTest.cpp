@@ -306,6 +306,31 @@ private slots:
         QVERIFY(list().noteNewRecentDocument("/home/user/Music/live/ballad.svd", svdType));
     }
 
+    // The same on a really full disk: a tiny tmpfs, where the new list fits only in part.
+    void aFullDiskLeavesTheOldListAsItWas() {
+        const QString mountPoint = dir_.filePath("tiny");
+        QDir().mkpath(mountPoint);
+        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=12k", "tmpfs", mountPoint}) != 0) {
+            QSKIP("cannot mount a tmpfs here (needs root)");
+        }
+        const QString xbel = mountPoint + "/recently-used.xbel";
+        QByteArray bytes(otherPrograms);
+        QByteArray padding;  // to 6 KB: two of the three pages
+        for (int i = 0; i < 70; ++i) {
+            padding += "  <bookmark href=\"file:///tmp/pad" + QByteArray::number(i) + "\" added=\"2026-12-01T10:00:00Z\"/>\n";
+        }
+        bytes.replace("</xbel>", padding + "</xbel>");
+        write(xbel, bytes);
+        const bool noted = platform::RecentDocuments(xbel, "SVD Browser", "'svd-browser %u'")
+                               .noteNewRecentDocument("/home/user/Music/live/ballad.svd", svdType);
+        const QByteArray after = bytesOf(xbel);
+        const QStringList entries = QDir(mountPoint).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QProcess::execute("umount", {mountPoint});
+        QVERIFY(!noted);
+        QCOMPARE(after, bytes);
+        QCOMPARE(entries, QStringList{"recently-used.xbel"});
+    }
+
     void aFifoOrLinkInPlaceOfTheListIsLeftAlone() {
         QDir().mkpath(dir_.filePath("data"));
         QVERIFY(mkfifo(QFile::encodeName(path_).constData(), 0600) == 0);
