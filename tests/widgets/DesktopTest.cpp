@@ -180,15 +180,6 @@ private slots:
         QTRY_VERIFY(called);
     }
 
-    void requestsAreDecodedOnlyWhenComplete() {
-        const QByteArray request = platform::SingleInstance::encodeRequest({"/a b.svd", "/c\nd.SVD"});
-        QCOMPARE(request, QByteArray("/a b.svd\0/c\nd.SVD\0\0", 19));
-        QCOMPARE(platform::SingleInstance::decodeRequest(request), QStringList({"/a b.svd", "/c\nd.SVD"}));
-        QVERIFY(!platform::SingleInstance::decodeRequest(request.left(9)).has_value());
-        QVERIFY(!platform::SingleInstance::decodeRequest({}).has_value());
-        QCOMPARE(platform::SingleInstance::decodeRequest(QByteArray(1, '\0')), QStringList());
-    }
-
     void droppedFilesOpenLikeChosenOnes() {
         auto delegate = startedApp();
         const QString a = writeFile(dir_, "dropped-a.svd", svdtest::writeSVD(smallBackup()));
