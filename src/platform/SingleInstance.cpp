@@ -75,8 +75,17 @@ bool isStartupId(const QByteArray& id) {
 
 // ---- The request -------------------------------------------------------------
 
-HandOver HandOver::fromArguments(const QByteArrayList& arguments) {
+HandOver HandOver::fromEnvironment() {
+    HandOver startup;
+    if (const QByteArray id = qgetenv("DESKTOP_STARTUP_ID"); isStartupId(id)) startup.startupId = id;
+    if (const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN"); isStartupId(token)) startup.activationToken = token;
+    return startup;
+}
+
+HandOver HandOver::fromArguments(const QByteArrayList& arguments, const HandOver& startup) {
     HandOver request;
+    request.startupId = startup.startupId;
+    request.activationToken = startup.activationToken;
     for (const QByteArray& argument : arguments) {
         const LocalFileArgument file = localFileFromArgument(argument);
         if (file.ok()) {
@@ -85,8 +94,6 @@ HandOver HandOver::fromArguments(const QByteArrayList& arguments) {
             request.refused << file.error;
         }
     }
-    if (const QByteArray id = qgetenv("DESKTOP_STARTUP_ID"); isStartupId(id)) request.startupId = id;
-    if (const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN"); isStartupId(token)) request.activationToken = token;
     return request;
 }
 

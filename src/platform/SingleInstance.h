@@ -34,9 +34,14 @@ struct HandOver {
     QByteArray startupId;           // the launcher's DESKTOP_STARTUP_ID (X11), if any
     QByteArray activationToken;     // the launcher's XDG_ACTIVATION_TOKEN (Wayland), if any
 
-    // From a start's file arguments (the raw bytes of argv, file names or
-    // file:// URIs) and its environment's startup id.
-    static HandOver fromArguments(const QByteArrayList& arguments);
+    // Only the launcher's startup id and activation token, from the
+    // environment. Read them before QApplication is made: Qt's X11 support
+    // takes DESKTOP_STARTUP_ID out of the environment when it starts.
+    static HandOver fromEnvironment();
+    // From a start's file arguments (the raw bytes of argv: file names or
+    // file:// URIs; those that cannot be opened go to `refused`) and the
+    // startup id and token of `startup`.
+    static HandOver fromArguments(const QByteArrayList& arguments, const HandOver& startup = fromEnvironment());
 };
 
 class SingleInstance : public QObject {

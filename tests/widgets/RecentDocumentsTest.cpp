@@ -176,6 +176,12 @@ private slots:
         write(path_, "  \n");
         QVERIFY(list().noteNewRecentDocument("/tmp/b.svd", "application/x-roland-svd"));
         QCOMPARE(read(path_).documentElement().elementsByTagName("bookmark").count(), 1);
+        // A list that closes itself and declares none of the namespaces.
+        write(path_, "<?xml version=\"1.0\"?>\n<xbel version=\"1.0\"/>\n");
+        QVERIFY(list().noteNewRecentDocument("/tmp/c.svd", svdType));
+        QCOMPARE(read(path_).documentElement().elementsByTagName("bookmark").count(), 1);
+        QCOMPARE(ourAttribute(path_, "file:///tmp/c.svd", "count"), QString("1"));
+        QCOMPARE(list().recentDocuments().size(), 1U);  // read back with its namespaces
     }
 
     void leavesWhatItCannotParseExactlyAsItIs() {

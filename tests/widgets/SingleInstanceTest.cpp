@@ -212,10 +212,14 @@ private slots:
         std::vector<HandOver> received;
         server.setHandOverReceived([&](const HandOver& request) { received.push_back(request); });
 
-        ScopedEnvironment startup("DESKTOP_STARTUP_ID", "launcher-42_TIME1234");
-        ScopedEnvironment token("XDG_ACTIVATION_TOKEN", QByteArray());
+        HandOver startup;
+        {
+            ScopedEnvironment id("DESKTOP_STARTUP_ID", "launcher-42_TIME1234");
+            ScopedEnvironment token("XDG_ACTIVATION_TOKEN", QByteArray());
+            startup = HandOver::fromEnvironment();
+        }  // as Qt's X11 support does, once it has started
         const HandOver request = HandOver::fromArguments(
-            {"caf\xe9.svd", "file:///tmp/x%20y.svd", "https://example.org/z.svd"});
+            {"caf\xe9.svd", "file:///tmp/x%20y.svd", "https://example.org/z.svd"}, startup);
         const SingleInstance client(name());
         QCOMPARE(whileServing([&] { return client.handOver(request); }), SingleInstance::Sent::handedOver);
         QTRY_COMPARE(received.size(), 1U);
