@@ -311,6 +311,11 @@ private slots:
         QVERIFY(server.listen());
         int served = 0;
         server.setHandOverReceived([&](const HandOver&) { ++served; });
+        std::promise<void> go;
+        auto answer = std::async(std::launch::async, [this, ready = go.get_future()]() mutable {
+            ready.wait();
+            return rawRequest(name(), QByteArray(1, '\0'));
+        });
         rlimit saved{};
         QVERIFY(getrlimit(RLIMIT_NOFILE, &saved) == 0);
         rlimit tight = saved;
@@ -321,7 +326,7 @@ private slots:
         QVERIFY(!filler.empty());
         close(filler.back());  // room for the client's socket only
         filler.pop_back();
-        auto answer = std::async(std::launch::async, [this] { return rawRequest(name(), QByteArray(1, '\0')); });
+        go.set_value();
         QTest::qWait(600);  // accept fails meanwhile
         QCOMPARE(served, 0);
         for (const int fd : filler) close(fd);
