@@ -276,6 +276,9 @@ std::optional<ListScan> scan(const QString& body) {
             place.tagEnd = offset;
             place.tagBegin = body.lastIndexOf(u'<', offset - 1);
             place.qualifiedName = reader.qualifiedName().toString();
+            // Offsets count the text as written; where an entity's expansion
+            // would shift them, the tag is not found there and the list is not edited.
+            if (!QStringView(body).mid(place.tagBegin).startsWith(QString("<") + place.qualifiedName)) return std::nullopt;
             const Role parent = stack.empty() ? Role::other : stack.back().role;
             const QStringView name = reader.name();
             const QStringView space = reader.namespaceUri();
@@ -322,6 +325,10 @@ std::optional<ListScan> scan(const QString& body) {
             stack.pop_back();
             frame.place.endBegin =
                 offset == frame.place.tagEnd ? frame.place.tagEnd : body.lastIndexOf(u'<', offset - 1);
+            if (!frame.place.closesItself() &&
+                !QStringView(body).mid(frame.place.endBegin).startsWith(QString("</") + frame.place.qualifiedName)) {
+                return std::nullopt;
+            }
             BookmarkEntry* bookmark = list.bookmarks.empty() ? nullptr : &list.bookmarks.back();
             switch (frame.role) {
             case Role::other: break;

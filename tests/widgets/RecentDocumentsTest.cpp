@@ -239,6 +239,11 @@ private slots:
             << QByteArray(utf16.encode(QString::fromUtf8(otherPrograms).replace("encoding=\"UTF-8\"", "encoding=\"UTF-16\"")))
             << "UTF-16";
         QTest::newRow("UTF-8 with a byte order mark") << QByteArray("\xef\xbb\xbf") + otherPrograms << "UTF-8";
+        QTest::newRow("an entity the list declares")
+            << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE xbel [<!ENTITY me \"Jo &amp; Ann, who wrote at length\">]>\n"
+                          "<xbel version=\"1.0\">\n  <bookmark href=\"file:///x\">\n    <title>&me; wrote</title>\n"
+                          "  </bookmark>\n</xbel>\n")
+            << "UTF-8";
         QTest::newRow("an encoding we cannot write")
             << QByteArray(latin1List).replace("ISO-8859-1", "windows-1252") << QString();
         QTest::newRow("declared UTF-8, holds Latin-1") << QByteArray(latin1List).replace("ISO-8859-1", "UTF-8") << QString();
