@@ -78,8 +78,8 @@ std::optional<QByteArray> localPathFromFileUri(const QByteArray& uri, QString* e
     };
     const QString shown = displayName(uri);
     if (uri.left(5).toLower() != "file:") {
-        return fail(QObject::tr("“%1” is not a local file: only file names and file:// addresses can be opened")
-                        .arg(shown));
+        return fail(
+            QObject::tr("“%1” is not a local file: only file names and file:// addresses can be opened").arg(shown));
     }
     QByteArray rest = uri.mid(5);
     if (rest.contains('?') || rest.contains('#')) {

@@ -173,8 +173,8 @@ Replacement replaceFile(const QByteArray& path, const QByteArray& bytes, const S
 
     // A file system that cannot swap: check just before a plain rename.
     const Snapshot now = readSnapshot(path);
-    const bool unchanged = now.state == expected.state &&
-                           (now.state == Snapshot::missing || now.identity == expected.identity);
+    const bool unchanged =
+        now.state == expected.state && (now.state == Snapshot::missing || now.identity == expected.identity);
     if (!unchanged) {
         discard();
         return {Replacement::notInstalled, {}, {}};
@@ -278,7 +278,8 @@ std::optional<ListScan> scan(const QString& body) {
             place.qualifiedName = reader.qualifiedName().toString();
             // Offsets count the text as written; where an entity's expansion
             // would shift them, the tag is not found there and the list is not edited.
-            if (!QStringView(body).mid(place.tagBegin).startsWith(QString("<") + place.qualifiedName)) return std::nullopt;
+            if (!QStringView(body).mid(place.tagBegin).startsWith(QString("<") + place.qualifiedName))
+                return std::nullopt;
             const Role parent = stack.empty() ? Role::other : stack.back().role;
             const QStringView name = reader.name();
             const QStringView space = reader.namespaceUri();
@@ -288,7 +289,8 @@ std::optional<ListScan> scan(const QString& body) {
                 if (name != u"xbel" || !space.isEmpty()) return std::nullopt;
                 role = Role::root;
                 for (const QXmlStreamNamespaceDeclaration& declaration : reader.namespaceDeclarations()) {
-                    if (declaration.prefix() == u"bookmark" && declaration.namespaceUri() == QLatin1String(bookmarkNamespace))
+                    if (declaration.prefix() == u"bookmark" &&
+                        declaration.namespaceUri() == QLatin1String(bookmarkNamespace))
                         list.rootDeclaresBookmark = true;
                     if (declaration.prefix() == u"mime" && declaration.namespaceUri() == QLatin1String(mimeNamespace))
                         list.rootDeclaresMime = true;
@@ -377,7 +379,8 @@ struct Attribute {
 
 QString attributesText(const std::vector<Attribute>& attributes) {
     QString text;
-    for (const Attribute& attribute : attributes) text += QString(" %1=\"%2\"").arg(attribute.name, escaped(attribute.value));
+    for (const Attribute& attribute : attributes)
+        text += QString(" %1=\"%2\"").arg(attribute.name, escaped(attribute.value));
     return text;
 }
 
@@ -388,10 +391,12 @@ public:
     // Sets one attribute of the start tag at `place`, leaving the rest of the tag as written.
     void setAttribute(const Place& place, const QString& name, const QString& value) {
         const QString tag = body_.mid(place.tagBegin, place.tagEnd - place.tagBegin);
-        const QRegularExpression pattern(QString(R"(\s%1\s*=\s*("[^"]*"|'[^']*'))").arg(QRegularExpression::escape(name)));
+        const QRegularExpression pattern(
+            QString(R"(\s%1\s*=\s*("[^"]*"|'[^']*'))").arg(QRegularExpression::escape(name)));
         const QRegularExpressionMatch match = pattern.match(tag);
         if (match.hasMatch()) {
-            edits_.push_back({place.tagBegin + match.capturedStart(1) + 1, match.capturedLength(1) - 2, escaped(value)});
+            edits_.push_back(
+                {place.tagBegin + match.capturedStart(1) + 1, match.capturedLength(1) - 2, escaped(value)});
         } else {
             const qsizetype close = tag.endsWith(u"/>") ? place.tagEnd - 2 : place.tagEnd - 1;
             edits_.push_back({close, 0, attributesText({{name, value}})});
@@ -404,8 +409,8 @@ public:
         const QString childIndent = indent + "  ";
         const QString markup = lines.join("\n" + childIndent);
         if (place.closesItself()) {
-            edits_.push_back({place.tagEnd - 2, 2,
-                              ">\n" + childIndent + markup + "\n" + indent + "</" + place.qualifiedName + ">"});
+            edits_.push_back(
+                {place.tagEnd - 2, 2, ">\n" + childIndent + markup + "\n" + indent + "</" + place.qualifiedName + ">"});
             return;
         }
         const qsizetype lineStart = body_.lastIndexOf(u'\n', place.endBegin - 1) + 1;
@@ -489,17 +494,14 @@ std::optional<QString> withNote(const QString& body, const Note& note) {
     const auto application = [&](const QString& prefix) {
         return QString("<%1application%2/>")
             .arg(prefix.isEmpty() ? QString() : prefix + ":",
-                 attributesText({{"name", note.applicationName},
-                                 {"exec", note.exec},
-                                 {"modified", note.now},
-                                 {"count", "1"}}));
+                 attributesText(
+                     {{"name", note.applicationName}, {"exec", note.exec}, {"modified", note.now}, {"count", "1"}}));
     };
     const QString mimeType = "<mime:mime-type" + attributesText({{"type", note.mimeType}}) + "/>";
     const QStringList applications =
         indented("<bookmark:applications>", {application("bookmark")}, "</bookmark:applications>");
-    const QStringList metadata =
-        indented("<metadata" + attributesText({{"owner", freedesktopOwner}}) + ">", QStringList{mimeType} + applications,
-                 "</metadata>");
+    const QStringList metadata = indented("<metadata" + attributesText({{"owner", freedesktopOwner}}) + ">",
+                                          QStringList{mimeType} + applications, "</metadata>");
     const QStringList info = indented("<info>", metadata, "</info>");
     // The first of `lines` carries the namespace declarations.
     const auto declared = [&](QStringList lines) {
@@ -536,8 +538,9 @@ std::optional<QString> withNote(const QString& body, const Note& note) {
                           declared(bookmark.mimeType ? applications : QStringList{mimeType} + applications));
         } else {
             if (!bookmark.mimeType) editor.append(*bookmark.metadata, declared({mimeType}));
-            const auto ours = std::find_if(bookmark.entries.begin(), bookmark.entries.end(),
-                                           [&](const ApplicationEntry& entry) { return entry.name == note.applicationName; });
+            const auto ours =
+                std::find_if(bookmark.entries.begin(), bookmark.entries.end(),
+                             [&](const ApplicationEntry& entry) { return entry.name == note.applicationName; });
             if (ours == bookmark.entries.end()) {
                 editor.append(*bookmark.applications, {application(prefixOf(*bookmark.applications))});
             } else {
@@ -612,9 +615,7 @@ bool RecentDocuments::noteRecentFile(const QByteArray& localPath, const QString&
         switch (replacement.outcome) {
         case Replacement::failed: return false;
         case Replacement::asRead: return true;
-        case Replacement::notInstalled:
-            base = expected = readSnapshot(path);
-            break;
+        case Replacement::notInstalled: base = expected = readSnapshot(path); break;
         case Replacement::byAnother:
             // Another program wrote between our read and our rename: ours is
             // in place without its change, so merge the note into its version.

@@ -53,7 +53,8 @@ bool peerIsThisUser(int fd) {
 
 // The milliseconds left until `deadline`, for poll().
 int remainingMs(std::chrono::steady_clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
 }
 
@@ -187,7 +188,8 @@ SingleInstance::Sent SingleInstance::handOver(const HandOver& request, std::chro
     const QByteArray bytes = encodeRequest(request);
     for (qsizetype sent = 0; sent < bytes.size();) {
         if (!waitFor(fd, POLLOUT, deadline)) return finish(Sent::noAnswer);
-        const ssize_t count = send(fd, bytes.constData() + sent, static_cast<size_t>(bytes.size() - sent), MSG_NOSIGNAL);
+        const ssize_t count =
+            send(fd, bytes.constData() + sent, static_cast<size_t>(bytes.size() - sent), MSG_NOSIGNAL);
         if (count < 0 && (errno == EAGAIN || errno == EINTR)) continue;
         if (count <= 0) return finish(Sent::noAnswer);
         sent += count;
@@ -260,7 +262,8 @@ bool SingleInstance::listen() {
     if (fd >= 0 && !ok && errno == EADDRINUSE) {
         // Taken over only when connecting is refused: its instance has gone.
         const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-        const bool gone = probe >= 0 && ::connect(probe, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 &&
+        const bool gone = probe >= 0 &&
+                          ::connect(probe, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 &&
                           errno == ECONNREFUSED;
         if (probe >= 0) close(probe);
         if (gone && unlink(address->sun_path) == 0) ok = bound(fd);

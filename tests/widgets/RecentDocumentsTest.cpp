@@ -18,7 +18,6 @@
 
 namespace {
 
-
 // A canonical text of an element: name, sorted attributes, children, text.
 QString canonical(const QDomElement& element, const QStringList& ignoredAttributes = {}) {
     QStringList attributes;
@@ -87,9 +86,7 @@ QString ourAttribute(const QString& xbelPath, const QString& href, const QString
 }
 
 // Another program's list with one entry of ours counted `count` times.
-QByteArray listWithOurCount(const QByteArray& count) {
-    return QByteArray(ourEntryCounted).replace("COUNT", count);
-}
+QByteArray listWithOurCount(const QByteArray& count) { return QByteArray(ourEntryCounted).replace("COUNT", count); }
 
 // What a program that does not lock does: read, add its bookmark, write
 // beside and rename over.
@@ -102,7 +99,8 @@ void addForeignBookmark(const QString& xbelPath, const QString& href) {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(document.toByteArray(2));
     file.close();
-    QVERIFY(std::rename(QFile::encodeName(xbelPath + ".other").constData(), QFile::encodeName(xbelPath).constData()) == 0);
+    QVERIFY(std::rename(QFile::encodeName(xbelPath + ".other").constData(), QFile::encodeName(xbelPath).constData()) ==
+            0);
 }
 
 constexpr auto svdType = "application/x-roland-svd";
@@ -212,12 +210,14 @@ private slots:
         // A bookmark of another program gets our application and new times, nothing else.
         QVERIFY(list().noteNewRecentDocument("/home/user/Music/show.svd", svdType));
         const QByteArray after = bytesOf(path_);
-        QVERIFY(after.contains("<bookmark:application name=\"Files\" exec=\"&apos;nautilus %u&apos;\" "
-                               "modified=\"2026-12-02T08:00:00.000000Z\" count=\"1\"/>"));
+        QVERIFY(
+            after.contains("<bookmark:application name=\"Files\" exec=\"&apos;nautilus %u&apos;\" "
+                           "modified=\"2026-12-02T08:00:00.000000Z\" count=\"1\"/>"));
         QVERIFY(after.contains("<mime:mime-type type=\"application/octet-stream\"/>"));
-        const QByteArray notes = QByteArray(otherPrograms).mid(QByteArray(otherPrograms).indexOf("  <bookmark"),
-                                                               QByteArray(otherPrograms).indexOf("</bookmark>") + 11 -
-                                                                   QByteArray(otherPrograms).indexOf("  <bookmark"));
+        const QByteArray notes = QByteArray(otherPrograms)
+                                     .mid(QByteArray(otherPrograms).indexOf("  <bookmark"),
+                                          QByteArray(otherPrograms).indexOf("</bookmark>") + 11 -
+                                              QByteArray(otherPrograms).indexOf("  <bookmark"));
         QVERIFY(after.contains(notes));
         QCOMPARE(ourAttribute(path_, "file:///home/user/Music/show.svd", "count"), QString("1"));
     }
@@ -226,27 +226,31 @@ private slots:
     void writesAListInItsOwnEncodingOrLeavesIt_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("encoding");  // empty: cannot be written faithfully
-        const QByteArray latin1List = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
-                                      "<xbel version=\"1.0\" xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\""
-                                      " xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                                      "  <bookmark href=\"file:///home/user/caf%E9.txt\" added=\"2026-12-01T10:00:00Z\">\n"
-                                      "    <title>Caf\xe9 &amp; th\xe9 &#x263A; &lt;ok&gt;</title>\n"
-                                      "  </bookmark>\n"
-                                      "</xbel>\n";
+        const QByteArray latin1List =
+            "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+            "<xbel version=\"1.0\" xmlns:bookmark=\"http://www.freedesktop.org/standards/desktop-bookmarks\""
+            " xmlns:mime=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+            "  <bookmark href=\"file:///home/user/caf%E9.txt\" added=\"2026-12-01T10:00:00Z\">\n"
+            "    <title>Caf\xe9 &amp; th\xe9 &#x263A; &lt;ok&gt;</title>\n"
+            "  </bookmark>\n"
+            "</xbel>\n";
         QTest::newRow("ISO-8859-1") << latin1List << "ISO-8859-1";
         QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
         QTest::newRow("UTF-16 with a byte order mark")
-            << QByteArray(utf16.encode(QString::fromUtf8(otherPrograms).replace("encoding=\"UTF-8\"", "encoding=\"UTF-16\"")))
+            << QByteArray(
+                   utf16.encode(QString::fromUtf8(otherPrograms).replace("encoding=\"UTF-8\"", "encoding=\"UTF-16\"")))
             << "UTF-16";
         QTest::newRow("UTF-8 with a byte order mark") << QByteArray("\xef\xbb\xbf") + otherPrograms << "UTF-8";
         QTest::newRow("an entity the list declares")
-            << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE xbel [<!ENTITY me \"Jo &amp; Ann, who wrote at length\">]>\n"
-                          "<xbel version=\"1.0\">\n  <bookmark href=\"file:///x\">\n    <title>&me; wrote</title>\n"
-                          "  </bookmark>\n</xbel>\n")
+            << QByteArray(
+                   "<?xml version=\"1.0\"?>\n<!DOCTYPE xbel [<!ENTITY me \"Jo &amp; Ann, who wrote at length\">]>\n"
+                   "<xbel version=\"1.0\">\n  <bookmark href=\"file:///x\">\n    <title>&me; wrote</title>\n"
+                   "  </bookmark>\n</xbel>\n")
             << "UTF-8";
         QTest::newRow("an encoding we cannot write")
             << QByteArray(latin1List).replace("ISO-8859-1", "windows-1252") << QString();
-        QTest::newRow("declared UTF-8, holds Latin-1") << QByteArray(latin1List).replace("ISO-8859-1", "UTF-8") << QString();
+        QTest::newRow("declared UTF-8, holds Latin-1")
+            << QByteArray(latin1List).replace("ISO-8859-1", "UTF-8") << QString();
     }
     void writesAListInItsOwnEncodingOrLeavesIt() {
         QFETCH(QByteArray, bytes);
@@ -328,7 +332,8 @@ private slots:
         QByteArray bytes(otherPrograms);
         QByteArray padding;  // to 6 KB: two of the three pages
         for (int i = 0; i < 70; ++i) {
-            padding += "  <bookmark href=\"file:///tmp/pad" + QByteArray::number(i) + "\" added=\"2026-12-01T10:00:00Z\"/>\n";
+            padding +=
+                "  <bookmark href=\"file:///tmp/pad" + QByteArray::number(i) + "\" added=\"2026-12-01T10:00:00Z\"/>\n";
         }
         bytes.replace("</xbel>", padding + "</xbel>");
         write(xbel, bytes);

@@ -96,7 +96,8 @@ QByteArray workingFolder() {
 // Sets or clears an environment variable for one scope.
 class ScopedEnvironment {
 public:
-    ScopedEnvironment(const char* name, const QByteArray& value) : name_(name), saved_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : name_(name), saved_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
         if (value.isNull()) {
             qunsetenv(name);
         } else {
@@ -139,15 +140,18 @@ private slots:
         QTest::newRow("colon in a name") << QByteArray("notes:v2.svd") << QByteArray("./notes:v2.svd") << QString();
         QTest::newRow("not UTF-8") << QByteArray("/tmp/caf\xe9.svd") << QByteArray("/tmp/caf\xe9.svd") << QString();
         QTest::newRow("file URI") << QByteArray("file:///tmp/a%20b%23.svd") << QByteArray("/tmp/a b#.svd") << QString();
-        QTest::newRow("file URI, bytes") << QByteArray("file:///tmp/caf%E9.svd") << QByteArray("/tmp/caf\xe9.svd") << QString();
+        QTest::newRow("file URI, bytes") << QByteArray("file:///tmp/caf%E9.svd") << QByteArray("/tmp/caf\xe9.svd")
+                                         << QString();
         QTest::newRow("localhost") << QByteArray("file://localhost/tmp/x.svd") << QByteArray("/tmp/x.svd") << QString();
         QTest::newRow("upper-case scheme") << QByteArray("FILE:///tmp/x.svd") << QByteArray("/tmp/x.svd") << QString();
         QTest::newRow("one slash") << QByteArray("file:/tmp/x.svd") << QByteArray("/tmp/x.svd") << QString();
         QTest::newRow("other scheme") << QByteArray("https://example.org/x.svd") << QByteArray() << "not a local file";
         QTest::newRow("sftp") << QByteArray("sftp://host/x.svd") << QByteArray() << "not a local file";
-        QTest::newRow("remote host") << QByteArray("file://elsewhere.example/x.svd") << QByteArray() << "another computer";
+        QTest::newRow("remote host") << QByteArray("file://elsewhere.example/x.svd") << QByteArray()
+                                     << "another computer";
         QTest::newRow("bad escape") << QByteArray("file:///tmp/a%zz.svd") << QByteArray() << "not a valid file address";
-        QTest::newRow("escaped NUL") << QByteArray("file:///tmp/a%00.svd") << QByteArray() << "not a valid file address";
+        QTest::newRow("escaped NUL") << QByteArray("file:///tmp/a%00.svd") << QByteArray()
+                                     << "not a valid file address";
         QTest::newRow("fragment") << QByteArray("file:///tmp/a#b.svd") << QByteArray() << "not a valid file address";
         QTest::newRow("empty") << QByteArray("") << QByteArray() << "empty";
         QTest::newRow("too long") << "/" + QByteArray(PATH_MAX, 'a') << QByteArray() << "longer than the system allows";
@@ -218,8 +222,8 @@ private slots:
             ScopedEnvironment token("XDG_ACTIVATION_TOKEN", QByteArray());
             startup = HandOver::fromEnvironment();
         }  // as Qt's X11 support does, once it has started
-        const HandOver request = HandOver::fromArguments(
-            {"caf\xe9.svd", "file:///tmp/x%20y.svd", "https://example.org/z.svd"}, startup);
+        const HandOver request =
+            HandOver::fromArguments({"caf\xe9.svd", "file:///tmp/x%20y.svd", "https://example.org/z.svd"}, startup);
         const SingleInstance client(name());
         QCOMPARE(whileServing([&] { return client.handOver(request); }), SingleInstance::Sent::handedOver);
         QTRY_COMPARE(received.size(), 1U);
