@@ -12,7 +12,11 @@
 
 #include <chrono>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/DocumentWindow.h"
+#include "desktop/FileUri.h"
 #include "svd/SVDFileLoader.h"
 
 namespace app {
@@ -63,7 +67,8 @@ QList<DocumentWindow*> Application::windows() const {
 
 DocumentWindow* Application::newWindow() {
     auto* window = new DocumentWindow;
-    connect(window, &DocumentWindow::filesDropped, this, &Application::openFiles);
+    connect(window, &DocumentWindow::filesDropped, this,
+            [this](const std::vector<QByteArray>& paths) { openNativeFiles(paths); });
     connect(window, &QObject::destroyed, this, [this] { windows_.removeAll(nullptr); });
     QMenu* file = window->fileMenu();
     file->addAction(tr("&Open…"), QKeySequence::Open, this, &Application::chooseFile);
@@ -101,45 +106,77 @@ struct Application::Request {
 void Application::openFile(const QString& path) { openFiles({path}); }
 
 void Application::openFiles(const QStringList& paths) {
-    if (paths.isEmpty()) {
-        const QList<DocumentWindow*> open = windows();
-        if (!open.isEmpty()) {
-            open.back()->show();
-            open.back()->raise();
-            open.back()->activateWindow();
-        }
-        return;
-    }
-    auto request = std::make_shared<Request>();
-    request->pending = static_cast<int>(paths.size());
-    for (const QString& path : paths) load(path, request);
+    std::vector<QByteArray> native;
+    for (const QString& path : paths) native.push_back(QFile::encodeName(QFileInfo(path).absoluteFilePath()));
+    openNativeFiles(native);
 }
 
-void Application::load(const QString& path, const std::shared_ptr<Request>& request) {
+void Application::openHandOver(const desktop::HandOver& request) {
+    activationToken_ = request.activationToken;
+    openNativeFiles(request.paths, request.refused);
+}
+
+void Application::bringForward(DocumentWindow* window) {
+    window->show();
+    // On Wayland the compositor lets a window take the focus with the
+    // launcher's token; Qt's Wayland support reads it from the environment.
+    if (!activationToken_.isEmpty()) {
+        qputenv("XDG_ACTIVATION_TOKEN", std::exchange(activationToken_, {}));
+    }
+    window->raise();
+    window->activateWindow();
+}
+
+void Application::openNativeFiles(const std::vector<QByteArray>& paths, const QStringList& refused) {
+    auto request = std::make_shared<Request>();
+    request->failures = refused;
+    for (qsizetype i = 0; i < refused.size(); ++i) request->names << QString();
+    if (paths.empty()) {
+        const QList<DocumentWindow*> open = windows();
+        if (!open.isEmpty()) bringForward(open.back());
+        finish(request);
+        return;
+    }
+    request->pending = static_cast<int>(paths.size());
+    for (const QByteArray& path : paths) load(path, request);
+}
+
+void Application::load(const QByteArray& path, const std::shared_ptr<Request>& request) {
+    // A backup that is open already comes forward instead of opening twice.
+    for (DocumentWindow* open : windows()) {
+        if (open->showsFile(path)) {
+            bringForward(open);
+            finish(request);
+            return;
+        }
+    }
     // A file that can be a backup has its window at once: the empty start-up
     // window if it is the only one and waits for nothing, else a new one.
     // Anything else (gone, a folder, a special file) only gets its reason.
     const QList<DocumentWindow*> open = windows();
     const bool reuse = open.size() == 1 && !open.front()->hasDocument() && !open.front()->isLoading();
+    const QString name = desktop::displayName(path.mid(path.lastIndexOf('/') + 1));
+    struct stat status {};
     QPointer<DocumentWindow> window;
-    if (QFileInfo(path).isFile()) {
+    if (::stat(path.constData(), &status) == 0 && S_ISREG(status.st_mode)) {
         window = reuse ? open.front() : newWindow();
-        window->showLoading(QFileInfo(path).fileName());
+        window->showLoading(name);
         window->show();
     }
     ++pendingLoads_;
 
     // The file system's own bytes for the name, whatever its encoding.
-    const std::string nativePath = QFile::encodeName(path).toStdString();
+    const std::string nativePath = path.toStdString();
     auto* watcher = new QFutureWatcher<svd::SVDFileLoadResult>(this);
     const bool hadWindow = !window.isNull();
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, window, hadWindow, reuse, path, request] {
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, window, hadWindow, reuse, path, name, request] {
         svd::SVDFileLoadResult loaded = watcher->future().takeResult();
         watcher->deleteLater();
         --pendingLoads_;
         if (!loaded.file) {
-            request->failures << tr("“%1” could not be opened: %2.").arg(path, QString::fromStdString(loaded.error));
-            request->names << QFileInfo(path).fileName();
+            request->failures << tr("“%1” could not be opened: %2.")
+                                     .arg(desktop::displayName(path), QString::fromStdString(loaded.error));
+            request->names << name;
             if (window) {
                 // A window made for this file goes; the start-up window stays empty.
                 if (reuse) {
@@ -153,13 +190,10 @@ void Application::load(const QString& path, const std::shared_ptr<Request>& requ
             DocumentWindow* target = window ? window.data() : newWindow();
             auto document = std::make_shared<document::Model>();
             document->openedSVDFile = std::move(loaded.file);
-            document->fileName = QFileInfo(path).fileName().toStdString();
-            const QString absolutePath = QFileInfo(path).absoluteFilePath();
-            target->setDocument(document, absolutePath);
-            target->show();
-            target->raise();
-            target->activateWindow();
-            recentDocuments_.noteNewRecentDocument(absolutePath, svdMimeType);
+            document->fileName = path.mid(path.lastIndexOf('/') + 1).toStdString();
+            target->setDocument(document, path);
+            bringForward(target);
+            recentDocuments_.noteRecentFile(path, svdMimeType);
         }
         finish(request);
     });
@@ -175,9 +209,12 @@ void Application::load(const QString& path, const std::shared_ptr<Request>& requ
 }
 
 void Application::finish(const std::shared_ptr<Request>& request) {
-    if (--request->pending == 0 && !request->failures.isEmpty()) {
+    if (request->pending > 0) --request->pending;
+    if (request->pending == 0 && !request->failures.isEmpty()) {
         // One warning per request, however many of its files failed.
-        const QString title = request->failures.size() == 1 ? tr("Cannot open %1").arg(request->names.front())
+        const QString title = request->failures.size() == 1
+                                  ? (request->names.front().isEmpty() ? tr("Cannot open a file")
+                                                                      : tr("Cannot open %1").arg(request->names.front()))
                                                             : tr("Cannot open %n files", nullptr,
                                                                  static_cast<int>(request->failures.size()));
         presentWarning_(title, request->failures.join('\n'));
@@ -190,12 +227,13 @@ void Application::fillRecentMenu(QMenu* menu) {
     menu->clear();
     const std::vector<desktop::RecentDocument> documents = recentDocuments_.recentDocuments();
     for (std::size_t i = 0; i < documents.size() && i < shown; ++i) {
-        const QString path = documents[i].path;
-        QAction* action = menu->addAction(QFileInfo(path).fileName(), this, [this, path] { openFile(path); });
-        action->setToolTip(path);
-        action->setStatusTip(path);
+        const QByteArray path = documents[i].localPath;
+        QAction* action = menu->addAction(QFileInfo(documents[i].path).fileName(), this,
+                                          [this, path] { openNativeFiles({path}); });
+        action->setToolTip(documents[i].path);
+        action->setStatusTip(documents[i].path);
         // A file that has gone since is listed, but cannot be chosen.
-        action->setEnabled(QFileInfo::exists(path));
+        action->setEnabled(::access(path.constData(), F_OK) == 0);
     }
     if (menu->isEmpty()) menu->addAction(tr("No recent backups"))->setEnabled(false);
 }

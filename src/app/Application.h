@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "desktop/RecentDocuments.h"
+#include "desktop/SingleInstance.h"
 
 class QMenu;
 
@@ -43,6 +44,12 @@ public:
     // files of one request that fail are reported together. With none, the
     // newest window comes to the front.
     void openFiles(const QStringList& paths);
+    // The same for file names as the file system's bytes (absolute), with the
+    // refusals of names that could not be taken, reported with the failures.
+    void openNativeFiles(const std::vector<QByteArray>& paths, const QStringList& refused = {});
+    // A request another start handed over: its files, and the launcher's
+    // activation token for the window it shows.
+    void openHandOver(const desktop::HandOver& request);
     // Whether files are still being read.
     bool isOpening() const { return pendingLoads_ > 0; }
 
@@ -64,7 +71,8 @@ signals:
 private:
     struct Request;
     DocumentWindow* newWindow();
-    void load(const QString& path, const std::shared_ptr<Request>& request);
+    void load(const QByteArray& path, const std::shared_ptr<Request>& request);
+    void bringForward(DocumentWindow* window);
     void finish(const std::shared_ptr<Request>& request);
     QString runOpenDialog();
     void fillRecentMenu(QMenu* menu);
@@ -74,6 +82,7 @@ private:
     WarningPresenter presentWarning_;
     FileChooser chooseFile_;
     int pendingLoads_ = 0;
+    QByteArray activationToken_;
 };
 
 }  // namespace app

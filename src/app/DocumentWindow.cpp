@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,9 @@
 #include <QTabWidget>
 #include <QUrl>
 
+#include <sys/stat.h>
+
+#include "desktop/FileUri.h"
 #include "gui/FilterRow.h"
 #include "gui/ListPage.h"
 
@@ -22,11 +26,13 @@ namespace app {
 
 namespace {
 
-QStringList localFiles(const QMimeData* data) {
-    QStringList paths;
+std::vector<QByteArray> localFiles(const QMimeData* data) {
+    std::vector<QByteArray> paths;
     if (data == nullptr || !data->hasUrls()) return paths;
     for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile()) paths << url.toLocalFile();
+        if (!url.isLocalFile()) continue;
+        // The URI's escapes decoded to the file system's own bytes.
+        if (const std::optional<QByteArray> path = desktop::localPathFromFileUri(url.toEncoded())) paths.push_back(*path);
     }
     return paths;
 }
@@ -144,12 +150,16 @@ void DocumentWindow::showLoading(const QString& fileName) {
     });
 }
 
-void DocumentWindow::setDocument(const std::shared_ptr<document::Model>& document, const QString& path) {
+void DocumentWindow::setDocument(const std::shared_ptr<document::Model>& document, const QByteArray& path) {
     showLoading({});
     document_ = document;
-    filePath_ = path;
-    setWindowTitle(QFileInfo(path).fileName());
-    setWindowFilePath(path);
+    nativePath_ = path;
+    struct stat status {};
+    fileIdentity_.reset();
+    if (::stat(path.constData(), &status) == 0) fileIdentity_.emplace(status.st_dev, status.st_ino);
+    filePath_ = QFile::decodeName(path);
+    setWindowTitle(desktop::displayName(path.mid(path.lastIndexOf('/') + 1)));
+    setWindowFilePath(filePath_);
     for (gui::ListPage* page : pages_) page->setDocument(document);
     const svd::SVDFile* file = document ? document->openedSVDFile.get() : nullptr;
     if (file != nullptr && file->isTruncated() && truncationNote_ == nullptr) {
@@ -160,13 +170,19 @@ void DocumentWindow::setDocument(const std::shared_ptr<document::Model>& documen
     }
 }
 
+bool DocumentWindow::showsFile(const QByteArray& path) const {
+    struct stat status {};
+    if (!fileIdentity_ || ::stat(path.constData(), &status) != 0) return false;
+    return *fileIdentity_ == std::pair<std::uint64_t, std::uint64_t>(status.st_dev, status.st_ino);
+}
+
 void DocumentWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!localFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    if (!localFiles(event->mimeData()).empty()) event->acceptProposedAction();
 }
 
 void DocumentWindow::dropEvent(QDropEvent* event) {
-    const QStringList paths = localFiles(event->mimeData());
-    if (paths.isEmpty()) return;
+    const std::vector<QByteArray> paths = localFiles(event->mimeData());
+    if (paths.empty()) return;
     event->acceptProposedAction();
     emit filesDropped(paths);
 }

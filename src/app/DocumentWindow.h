@@ -7,6 +7,9 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <memory>
 
 #include "document/Model.h"
@@ -30,13 +33,17 @@ public:
     explicit DocumentWindow(QWidget* parent = nullptr);
 
     // Shows `document`, opened from `path`, in every tab.
-    void setDocument(const std::shared_ptr<document::Model>& document, const QString& path);
+    void setDocument(const std::shared_ptr<document::Model>& document, const QByteArray& path);
     bool hasDocument() const { return document_ != nullptr; }
     // While `fileName` is read for this window: its title says so and, after
     // a moment, a busy indicator shows. An empty name ends the wait.
     void showLoading(const QString& fileName);
     bool isLoading() const { return !loadingName_.isEmpty(); }
+    // The file shown, as the file system's bytes and for display.
+    const QByteArray& nativePath() const { return nativePath_; }
     const QString& filePath() const { return filePath_; }
+    // Whether the file at `path` is the one shown, by any name for it.
+    bool showsFile(const QByteArray& path) const;
 
     QTabWidget* tabs() const { return tabs_; }
     gui::ListPage* page(lists::RecordKind kind) const { return pages_[static_cast<std::size_t>(kind)]; }
@@ -47,7 +54,8 @@ public:
     QMenu* fileMenu() const { return fileMenu_; }
 
 signals:
-    void filesDropped(const QStringList& paths);
+    // Local files dropped onto the window, as the file system's bytes.
+    void filesDropped(const std::vector<QByteArray>& paths);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -65,6 +73,8 @@ private:
     QString loadingName_;
     std::shared_ptr<document::Model> document_;
     QString filePath_;
+    QByteArray nativePath_;
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> fileIdentity_;  // device and inode
 };
 
 }  // namespace app

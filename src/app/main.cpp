@@ -23,6 +23,8 @@ void describe(QCoreApplication& application, QCommandLineParser& parser) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before QApplication, whose X11 support takes DESKTOP_STARTUP_ID away.
+    const desktop::HandOver startup = desktop::HandOver::fromEnvironment();
     {
         // --help and --version answer without a display: the command line is
         // read before the GUI starts.
@@ -38,17 +40,31 @@ int main(int argc, char** argv) {
     for (const int size : data::appIconSizes) fallback.addFile(QStringLiteral(":/icons/%1.png").arg(size));
     QApplication::setWindowIcon(QIcon::fromTheme(data::appId, fallback));
 
+    // The files as the file system's bytes (or file:// URIs), whatever their
+    // encoding: QCoreApplication::arguments() would decode them.
+    QByteArrayList files;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (options && argument == "--") {
+            options = false;
+        } else if (!options || !argument.startsWith('-')) {
+            files << argument;
+        }
+    }
+    const desktop::HandOver request = desktop::HandOver::fromArguments(files, startup);
+
     // A running instance of this user's session takes the files and shows them.
     desktop::SingleInstance instance(desktop::SingleInstance::defaultServerName());
-    if (instance.sendToRunningInstance(parser.positionalArguments())) {
+    if (instance.handOver(request) == desktop::SingleInstance::Sent::handedOver) {
         return 0;
     }
 
     app::Application app;
-    instance.setFilesReceived([&app](const QStringList& paths) { app.openFiles(paths); });
+    instance.setHandOverReceived([&app](const desktop::HandOver& received) { app.openHandOver(received); });
     // Without the socket the application still works; it just stays alone.
     instance.listen();
     app.start();
-    app.openFiles(parser.positionalArguments());
+    app.openHandOver(request);
     return QApplication::exec();
 }

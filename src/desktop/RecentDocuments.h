@@ -1,45 +1,69 @@
 // The desktop's list of recently used files: the freedesktop
 // recently-used.xbel in the user's data folder, shared with every other
-// program. Entries are added in place and the file is replaced atomically,
-// so other programs' entries are kept; a file that cannot be parsed is left
-// exactly as it is.
+// program.
+//
+// What a note guarantees: the list is edited in place, so every byte of
+// other programs' entries (their encoding, entity references, layout) stays
+// as it was; a list that cannot be parsed, or cannot be written back in its
+// own encoding, or is not a regular file, is left exactly as it is. The new
+// list is written beside the old one, checked (every write, the flush, the
+// close) and only then renamed over it, so a full disk leaves the old list
+// byte for byte. Our own writers take turns through a lock file and re-read
+// the list right before writing, so two instances never lose each other's
+// entries. The rename swaps the files and checks that the one replaced is
+// the one read; when another program replaced it in between, its version is
+// merged again. What remains possible: a program that does not lock and
+// writes a list it read before our rename loses our entry.
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
+#include <chrono>
+#include <functional>
 #include <vector>
 
 namespace desktop {
 
 struct RecentDocument {
-    QString path;
-    QDateTime modified;  // when this application last used it
+    QByteArray localPath;  // the file system's bytes
+    QString path;          // the same, decoded for display
+    QDateTime modified;    // when this application last used it
 };
 
 class RecentDocuments {
 public:
     // `xbelPath`: the list's file; `applicationName` and `exec`: how this
-    // application is named in it ("SVD Browser", "'svd-browser %u'").
+    // application is named in it ("SVD Browser", "'svd-browser %u'": GLib
+    // expands %u to the file's URI, which the application accepts).
     RecentDocuments(QString xbelPath, QString applicationName, QString exec);
 
     // The user's list: $XDG_DATA_HOME/recently-used.xbel.
     static QString defaultPath();
 
-    // Notes that `path` (absolute) was opened, with its MIME type. False,
-    // with the file untouched, when the existing file cannot be parsed or
-    // the new one cannot be written.
+    // Notes that the file at `localPath` (absolute, the file system's
+    // bytes) was opened, with its MIME type. False, with the list untouched,
+    // when it cannot be read, parsed or written faithfully, or when another
+    // of our writers holds it for longer than `lockTimeout`.
+    bool noteRecentFile(const QByteArray& localPath, const QString& mimeType);
+    // The same for a path in Qt's encoding of file names.
     bool noteNewRecentDocument(const QString& path, const QString& mimeType);
 
     // This application's entries, newest first.
     std::vector<RecentDocument> recentDocuments() const;
 
     const QString& xbelPath() const { return xbelPath_; }
+    void setLockTimeout(std::chrono::milliseconds timeout) { lockTimeout_ = timeout; }
+    // For tests: runs once per note, after the list is read and before ours replaces it.
+    void setBeforeReplace(std::function<void()> hook) { beforeReplace_ = std::move(hook); }
 
 private:
     QString xbelPath_;
     QString applicationName_;
     QString exec_;
+    std::chrono::milliseconds lockTimeout_{5000};
+    std::function<void()> beforeReplace_;
 };
 
 }  // namespace desktop

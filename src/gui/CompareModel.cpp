@@ -1,6 +1,7 @@
 #include "gui/CompareModel.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QPalette>
 
 #include "gui/Palette.h"
@@ -19,11 +20,11 @@ QString partName(const std::optional<std::string_view>& name) {
 template <typename Record>
 std::vector<CompareModel::Row> rowsOf(const svd::SVDFile& a, const svd::SVDFile& b, svd::SVDSubType subType,
                                       compare::ChangeCounts& counts) {
-    const auto slots = compare::compareSlots<Record>(a, b, {.includeUnchanged = true});
-    counts = compare::countChanges(slots);
+    const auto compared = compare::compareSlots<Record>(a, b, {.includeUnchanged = true});
+    counts = compare::countChanges(compared);
     std::vector<CompareModel::Row> rows;
-    rows.reserve(slots.size());
-    for (const auto& slot : slots) {
+    rows.reserve(compared.size());
+    for (const auto& slot : compared) {
         CompareModel::Row row;
         row.orderNr = slot.orderNr;
         row.change = slot.change;

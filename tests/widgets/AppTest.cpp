@@ -1,6 +1,9 @@
 // The application on real widgets: start-up, opening files, window reuse,
 // warnings, and windows closing.
 #include <QApplication>
+#include <QFile>
+
+#include <cstdio>
 #include <QLabel>
 #include <QTableView>
 #include <QTabWidget>
@@ -72,11 +75,9 @@ private slots:
 
         openAndWait(*application, validFile("SECOND.SVD"));
         QCOMPARE(titles(*application), (QStringList{"first.svd", "SECOND.SVD"}));
-        // The same file again: a window of its own with its own copy.
-        openAndWait(*application, dir_.filePath("SECOND.SVD"));
-        QCOMPARE(application->windows().size(), 3);
-        QVERIFY(application->windows()[1]->page(lists::RecordKind::tone)->list().document() !=
-                application->windows()[2]->page(lists::RecordKind::tone)->list().document());
+        // The same file again, even by another name for it: its window comes forward.
+        openAndWait(*application, dir_.path() + "/./SECOND.SVD");
+        QCOMPARE(application->windows().size(), 2);
         // Each successful open is noted once per file, the newest first.
         const auto recent = application->recentDocuments().recentDocuments();
         QCOMPARE(recent.size(), 2U);
@@ -180,6 +181,23 @@ private slots:
         QTRY_VERIFY(note->isVisible());
         QVERIFY(warnings_.isEmpty());
         QCOMPARE(table(window, lists::RecordKind::tone)->model()->rowCount(), 5);
+    }
+
+    void aNameThatIsNotUtf8OpensByItsBytes() {
+        auto application = startedApp();
+        const QByteArray path = QFile::encodeName(dir_.path()) + "/caf\xe9.svd";  // Latin-1, not UTF-8
+        const auto data = svdtest::writeSVD(smallBackup());
+        FILE* out = std::fopen(path.constData(), "wb");
+        QVERIFY(out != nullptr);
+        std::fwrite(data.data(), 1, data.size(), out);
+        std::fclose(out);
+        application->openNativeFiles({path});
+        QTRY_VERIFY(!application->isOpening());
+        QVERIFY2(warnings_.isEmpty(), qPrintable(warnings_.join('\n')));
+        QCOMPARE(application->windows()[0]->nativePath(), path);
+        QVERIFY(application->windows()[0]->windowTitle().startsWith("caf"));
+        QCOMPARE(application->recentDocuments().recentDocuments().front().localPath, path);
+        std::remove(path.constData());
     }
 
     void theChosenFileOpensAfterTheDialogHasGone() {

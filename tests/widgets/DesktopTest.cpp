@@ -180,15 +180,6 @@ private slots:
         QTRY_VERIFY(called);
     }
 
-    void requestsAreDecodedOnlyWhenComplete() {
-        const QByteArray request = desktop::SingleInstance::encodeRequest({"/a b.svd", "/c\nd.SVD"});
-        QCOMPARE(request, QByteArray("/a b.svd\0/c\nd.SVD\0\0", 19));
-        QCOMPARE(desktop::SingleInstance::decodeRequest(request), QStringList({"/a b.svd", "/c\nd.SVD"}));
-        QVERIFY(!desktop::SingleInstance::decodeRequest(request.left(9)).has_value());
-        QVERIFY(!desktop::SingleInstance::decodeRequest({}).has_value());
-        QCOMPARE(desktop::SingleInstance::decodeRequest(QByteArray(1, '\0')), QStringList());
-    }
-
     void droppedFilesOpenLikeChosenOnes() {
         auto application = startedApp();
         const QString a = writeFile(dir_, "dropped-a.svd", svdtest::writeSVD(smallBackup()));
@@ -235,9 +226,10 @@ private slots:
         QVERIFY(actions[0]->isEnabled());
         QCOMPARE(actions[1]->text(), QString("older.svd"));
         QVERIFY(!actions[1]->isEnabled());  // gone since
+        // Choosing a backup that is open brings its window forward.
         actions[0]->trigger();
         QTRY_VERIFY(!application->isOpening());
-        QCOMPARE(application->windows().size(), 3);
+        QCOMPARE(application->windows().size(), 2);
     }
 };
 

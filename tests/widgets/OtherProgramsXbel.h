@@ -37,3 +37,19 @@ inline const char* const otherPrograms = R"(<?xml version="1.0" encoding="UTF-8"
   </bookmark>
 </xbel>
 )";
+
+// A list with one entry of ours, counted COUNT times.
+inline const char* const ourEntryCounted = R"(<?xml version="1.0" encoding="UTF-8"?>
+<xbel version="1.0" xmlns:bookmark="http://www.freedesktop.org/standards/desktop-bookmarks" xmlns:mime="http://www.freedesktop.org/standards/shared-mime-info">
+  <bookmark href="file:///tmp/a.svd" added="2026-12-01T10:00:00.000000Z" modified="2026-12-01T10:00:00.000000Z" visited="2026-12-01T10:00:00.000000Z">
+    <info>
+      <metadata owner="http://freedesktop.org">
+        <mime:mime-type type="application/x-roland-svd"/>
+        <bookmark:applications>
+          <bookmark:application name="SVD Browser" exec="&apos;svd-browser %u&apos;" modified="2026-12-01T10:00:00.000000Z" count="COUNT"/>
+        </bookmark:applications>
+      </metadata>
+    </info>
+  </bookmark>
+</xbel>
+)";
