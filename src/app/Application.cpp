@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QFutureWatcher>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/CompareWindow.h"
 #include "app/DocumentWindow.h"
 #include "desktop/FileUri.h"
 #include "svd/SVDFileLoader.h"
@@ -75,11 +77,36 @@ DocumentWindow* Application::newWindow() {
     QMenu* recent = file->addMenu(tr("Open &Recent"));
     recent->setObjectName("openRecentMenu");
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentMenu(recent); });
+    QAction* compareAction = file->addAction(tr("Compare &With…"), QKeySequence(Qt::CTRL | Qt::Key_D), this,
+                                             [this, window] { compareWith(window); });
+    compareAction->setObjectName("compareWithAction");
+    connect(file, &QMenu::aboutToShow, compareAction, [compareAction, window] {
+        compareAction->setEnabled(window->hasDocument());
+    });
     file->addSeparator();
     file->addAction(tr("&Close Window"), QKeySequence::Close, window, &QWidget::close);
     file->addAction(tr("&Quit"), QKeySequence::Quit, qApp, &QApplication::closeAllWindows);
+    QMenu* windowMenu = window->menuBar()->addMenu(tr("&Window"));
+    windowMenu->setObjectName("windowMenu");
+    connect(windowMenu, &QMenu::aboutToShow, this, [this, window, windowMenu] { fillWindowMenu(window, windowMenu); });
     windows_.append(window);
     return window;
+}
+
+void Application::fillWindowMenu(DocumentWindow* window, QMenu* menu) {
+    menu->clear();
+    for (DocumentWindow* open : windows()) {
+        QAction* action = menu->addAction(open->windowTitle(), this, [this, open] { bringForward(open); });
+        action->setCheckable(true);
+        action->setChecked(open == window);
+    }
+    QMenu* compare = menu->addMenu(tr("&Compare With"));
+    compare->setObjectName("compareWithMenu");
+    for (DocumentWindow* other : windows()) {
+        if (other == window || !other->hasDocument()) continue;
+        compare->addAction(other->windowTitle(), this, [this, window, other] { compareWindows(window, other); });
+    }
+    compare->setEnabled(window->hasDocument() && !compare->isEmpty());
 }
 
 QString Application::runOpenDialog() {
@@ -138,14 +165,60 @@ void Application::openNativeFiles(const std::vector<QByteArray>& paths, const QS
         return;
     }
     request->pending = static_cast<int>(paths.size());
-    for (const QByteArray& path : paths) load(path, request);
+    for (const QByteArray& path : paths) load(path, request, {});
 }
 
-void Application::load(const QByteArray& path, const std::shared_ptr<Request>& request) {
+void Application::showRecord(const QByteArray& path, lists::RecordKind kind, std::int64_t orderNr) {
+    auto request = std::make_shared<Request>();
+    request->pending = 1;
+    load(path, request, [kind, orderNr](DocumentWindow* window) { window->showRecord(kind, orderNr); });
+}
+
+void Application::compareWith(DocumentWindow* window) {
+    if (window == nullptr || !window->hasDocument()) return;
+    const QString chosen = chooseFile_();
+    if (chosen.isEmpty()) return;
+    const QByteArray pathB = QFile::encodeName(QFileInfo(chosen).absoluteFilePath());
+    QPointer<DocumentWindow> a = window;
+    ++pendingLoads_;
+    readBackup(pathB, [this, a, pathB](svd::SVDFileLoadResult loaded) {
+        --pendingLoads_;
+        if (!loaded.file) {
+            presentWarning_(tr("Cannot compare with %1").arg(desktop::displayName(pathB.mid(pathB.lastIndexOf('/') + 1))),
+                            tr("“%1” could not be opened: %2.")
+                                .arg(desktop::displayName(pathB), QString::fromStdString(loaded.error)));
+        } else if (a) {
+            auto document = std::make_shared<document::Model>();
+            document->openedSVDFile = std::move(loaded.file);
+            showCompare(a->document(), a->nativePath(), document, pathB);
+        }
+        if (pendingLoads_ == 0) emit openingFinished();
+    });
+}
+
+void Application::compareWindows(DocumentWindow* a, DocumentWindow* b) {
+    if (a == nullptr || b == nullptr || !a->hasDocument() || !b->hasDocument()) return;
+    showCompare(a->document(), a->nativePath(), b->document(), b->nativePath());
+}
+
+void Application::showCompare(std::shared_ptr<document::Model> a, const QByteArray& pathA,
+                              std::shared_ptr<document::Model> b, const QByteArray& pathB) {
+    auto* window = new CompareWindow(std::move(a), pathA, std::move(b), pathB);
+    connect(window, &CompareWindow::recordRequested, this, &Application::showRecord);
+    compareWindows_.append(window);
+    connect(window, &QObject::destroyed, this, [this] { compareWindows_.removeAll(nullptr); });
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void Application::load(const QByteArray& path, const std::shared_ptr<Request>& request,
+                       const std::function<void(DocumentWindow*)>& then) {
     // A backup that is open already comes forward instead of opening twice.
     for (DocumentWindow* open : windows()) {
         if (open->showsFile(path)) {
             bringForward(open);
+            if (then) then(open);
             finish(request);
             return;
         }
@@ -165,13 +238,8 @@ void Application::load(const QByteArray& path, const std::shared_ptr<Request>& r
     }
     ++pendingLoads_;
 
-    // The file system's own bytes for the name, whatever its encoding.
-    const std::string nativePath = path.toStdString();
-    auto* watcher = new QFutureWatcher<svd::SVDFileLoadResult>(this);
     const bool hadWindow = !window.isNull();
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, window, hadWindow, reuse, path, name, request] {
-        svd::SVDFileLoadResult loaded = watcher->future().takeResult();
-        watcher->deleteLater();
+    readBackup(path, [this, window, hadWindow, reuse, path, name, request, then](svd::SVDFileLoadResult loaded) {
         --pendingLoads_;
         if (!loaded.file) {
             request->failures << tr("“%1” could not be opened: %2.")
@@ -194,8 +262,20 @@ void Application::load(const QByteArray& path, const std::shared_ptr<Request>& r
             target->setDocument(document, path);
             bringForward(target);
             recentDocuments_.noteRecentFile(path, svdMimeType);
+            if (then) then(target);
         }
         finish(request);
+    });
+}
+
+void Application::readBackup(const QByteArray& path, std::function<void(svd::SVDFileLoadResult)> done) {
+    // The file system's own bytes for the name, whatever its encoding.
+    const std::string nativePath = path.toStdString();
+    auto* watcher = new QFutureWatcher<svd::SVDFileLoadResult>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [watcher, done = std::move(done)] {
+        svd::SVDFileLoadResult loaded = watcher->future().takeResult();
+        watcher->deleteLater();
+        done(std::move(loaded));
     });
     watcher->setFuture(QtConcurrent::run([nativePath]() -> svd::SVDFileLoadResult {
         try {

@@ -13,11 +13,15 @@
 
 #include "desktop/RecentDocuments.h"
 #include "desktop/SingleInstance.h"
+#include "document/Model.h"
+#include "lists/Vocabulary.h"
+#include "svd/SVDFileLoader.h"
 
 class QMenu;
 
 namespace app {
 
+class CompareWindow;
 class DocumentWindow;
 
 inline constexpr const char* openDialogTitle = "Roland Jupiter-80/50 SVD file to open";
@@ -50,6 +54,15 @@ public:
     // A request another start handed over: its files, and the launcher's
     // activation token for the window it shows.
     void openHandOver(const desktop::HandOver& request);
+    // Shows record `orderNr` of `kind` in the window of the backup at `path`,
+    // opening it when it is not open.
+    void showRecord(const QByteArray& path, lists::RecordKind kind, std::int64_t orderNr);
+    // Compare With…: asks for a second backup and compares `window`'s with it.
+    void compareWith(DocumentWindow* window);
+    // Compares the backups of two open windows.
+    void compareWindows(DocumentWindow* a, DocumentWindow* b);
+    QList<QPointer<CompareWindow>> compareWindowList() const { return compareWindows_; }
+
     // Whether files are still being read.
     bool isOpening() const { return pendingLoads_ > 0; }
 
@@ -71,13 +84,20 @@ signals:
 private:
     struct Request;
     DocumentWindow* newWindow();
-    void load(const QByteArray& path, const std::shared_ptr<Request>& request);
+    void load(const QByteArray& path, const std::shared_ptr<Request>& request,
+              const std::function<void(DocumentWindow*)>& then);
+    // Reads and decodes `path` off the UI thread; `done` runs on it.
+    void readBackup(const QByteArray& path, std::function<void(svd::SVDFileLoadResult)> done);
+    void showCompare(std::shared_ptr<document::Model> a, const QByteArray& pathA, std::shared_ptr<document::Model> b,
+                     const QByteArray& pathB);
+    void fillWindowMenu(DocumentWindow* window, QMenu* menu);
     void bringForward(DocumentWindow* window);
     void finish(const std::shared_ptr<Request>& request);
     QString runOpenDialog();
     void fillRecentMenu(QMenu* menu);
 
     QList<QPointer<DocumentWindow>> windows_;
+    QList<QPointer<CompareWindow>> compareWindows_;
     desktop::RecentDocuments recentDocuments_;
     WarningPresenter presentWarning_;
     FileChooser chooseFile_;

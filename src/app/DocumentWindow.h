@@ -35,6 +35,7 @@ public:
     // Shows `document`, opened from `path`, in every tab.
     void setDocument(const std::shared_ptr<document::Model>& document, const QByteArray& path);
     bool hasDocument() const { return document_ != nullptr; }
+    const std::shared_ptr<document::Model>& document() const { return document_; }
     // While `fileName` is read for this window: its title says so and, after
     // a moment, a busy indicator shows. An empty name ends the wait.
     void showLoading(const QString& fileName);

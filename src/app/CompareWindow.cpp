@@ -1,0 +1,118 @@
+#include "app/CompareWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "desktop/FileUri.h"
+#include "gui/CompareModel.h"
+
+namespace app {
+
+namespace {
+
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString fileName(const QByteArray& path) { return desktop::displayName(path.mid(path.lastIndexOf('/') + 1)); }
+
+constexpr std::array<compare::SlotChange, 5> changes{compare::SlotChange::added, compare::SlotChange::removed,
+                                                     compare::SlotChange::renamed, compare::SlotChange::edited,
+                                                     compare::SlotChange::replaced};
+
+}  // namespace
+
+CompareWindow::CompareWindow(std::shared_ptr<document::Model> a, QByteArray pathA, std::shared_ptr<document::Model> b,
+                             QByteArray pathB, QWidget* parent)
+    : QMainWindow(parent), a_(std::move(a)), b_(std::move(b)), pathA_(std::move(pathA)), pathB_(std::move(pathB)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName("compareWindow");
+    setWindowTitle(QStringLiteral("%1 ↔ %2").arg(fileName(pathA_), fileName(pathB_)));
+    resize(1000, 640);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    auto* controls = new QHBoxLayout;
+    changeFilter_ = new QComboBox(central);
+    changeFilter_->setObjectName("changeFilter");
+    changeFilter_->setAccessibleName(tr("Show changes"));
+    changeFilter_->addItem(tr("All changes"));
+    for (const compare::SlotChange change : changes) {
+        QString title = fromView(compare::changeName(change));
+        title[0] = title[0].toUpper();
+        changeFilter_->addItem(title, static_cast<int>(change));
+    }
+    auto* filterLabel = new QLabel(tr("&Show:"), central);
+    filterLabel->setBuddy(changeFilter_);
+    showUnchanged_ = new QCheckBox(tr("Show &unchanged"), central);
+    showUnchanged_->setObjectName("showUnchanged");
+    controls->addWidget(filterLabel);
+    controls->addWidget(changeFilter_);
+    controls->addWidget(showUnchanged_);
+    controls->addStretch(1);
+    layout->addLayout(controls);
+    connect(changeFilter_, &QComboBox::currentIndexChanged, this, &CompareWindow::applyFilter);
+    connect(showUnchanged_, &QCheckBox::toggled, this, &CompareWindow::applyFilter);
+
+    tabs_ = new QTabWidget(central);
+    tabs_->setObjectName("compareTabs");
+    tabs_->setDocumentMode(true);
+    QStringList summary;
+    for (const lists::RecordKind kind : lists::allKinds) {
+        const auto index = static_cast<std::size_t>(kind);
+        auto* model = new gui::CompareModel(kind, *a_->openedSVDFile, *b_->openedSVDFile, this);
+        auto* table = new QTableView(tabs_);
+        table->setObjectName(fromView(lists::kindInfo(kind).jsonKey) + QStringLiteral("CompareTable"));
+        table->setAccessibleName(tr("Changed %1").arg(fromView(lists::kindInfo(kind).title)));
+        table->setModel(model);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->setAlternatingRowColors(true);
+        table->setWordWrap(false);
+        table->setShowGrid(false);
+        table->setTabKeyNavigation(false);
+        table->verticalHeader()->hide();
+        table->horizontalHeader()->setStretchLastSection(true);
+        table->setColumnWidth(gui::CompareModel::OrderNr, 56);
+        table->setColumnWidth(gui::CompareModel::Change, 90);
+        table->setColumnWidth(gui::CompareModel::NameBefore, 170);
+        table->setColumnWidth(gui::CompareModel::NameAfter, 170);
+        table->setColumnWidth(gui::CompareModel::MovedFrom, 90);
+        connect(table, &QAbstractItemView::activated, this,
+                [this, kind](const QModelIndex& row) { open(kind, row); });
+        models_[index] = model;
+        tables_[index] = table;
+        const compare::ChangeCounts& counts = model->counts();
+        tabs_->addTab(table, QStringLiteral("%1 (%2)").arg(fromView(lists::kindInfo(kind).title)).arg(counts.changed()));
+        summary << tr("%1: %2 changed, %3 moved")
+                       .arg(fromView(lists::kindInfo(kind).title))
+                       .arg(counts.changed())
+                       .arg(counts.moved);
+    }
+    layout->addWidget(tabs_, 1);
+    setCentralWidget(central);
+    statusBar()->showMessage(summary.join(QStringLiteral(" · ")));
+}
+
+void CompareWindow::applyFilter() {
+    const QVariant chosen = changeFilter_->currentData();
+    const std::optional<compare::SlotChange> change =
+        chosen.isValid() ? std::optional(static_cast<compare::SlotChange>(chosen.toInt())) : std::nullopt;
+    for (gui::CompareModel* model : models_) model->setFilter(change, showUnchanged_->isChecked());
+}
+
+void CompareWindow::open(lists::RecordKind kind, const QModelIndex& index) {
+    if (!index.isValid()) return;
+    const gui::CompareModel::Row& row = model(kind)->rowAt(index.row());
+    // The "before" column shows A's record; any other shows B's, or A's when
+    // B lacks the slot.
+    const bool wantA = index.column() == gui::CompareModel::NameBefore || !row.inB;
+    emit recordRequested(wantA ? pathA_ : pathB_, kind, row.orderNr);
+}
+
+}  // namespace app

@@ -1,0 +1,56 @@
+// The compare of two open backups, A and B: a tab per kind with one row per
+// changed slot, a filter by change and a switch for the unchanged slots.
+// Double-clicking a row asks for the slot in A's or B's window.
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+#include "document/Model.h"
+#include "lists/Vocabulary.h"
+
+class QCheckBox;
+class QComboBox;
+class QTabWidget;
+class QTableView;
+
+namespace gui {
+class CompareModel;
+}
+
+namespace app {
+
+class CompareWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    enum class Side { a, b };
+
+    // The windows keep both documents alive while they show them.
+    CompareWindow(std::shared_ptr<document::Model> a, QByteArray pathA, std::shared_ptr<document::Model> b,
+                  QByteArray pathB, QWidget* parent = nullptr);
+
+    gui::CompareModel* model(lists::RecordKind kind) const { return models_[static_cast<std::size_t>(kind)]; }
+    QTableView* table(lists::RecordKind kind) const { return tables_[static_cast<std::size_t>(kind)]; }
+
+signals:
+    // The user asked to see slot `orderNr` of `kind` in the backup at `path`.
+    void recordRequested(const QByteArray& path, lists::RecordKind kind, std::int64_t orderNr);
+
+private:
+    void applyFilter();
+    void open(lists::RecordKind kind, const QModelIndex& index);
+
+    std::shared_ptr<document::Model> a_;
+    std::shared_ptr<document::Model> b_;
+    QByteArray pathA_;
+    QByteArray pathB_;
+    QTabWidget* tabs_ = nullptr;
+    QComboBox* changeFilter_ = nullptr;
+    QCheckBox* showUnchanged_ = nullptr;
+    std::array<gui::CompareModel*, 3> models_{};
+    std::array<QTableView*, 3> tables_{};
+};
+
+}  // namespace app
