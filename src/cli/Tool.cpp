@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/JsonDump.h"
+#include "cli/LibraryCommand.h"
 #include "cli/ListCommand.h"
 #include "cli/FileArguments.h"
 
@@ -74,6 +75,8 @@ int runTool(int argc, const char* const* argv, std::ostream& out, std::ostream& 
 
     ListOptions listOptions;
     setUpListCommand(app, listOptions);
+    LibraryOptions libraryOptions;
+    setUpLibraryCommand(app, libraryOptions);
 
     try {
         app.parse(argc, argv);
@@ -90,6 +93,9 @@ int runTool(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     }
     if (app.got_subcommand("list")) {
         return runListCommand(listOptions, out, err, colour);
+    }
+    if (app.got_subcommand("library")) {
+        return runLibraryCommand(libraryOptions, out, err);
     }
     return runDump(dumpPath, out, err);
 }
