@@ -114,6 +114,26 @@ std::span<const std::uint8_t> Statement::blob(int column) const {
                            : std::span<const std::uint8_t>();
 }
 
+BlobReader::BlobReader(Database& db, const char* table, const char* column)
+    : db_(db), table_(table), column_(column) {}
+
+BlobReader::~BlobReader() { sqlite3_blob_close(blob_); }
+
+bool BlobReader::read(std::int64_t rowid, std::vector<std::uint8_t>& out) {
+    const int code = blob_ == nullptr ? sqlite3_blob_open(db_.handle(), "main", table_, column_, rowid, 0, &blob_)
+                                      : sqlite3_blob_reopen(blob_, rowid);
+    if (code != SQLITE_OK) {
+        // A missing row: the handle is spent, the next read opens a new one.
+        sqlite3_blob_close(blob_);
+        blob_ = nullptr;
+        out.clear();
+        return false;
+    }
+    out.resize(static_cast<std::size_t>(sqlite3_blob_bytes(blob_)));
+    check(db_.handle(), sqlite3_blob_read(blob_, out.data(), static_cast<int>(out.size()), 0));
+    return true;
+}
+
 Transaction::Transaction(Database& db) : db_(db) { db_.execute("BEGIN IMMEDIATE"); }
 
 Transaction::~Transaction() {

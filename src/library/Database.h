@@ -10,9 +10,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_blob;
 
 namespace library {
 
@@ -77,6 +79,24 @@ public:
 private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Reads whole values of one blob column, row by row, into the caller's
+// buffer (no copy held by SQLite).
+class BlobReader {
+public:
+    BlobReader(Database& db, const char* table, const char* column);
+    ~BlobReader();
+    BlobReader(const BlobReader&) = delete;
+    BlobReader& operator=(const BlobReader&) = delete;
+    // False when the row does not exist.
+    bool read(std::int64_t rowid, std::vector<std::uint8_t>& out);
+
+private:
+    Database& db_;
+    const char* table_;
+    const char* column_;
+    struct sqlite3_blob* blob_ = nullptr;
 };
 
 // BEGIN IMMEDIATE on construction; ROLLBACK on destruction unless committed.

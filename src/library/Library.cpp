@@ -306,7 +306,8 @@ struct Library::Impl {
         if (names.step()) {
             Statement unindex =
                 db.prepare("INSERT INTO name_index(name_index, rowid, name) VALUES('delete', ?1, ?2)");
-            const std::vector<std::string_view> list = decodeNames(names.blob(0));
+            std::vector<std::string_view> list;
+            decodeNames(names.blob(0), list);
             for (std::size_t i = 0; i < list.size(); ++i) {
                 unindex.bind(1, id * namesPerFile + static_cast<std::int64_t>(i)).bind(2, indexedText(list[i]));
                 unindex.run();
@@ -334,6 +335,15 @@ struct Library::Impl {
                 file = std::move(loaded.file);
             }
         }
+        std::optional<RecordTables> tables;
+        if (file) {
+            try {
+                tables = RecordTables::fromFile(*file);
+            } catch (const std::length_error& e) {
+                problem = e.what();
+                file.reset();
+            }
+        }
         Transaction transaction(db);
         if (known) {
             deleteFile(known->id);
@@ -358,18 +368,17 @@ struct Library::Impl {
         }
         insert.run();
         const std::int64_t id = db.lastInsertRowid();
-        if (file) {
-            const RecordTables tables = RecordTables::fromFile(*file);
+        if (tables) {
             db.prepare("INSERT INTO records(file_id, names, registrations, live_sets, tones) VALUES(?1, ?2, ?3, ?4, ?5)")
                 .bind(1, id)
-                .bindBlob(2, tables.encodedNames())
-                .bindBlob(3, tables.tables[0])
-                .bindBlob(4, tables.tables[1])
-                .bindBlob(5, tables.tables[2])
+                .bindBlob(2, tables->encodedNames())
+                .bindBlob(3, tables->tables[0])
+                .bindBlob(4, tables->tables[1])
+                .bindBlob(5, tables->tables[2])
                 .run();
             Statement index = db.prepare("INSERT INTO name_index(rowid, name) VALUES(?1, ?2)");
-            for (std::size_t i = 0; i < tables.names.size(); ++i) {
-                index.bind(1, id * namesPerFile + static_cast<std::int64_t>(i)).bind(2, indexedText(tables.names[i]));
+            for (std::size_t i = 0; i < tables->names.size(); ++i) {
+                index.bind(1, id * namesPerFile + static_cast<std::int64_t>(i)).bind(2, indexedText(tables->names[i]));
                 index.run();
             }
         }
@@ -470,6 +479,11 @@ Library::Library(const fs::path& file) : file_(file) {
             }
             transaction.commit();
         }
+        // With WAL, a commit survives a crash of the program without a sync
+        // of its own; the file is synced at each checkpoint.
+        db.execute("PRAGMA synchronous = NORMAL");
+        // Searches read many pages; mapped, they are not copied in.
+        db.execute("PRAGMA mmap_size = 1073741824");
     } catch (const DatabaseError& e) {
         impl_.reset();
         if (e.code() == 26 /* SQLITE_NOTADB */) {
@@ -658,8 +672,14 @@ std::vector<SearchResult> Library::search(const SearchQuery& query) const {
 
         Statement files =
             impl_->db.prepare("SELECT id, path, model FROM files WHERE problem IS NULL ORDER BY path");
-        Statement records = impl_->db.prepare(
-            "SELECT names, registrations, live_sets, tones FROM records WHERE file_id = ?1");
+        // Whole values read into buffers reused from file to file.
+        BlobReader nameReader(impl_->db, "records", "names");
+        std::array<BlobReader, 3> tableReaders{BlobReader(impl_->db, "records", "registrations"),
+                                               BlobReader(impl_->db, "records", "live_sets"),
+                                               BlobReader(impl_->db, "records", "tones")};
+        std::vector<std::uint8_t> nameBytes;
+        std::array<std::vector<std::uint8_t>, 3> tableBytes;
+        std::vector<std::string_view> names;
         while (files.step()) {
             const std::int64_t id = files.integer(0);
             const std::vector<std::uint16_t>* forName = candidatesOf(nameCandidates, id);
@@ -667,30 +687,45 @@ std::vector<SearchResult> Library::search(const SearchQuery& query) const {
             if ((forName && forName->empty()) || (forPart && forPart->empty())) {
                 continue;
             }
-            records.bind(1, id);
-            if (!records.step()) {
-                records.reset();
+            if (!nameReader.read(id, nameBytes)) {
                 continue;
             }
-            const std::vector<std::string_view> names = decodeNames(records.blob(0));
+            for (const Kind kind : allKinds) {
+                tableReaders[static_cast<std::size_t>(kind)].read(id, tableBytes[static_cast<std::size_t>(kind)]);
+            }
+            decodeNames(nameBytes, names);
             std::optional<NameMatches> nameMatches;
             std::optional<NameMatches> partMatches;
             if (nameFilter) nameMatches.emplace(*nameFilter, names.size(), forName);
             if (partFilter) partMatches.emplace(*partFilter, names.size(), forPart);
             const std::string path = files.text(1);
             const std::string model = files.text(2);
+            std::uint32_t firstName = 0;
             for (const Kind kind : allKinds) {
+                const RecordTableView table(tableBytes[static_cast<std::size_t>(kind)], kind, firstName);
+                firstName += static_cast<std::uint32_t>(table.size());
                 if (query.kind && *query.kind != kind) {
                     continue;
                 }
-                const std::span<const std::uint8_t> table = records.blob(1 + static_cast<int>(kind));
                 const std::size_t parts = partCount(kind);
-                for (std::size_t i = 0, rows = rowCount(table, kind); i < rows; ++i) {
-                    const RecordRow row = decodeRow(table, kind, i);
+                // With the name narrowed, only the candidates' rows: a
+                // record's name position is its row's.
+                std::vector<std::size_t> rowsToRead;
+                if (forName) {
+                    for (const std::uint16_t position : *forName) {
+                        if (position >= firstName - table.size() && position < firstName) {
+                            rowsToRead.push_back(position - (firstName - table.size()));
+                        }
+                    }
+                }
+                const std::size_t count = forName ? rowsToRead.size() : table.size();
+                for (std::size_t k = 0; k < count; ++k) {
+                    const RecordRow row = table.row(forName ? rowsToRead[k] : k);
                     if (query.mode != Mode::all && (!row.inUse || *row.inUse != (query.mode == Mode::inUse))) {
                         continue;
                     }
-                    if (row.name >= names.size() || (nameMatches && !nameMatches->matches(row.name, names[row.name]))) {
+                    if (row.name >= names.size() ||
+                        (nameMatches && !nameMatches->matches(static_cast<std::uint16_t>(row.name), names[row.name]))) {
                         continue;
                     }
                     if (partMatches) {
@@ -711,7 +746,6 @@ std::vector<SearchResult> Library::search(const SearchQuery& query) const {
                     results.push_back(std::move(result));
                 }
             }
-            records.reset();
         }
     } catch (const DatabaseError& e) {
         throw LibraryError(file_.string() + ": " + e.what());

@@ -7,9 +7,10 @@ namespace library {
 
 namespace {
 
+// Table layout: a 2-byte row count n; n rows of partCount(kind) 2-byte name
+// positions (absentPart for no part); then 2 bits per row for in use:
+// 0 neither (registrations), 1 not in use, 2 in use. Little-endian.
 constexpr std::uint16_t absentPart = 0xFFFF;
-
-std::size_t rowSize(Kind kind) { return 1 + 2 + 2 * partCount(kind); }
 
 void putU16(std::vector<std::uint8_t>& out, std::uint16_t value) {
     out.push_back(static_cast<std::uint8_t>(value & 0xFF));
@@ -17,42 +18,56 @@ void putU16(std::vector<std::uint8_t>& out, std::uint16_t value) {
 }
 
 std::uint16_t getU16(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
+    return at + 2 <= bytes.size() ? static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8)) : absentPart;
 }
+
+std::size_t rowBytes(Kind kind) { return 2 * partCount(kind); }
 
 }  // namespace
 
 RecordTables RecordTables::fromFile(const svd::SVDFile& file) {
     RecordTables result;
-    std::unordered_map<std::string_view, std::uint16_t> positions;
-    // Views into result.names stay valid: the vector is reserved for every
-    // name a full backup can hold before the first insertion.
-    std::size_t maxNames = 0;
+    std::array<std::size_t, 3> counts{};
     for (const Kind kind : allKinds) {
-        forEachRecord(file, kind, [&](const RecordView&) { maxNames += 1 + partCount(kind); });
+        forEachRecord(file, kind, [&](const RecordView&) { ++counts[static_cast<std::size_t>(kind)]; });
     }
-    if (maxNames >= absentPart) {
-        throw std::length_error("a backup with more names than the library can hold");
+    std::size_t most = 0;
+    for (const Kind kind : allKinds) most += counts[static_cast<std::size_t>(kind)] * (1 + partCount(kind));
+    if (most > maxNames) {
+        throw std::length_error("more records than the library can hold");
     }
-    result.names.reserve(maxNames);
-    const auto positionOf = [&](std::string_view name) {
-        if (const auto found = positions.find(name); found != positions.end()) {
-            return found->second;
-        }
+    // Reserved, so the map's views of the stored names stay valid.
+    result.names.reserve(most);
+    std::unordered_map<std::string_view, std::uint16_t> positions;
+    const auto add = [&](std::string_view name) {
         const auto position = static_cast<std::uint16_t>(result.names.size());
         result.names.emplace_back(name);
-        positions.emplace(result.names.back(), position);
+        positions.emplace(result.names.back(), position);  // keeps the first of equal names
         return position;
     };
     for (const Kind kind : allKinds) {
+        forEachRecord(file, kind, [&](const RecordView& record) { add(record.name); });
+    }
+    for (const Kind kind : allKinds) {
+        const std::size_t n = counts[static_cast<std::size_t>(kind)];
         std::vector<std::uint8_t>& table = result.tables[static_cast<std::size_t>(kind)];
+        putU16(table, static_cast<std::uint16_t>(n));
+        std::vector<std::uint8_t> inUse((n + 3) / 4, 0);
+        std::size_t row = 0;
         forEachRecord(file, kind, [&](const RecordView& record) {
-            table.push_back(!record.inUse ? 0 : (*record.inUse ? 2 : 1));
-            putU16(table, positionOf(record.name));
             for (std::size_t i = 0; i < partCount(kind); ++i) {
-                putU16(table, record.parts[i] ? positionOf(*record.parts[i]) : absentPart);
+                std::uint16_t position = absentPart;
+                if (record.parts[i]) {
+                    const auto found = positions.find(*record.parts[i]);
+                    position = found != positions.end() ? found->second : add(*record.parts[i]);
+                }
+                putU16(table, position);
             }
+            const unsigned state = !record.inUse ? 0 : (*record.inUse ? 2 : 1);
+            inUse[row / 4] = static_cast<std::uint8_t>(inUse[row / 4] | (state << (2 * (row % 4))));
+            ++row;
         });
+        table.insert(table.end(), inUse.begin(), inUse.end());
     }
     return result;
 }
@@ -61,19 +76,20 @@ std::vector<std::uint8_t> RecordTables::encodedNames() const {
     std::vector<std::uint8_t> out;
     for (const std::string& name : names) {
         // One length byte; 255 announces a two-byte length.
-        if (name.size() < 255) {
-            out.push_back(static_cast<std::uint8_t>(name.size()));
+        const std::size_t length = std::min<std::size_t>(name.size(), 0xFFFF);
+        if (length < 255) {
+            out.push_back(static_cast<std::uint8_t>(length));
         } else {
             out.push_back(255);
-            putU16(out, static_cast<std::uint16_t>(std::min<std::size_t>(name.size(), 0xFFFF)));
+            putU16(out, static_cast<std::uint16_t>(length));
         }
-        out.insert(out.end(), name.begin(), name.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(name.size(), 0xFFFF)));
+        out.insert(out.end(), name.begin(), name.begin() + static_cast<std::ptrdiff_t>(length));
     }
     return out;
 }
 
-std::vector<std::string_view> decodeNames(std::span<const std::uint8_t> bytes) {
-    std::vector<std::string_view> names;
+void decodeNames(std::span<const std::uint8_t> bytes, std::vector<std::string_view>& names) {
+    names.clear();
     std::size_t at = 0;
     while (at < bytes.size()) {
         std::size_t length = bytes[at++];
@@ -85,22 +101,27 @@ std::vector<std::string_view> decodeNames(std::span<const std::uint8_t> bytes) {
         names.emplace_back(reinterpret_cast<const char*>(bytes.data() + at), length);
         at += length;
     }
-    return names;
 }
 
-std::size_t rowCount(std::span<const std::uint8_t> table, Kind kind) { return table.size() / rowSize(kind); }
+RecordTableView::RecordTableView(std::span<const std::uint8_t> table, Kind kind, std::uint32_t firstName)
+    : table_(table), kind_(kind), firstName_(firstName) {
+    const std::size_t announced = table.size() >= 2 ? getU16(table, 0) : 0;
+    // A damaged table shows no rows rather than reading past its end.
+    rows_ = 2 + announced * rowBytes(kind) + (announced + 3) / 4 <= table.size() ? announced : 0;
+}
 
-RecordRow decodeRow(std::span<const std::uint8_t> table, Kind kind, std::size_t index) {
-    const std::size_t at = index * rowSize(kind);
+RecordRow RecordTableView::row(std::size_t index) const {
     RecordRow row;
     row.orderNr = static_cast<std::int64_t>(index) + 1;
-    const std::uint8_t flags = table[at];
-    row.inUse = flags == 0 ? std::nullopt : std::optional<bool>(flags == 2);
-    row.name = getU16(table, at + 1);
-    for (std::size_t i = 0; i < partCount(kind); ++i) {
-        const std::uint16_t part = getU16(table, at + 3 + 2 * i);
+    row.name = firstName_ + static_cast<std::uint32_t>(index);
+    const std::size_t at = 2 + index * rowBytes(kind_);
+    for (std::size_t i = 0; i < partCount(kind_); ++i) {
+        const std::uint16_t part = getU16(table_, at + 2 * i);
         row.parts[i] = part == absentPart ? std::nullopt : std::optional<std::uint16_t>(part);
     }
+    const std::uint8_t bits = table_[2 + rows_ * rowBytes(kind_) + index / 4];
+    const unsigned state = (bits >> (2 * (index % 4))) & 3U;
+    row.inUse = state == 0 ? std::nullopt : std::optional<bool>(state == 2);
     return row;
 }
 

@@ -1,6 +1,10 @@
-// The compact form in which the library keeps one backup's records: the
-// backup's distinct names once each, and per kind one table with a row per
-// record (in file order) that refers to those names by position.
+// The compact form in which the library keeps one backup's records: a list
+// of the backup's names, and per kind one table with a row per record (in
+// file order) that refers to those names by position.
+//
+// The list starts with every record's own name, registrations, then live
+// sets, then tones, so a record's name position is implied by its row; part
+// names follow, each distinct text once, or refer to an equal record name.
 #pragma once
 
 #include <array>
@@ -18,24 +22,41 @@ namespace library {
 // One row of a record table. Names are positions in the backup's name list.
 struct RecordRow {
     std::int64_t orderNr = 0;
-    std::uint16_t name = 0;
+    std::uint32_t name = 0;
     std::array<std::optional<std::uint16_t>, maxPartCount> parts{};
     std::optional<bool> inUse;
 };
 
-struct RecordTables {
-    std::vector<std::string> names;               // each distinct text once, in order of first use
-    std::array<std::vector<std::uint8_t>, 3> tables;  // encoded rows per kind, in Kind order
+// The most names one backup may have; a file with more records than fit is
+// not indexed.
+inline constexpr std::size_t maxNames = 0xFFFF;
 
+struct RecordTables {
+    std::vector<std::string> names;
+    std::array<std::vector<std::uint8_t>, 3> tables;  // encoded, in Kind order
+
+    // Throws std::length_error for a file with more than maxNames names.
     static RecordTables fromFile(const svd::SVDFile& file);
     std::vector<std::uint8_t> encodedNames() const;
 };
 
-// The names of an encoded name list; the views point into `bytes`.
-std::vector<std::string_view> decodeNames(std::span<const std::uint8_t> bytes);
+// The names of an encoded name list, into `names` (reused); the views point
+// into `bytes`.
+void decodeNames(std::span<const std::uint8_t> bytes, std::vector<std::string_view>& names);
 
-// The rows of an encoded table of `kind`; rows are numbered from 1.
-std::size_t rowCount(std::span<const std::uint8_t> table, Kind kind);
-RecordRow decodeRow(std::span<const std::uint8_t> table, Kind kind, std::size_t index);
+// Reads one encoded table; `firstName` is the name position of its first
+// record (the row counts of the kinds before it).
+class RecordTableView {
+public:
+    RecordTableView(std::span<const std::uint8_t> table, Kind kind, std::uint32_t firstName);
+    std::size_t size() const { return rows_; }
+    RecordRow row(std::size_t index) const;  // orderNr index + 1
+
+private:
+    std::span<const std::uint8_t> table_;
+    Kind kind_;
+    std::uint32_t firstName_;
+    std::size_t rows_ = 0;
+};
 
 }  // namespace library
