@@ -104,34 +104,37 @@ int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream
     query.name = options.name;
     query.part = options.part;
     query.mode = modesByOption.at(options.mode);
-    const std::vector<library::SearchResult> results = lib.search(query);
+    const auto text = [](const std::optional<std::string>& part) { return part ? shown(*part) : std::string("-"); };
+    std::size_t count = 0;
     if (options.json) {
-        // One result per line, so that a large answer streams.
+        // One result per line, written as it is found.
         out << "{\"results\": [";
-        for (std::size_t i = 0; i < results.size(); ++i) {
-            const library::SearchResult& result = results[i];
+    }
+    lib.search(query, [&](const library::SearchResult& result) {
+        if (options.json) {
             nlohmann::ordered_json parts = nlohmann::ordered_json::array();
             for (const auto& part : result.parts) {
                 parts.push_back(part ? nlohmann::ordered_json(*part) : nlohmann::ordered_json(nullptr));
             }
             // Keys in the order of the documented contract.
             const nlohmann::ordered_json item{{"file", result.file},
-                            {"kind", kindName(result.kind)},
-                            {"orderNr", result.orderNr},
-                            {"name", result.name},
-                            {"parts", std::move(parts)}};
-            out << (i == 0 ? "\n  " : ",\n  ") << item.dump(-1, ' ', false, json::error_handler_t::replace);
+                                              {"kind", kindName(result.kind)},
+                                              {"orderNr", result.orderNr},
+                                              {"name", result.name},
+                                              {"parts", std::move(parts)}};
+            out << (count == 0 ? "\n  " : ",\n  ") << item.dump(-1, ' ', false, json::error_handler_t::replace);
+        } else {
+            out << shown(result.file) << "  " << kindName(result.kind) << "  " << result.orderNr << "  "
+                << shown(result.name) << "  [";
+            for (std::size_t p = 0; p < result.parts.size(); ++p) {
+                out << (p == 0 ? "" : " | ") << text(result.parts[p]);
+            }
+            out << "]\n";
         }
-        out << (results.empty() ? "" : "\n") << "]}\n";
-        return 0;
-    }
-    for (const library::SearchResult& result : results) {
-        out << shown(result.file) << "  " << kindName(result.kind) << "  " << result.orderNr << "  "
-            << shown(result.name) << "  [";
-        for (std::size_t p = 0; p < result.parts.size(); ++p) {
-            out << (p == 0 ? "" : " | ") << (result.parts[p] ? shown(*result.parts[p]) : std::string("-"));
-        }
-        out << "]\n";
+        ++count;
+    });
+    if (options.json) {
+        out << (count == 0 ? "" : "\n") << "]}\n";
     }
     return 0;
 }

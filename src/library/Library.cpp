@@ -652,6 +652,11 @@ std::vector<Problem> Library::problems() const {
 
 std::vector<SearchResult> Library::search(const SearchQuery& query) const {
     std::vector<SearchResult> results;
+    search(query, [&results](const SearchResult& result) { results.push_back(result); });
+    return results;
+}
+
+void Library::search(const SearchQuery& query, const std::function<void(const SearchResult&)>& each) const {
     const auto filterFor = [](const std::optional<std::string>& text) {
         return text && isAppliedSearchText(*text) ? std::make_unique<TextFilter>(*text) : nullptr;
     };
@@ -680,6 +685,7 @@ std::vector<SearchResult> Library::search(const SearchQuery& query) const {
         std::vector<std::uint8_t> nameBytes;
         std::array<std::vector<std::uint8_t>, 3> tableBytes;
         std::vector<std::string_view> names;
+        SearchResult result;  // reused, so its strings keep their storage
         while (files.step()) {
             const std::int64_t id = files.integer(0);
             const std::vector<std::uint16_t>* forName = candidatesOf(nameCandidates, id);
@@ -736,21 +742,25 @@ std::vector<SearchResult> Library::search(const SearchQuery& query) const {
                         }
                         if (!any) continue;
                     }
-                    SearchResult result{path, model, kind, row.orderNr, std::string(names[row.name]), {}};
+                    result.file = path;
+                    result.model = model;
+                    result.kind = kind;
+                    result.orderNr = row.orderNr;
+                    result.name = names[row.name];
+                    result.parts.resize(parts);
                     for (std::size_t p = 0; p < parts; ++p) {
                         const auto& part = row.parts[p];
-                        result.parts.push_back(part && *part < names.size()
-                                                   ? std::optional<std::string>(std::string(names[*part]))
-                                                   : std::nullopt);
+                        result.parts[p] = part && *part < names.size()
+                                              ? std::optional<std::string>(std::string(names[*part]))
+                                              : std::nullopt;
                     }
-                    results.push_back(std::move(result));
+                    each(result);
                 }
             }
         }
     } catch (const DatabaseError& e) {
         throw LibraryError(file_.string() + ": " + e.what());
     }
-    return results;
 }
 
 }  // namespace library

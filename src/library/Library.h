@@ -119,6 +119,8 @@ public:
 
     // Ordered by file path (bytes), kind, order number.
     std::vector<SearchResult> search(const SearchQuery& query) const;
+    // The same results, one at a time, without holding them all.
+    void search(const SearchQuery& query, const std::function<void(const SearchResult&)>& each) const;
 
 private:
     struct Impl;
