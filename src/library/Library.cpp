@@ -52,16 +52,20 @@ constexpr const char* migrations[] = {
         live_sets BLOB NOT NULL,
         tones BLOB NOT NULL
     );
-    -- Every distinct name of every file, by file id * 65536 + position; only
-    -- narrows a search, which the list rule then decides.
+    -- The names of every file in chunks of 16 (see chunkText), by file id *
+    -- 4096 + chunk; only narrows a search, which the list rule then decides.
     CREATE VIRTUAL TABLE name_index USING fts5(
-        name, tokenize = 'trigram', content = '', detail = 'none', columnsize = 0);
+        names, tokenize = 'trigram case_sensitive 1', content = '', detail = 'none', columnsize = 0);
     PRAGMA user_version = 1;
     )sql",
 };
 static_assert(std::size(migrations) == schemaVersion);
 
-constexpr std::int64_t namesPerFile = 1 << 16;
+// The index holds a file's names in chunks: a chunk of names is found when
+// it holds every trigram of a search, and its names are then tried one by
+// one. Fewer, larger entries make indexing faster at little cost to search.
+constexpr std::size_t namesPerChunk = 16;
+constexpr std::int64_t chunksPerFile = (maxNames + 1) / namesPerChunk;
 constexpr std::string_view changedWhileRead = "it changed while it was being read";
 
 struct FileState {
@@ -148,21 +152,26 @@ void walk(const std::string& folder, const std::vector<std::string>& excluded,
     }
 }
 
-// What the trigram index receives: control characters (which names may
-// hold) become spaces. Searches look up only runs of printable characters,
-// which this leaves as they are.
-std::string indexedText(std::string_view name) {
-    std::string text(name);
-    for (char& c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x21 || byte > 0x7E) {
-            c = ' ';
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+// What the trigram index receives for chunk `chunk` of a file's names: the
+// names lower-cased (ASCII) with spaces between them and control characters
+// made spaces. Searches look up only trigrams of printable characters, which
+// this leaves as they are, so a space never joins two names into a match.
+std::string chunkText(std::span<const std::string_view> names, std::size_t chunk) {
+    std::string text;
+    const std::size_t end = std::min(names.size(), (chunk + 1) * namesPerChunk);
+    for (std::size_t i = chunk * namesPerChunk; i < end; ++i) {
+        if (!text.empty()) text += ' ';
+        for (const char c : names[i]) {
+            const auto byte = static_cast<unsigned char>(c);
+            text += byte < 0x21 || byte > 0x7E ? ' ' : asciiLower(c);
         }
     }
     return text;
 }
 
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+std::size_t chunkCount(std::size_t names) { return (names + namesPerChunk - 1) / namesPerChunk; }
 
 // One search text. Its runs of printable ASCII characters (lower-cased) are
 // necessarily found, case ignored, in any name the text matches: every word
@@ -305,11 +314,11 @@ struct Library::Impl {
         names.bind(1, id);
         if (names.step()) {
             Statement unindex =
-                db.prepare("INSERT INTO name_index(name_index, rowid, name) VALUES('delete', ?1, ?2)");
+                db.prepare("INSERT INTO name_index(name_index, rowid, names) VALUES('delete', ?1, ?2)");
             std::vector<std::string_view> list;
             decodeNames(names.blob(0), list);
-            for (std::size_t i = 0; i < list.size(); ++i) {
-                unindex.bind(1, id * namesPerFile + static_cast<std::int64_t>(i)).bind(2, indexedText(list[i]));
+            for (std::size_t c = 0; c < chunkCount(list.size()); ++c) {
+                unindex.bind(1, id * chunksPerFile + static_cast<std::int64_t>(c)).bind(2, chunkText(list, c));
                 unindex.run();
             }
         }
@@ -376,9 +385,10 @@ struct Library::Impl {
                 .bindBlob(4, tables->tables[1])
                 .bindBlob(5, tables->tables[2])
                 .run();
-            Statement index = db.prepare("INSERT INTO name_index(rowid, name) VALUES(?1, ?2)");
-            for (std::size_t i = 0; i < tables->names.size(); ++i) {
-                index.bind(1, id * namesPerFile + static_cast<std::int64_t>(i)).bind(2, indexedText(tables->names[i]));
+            Statement index = db.prepare("INSERT INTO name_index(rowid, names) VALUES(?1, ?2)");
+            const std::vector<std::string_view> list(tables->names.begin(), tables->names.end());
+            for (std::size_t c = 0; c < chunkCount(list.size()); ++c) {
+                index.bind(1, id * chunksPerFile + static_cast<std::int64_t>(c)).bind(2, chunkText(list, c));
                 index.run();
             }
         }
@@ -431,7 +441,11 @@ struct Library::Impl {
         select.bind(1, ftsQuery);
         while (select.step()) {
             const std::int64_t rowid = select.integer(0);
-            result[rowid / namesPerFile].push_back(static_cast<std::uint16_t>(rowid % namesPerFile));
+            std::vector<std::uint16_t>& positions = result[rowid / chunksPerFile];
+            const auto first = static_cast<std::size_t>(rowid % chunksPerFile) * namesPerChunk;
+            for (std::size_t p = first; p < first + namesPerChunk && p < maxNames; ++p) {
+                positions.push_back(static_cast<std::uint16_t>(p));
+            }
         }
         return result;
     }
