@@ -400,3 +400,51 @@ TEST_F(LibraryTest, CancellingKeepsTheBackupsAlreadyIndexed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LibraryTest, TheDefaultLibraryFollowsXdgDataHome) {
+    const auto saved = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> home = saved("HOME");
+    const std::optional<std::string> dataHome = saved("XDG_DATA_HOME");
+    const std::string data = (dir_ / "data").string();
+    const std::vector<std::pair<std::optional<std::string>, fs::path>> cases{
+        {data, dir_ / "data/svd-browser/library.sqlite"},
+        {std::nullopt, dir_ / ".local/share/svd-browser/library.sqlite"},
+        {"relative/data", dir_ / ".local/share/svd-browser/library.sqlite"},  // not absolute: ignored
+    };
+    ::setenv("HOME", dir_.c_str(), 1);
+    for (const auto& [value, expected] : cases) {
+        if (value) {
+            ::setenv("XDG_DATA_HOME", value->c_str(), 1);
+        } else {
+            ::unsetenv("XDG_DATA_HOME");
+        }
+        EXPECT_EQ(library::defaultLibraryPath(), expected);
+        fs::remove_all(expected.parent_path());
+        const ToolRun list = run({"library", "list"});
+        EXPECT_EQ(list.status, 0) << list.err;
+        EXPECT_TRUE(fs::exists(expected)) << expected;
+    }
+    home ? ::setenv("HOME", home->c_str(), 1) : ::unsetenv("HOME");
+    dataHome ? ::setenv("XDG_DATA_HOME", dataHome->c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(LibraryTest, TwoConnectionsShareOneLibraryAndEmptyTextsAreNotApplied) {
+    write("archive/one.svd", archiveFile(1, "JPTR"));
+    library::Library writer(db_);
+    library::Library reader(db_);
+    EXPECT_TRUE(reader.search({}).empty());
+    writer.add({dir_ / "archive"});
+    const std::vector<library::SearchResult> all = reader.search({});
+    EXPECT_EQ(all.size(), 72U);
+    library::SearchQuery empty;
+    empty.name = "";
+    empty.part = "";
+    EXPECT_EQ(reader.search(empty).size(), all.size());
+}
+
+}  // namespace
