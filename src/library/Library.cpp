@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -56,6 +57,9 @@ constexpr const char* migrations[] = {
     -- 4096 + chunk; only narrows a search, which the list rule then decides.
     CREATE VIRTUAL TABLE name_index USING fts5(
         names, tokenize = 'trigram case_sensitive 1', content = '', detail = 'none', columnsize = 0);
+    -- Merging 16 segments at a time rather than 4: less rewriting while
+    -- indexing, a smaller file, and no slower searches.
+    INSERT INTO name_index(name_index, rank) VALUES('automerge', 16);
     PRAGMA user_version = 1;
     )sql",
 };
@@ -327,32 +331,49 @@ struct Library::Impl {
         db.prepare("DELETE FROM files WHERE id = ?1").bind(1, id).run();
     }
 
-    // Reads and stores one file in one transaction. False when cancelled.
-    bool update(const std::string& path, const FileState& state, const std::optional<Known>& known,
-                const Progress& progress, const ProgressCallback& callback, UpdateReport& report) {
+    // One file read, decoded and put in the library's form; no database work,
+    // so the next file is prepared while the last one is written.
+    struct Prepared {
         std::unique_ptr<const svd::SVDFile> file;
-        std::string problem = state.error;
-        if (state.ok) {
-            svd::SVDFileLoadResult loaded = svd::loadSVDFile(path);
-            const FileState after = statFile(path);
-            if (!loaded.file) {
-                problem = loaded.error;
-            } else if (!after.ok || after.size != state.size || after.mtimeNs != state.mtimeNs ||
-                       static_cast<std::int64_t>(loaded.file->fileData().size()) != state.size) {
-                problem = changedWhileRead;  // stored with the old time, so the next scan reads it again
-            } else {
-                file = std::move(loaded.file);
-            }
-        }
+        std::string problem;
         std::optional<RecordTables> tables;
-        if (file) {
-            try {
-                tables = RecordTables::fromFile(*file);
-            } catch (const std::length_error& e) {
-                problem = e.what();
-                file.reset();
-            }
+        XXH128_canonical_t hash{};
+    };
+
+    static Prepared prepare(const std::string& path, const FileState& state) {
+        Prepared result;
+        result.problem = state.error;
+        if (!state.ok) {
+            return result;
         }
+        svd::SVDFileLoadResult loaded = svd::loadSVDFile(path);
+        const FileState after = statFile(path);
+        if (!loaded.file) {
+            result.problem = loaded.error;
+            return result;
+        }
+        if (!after.ok || after.size != state.size || after.mtimeNs != state.mtimeNs ||
+            static_cast<std::int64_t>(loaded.file->fileData().size()) != state.size) {
+            result.problem = changedWhileRead;  // stored with the old time, so the next scan reads it again
+            return result;
+        }
+        try {
+            result.tables = RecordTables::fromFile(*loaded.file);
+        } catch (const std::length_error& e) {
+            result.problem = e.what();
+            return result;
+        }
+        const std::vector<std::uint8_t>& data = loaded.file->fileData();
+        XXH128_canonicalFromHash(&result.hash, XXH3_128bits(data.data(), data.size()));
+        result.file = std::move(loaded.file);
+        return result;
+    }
+
+    // Stores one prepared file in one transaction. False when cancelled.
+    bool store(const std::string& path, const FileState& state, const std::optional<Known>& known,
+               const Prepared& prepared, const Progress& progress, const ProgressCallback& callback,
+               UpdateReport& report) {
+        const svd::SVDFile* file = prepared.file.get();
         Transaction transaction(db);
         if (known) {
             deleteFile(known->id);
@@ -362,31 +383,30 @@ struct Library::Impl {
             "truncated) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
         insert.bind(1, path).bind(2, state.size).bind(3, state.mtimeNs);
         if (file) {
-            const std::vector<std::uint8_t>& data = file->fileData();
-            XXH128_canonical_t hash;
-            XXH128_canonicalFromHash(&hash, XXH3_128bits(data.data(), data.size()));
-            insert.bindBlob(4, std::span<const std::uint8_t>(hash.digest, sizeof hash.digest)).bindNull(5);
+            insert.bindBlob(4, std::span<const std::uint8_t>(prepared.hash.digest, sizeof prepared.hash.digest))
+                .bindNull(5);
             insert.bind(6, svd::caseName(file->fileFormat()))
                 .bind(7, static_cast<std::int64_t>(file->registrations().size()))
                 .bind(8, static_cast<std::int64_t>(file->liveSets().size()))
                 .bind(9, static_cast<std::int64_t>(file->tones().size()))
                 .bind(10, std::int64_t{file->isTruncated() ? 1 : 0});
         } else {
-            insert.bindNull(4).bind(5, problem).bindNull(6).bind(7, std::int64_t{0}).bind(8, std::int64_t{0});
+            insert.bindNull(4).bind(5, prepared.problem).bindNull(6).bind(7, std::int64_t{0}).bind(8, std::int64_t{0});
             insert.bind(9, std::int64_t{0}).bind(10, std::int64_t{0});
         }
         insert.run();
         const std::int64_t id = db.lastInsertRowid();
-        if (tables) {
+        if (file) {
+            const RecordTables& tables = *prepared.tables;
             db.prepare("INSERT INTO records(file_id, names, registrations, live_sets, tones) VALUES(?1, ?2, ?3, ?4, ?5)")
                 .bind(1, id)
-                .bindBlob(2, tables->encodedNames())
-                .bindBlob(3, tables->tables[0])
-                .bindBlob(4, tables->tables[1])
-                .bindBlob(5, tables->tables[2])
+                .bindBlob(2, tables.encodedNames())
+                .bindBlob(3, tables.tables[0])
+                .bindBlob(4, tables.tables[1])
+                .bindBlob(5, tables.tables[2])
                 .run();
             Statement index = db.prepare("INSERT INTO name_index(rowid, names) VALUES(?1, ?2)");
-            const std::vector<std::string_view> list(tables->names.begin(), tables->names.end());
+            const std::vector<std::string_view> list(tables.names.begin(), tables.names.end());
             for (std::size_t c = 0; c < chunkCount(list.size()); ++c) {
                 index.bind(1, id * chunksPerFile + static_cast<std::int64_t>(c)).bind(2, chunkText(list, c));
                 index.run();
@@ -421,16 +441,25 @@ struct Library::Impl {
             }
             work.emplace_back(&path, &state);
         }
+        const auto prepareAt = [&work](std::size_t i) {
+            return std::async(std::launch::async, &Impl::prepare, *work[i].first, *work[i].second);
+        };
         Progress progress;
         progress.total = work.size();
-        for (const auto& [path, state] : work) {
+        std::future<Prepared> next = work.empty() ? std::future<Prepared>() : prepareAt(0);
+        for (std::size_t i = 0; i < work.size(); ++i) {
+            const Prepared prepared = next.get();
+            if (i + 1 < work.size()) {
+                next = prepareAt(i + 1);
+            }
+            const std::string& path = *work[i].first;
             ++progress.done;
-            progress.path = *path;
-            const auto found = known.find(*path);
+            progress.path = path;
+            const auto found = known.find(path);
             const std::optional<Known> old =
                 found != known.end() ? std::optional<Known>(found->second) : std::nullopt;
-            if (!update(*path, *state, old, progress, callback, report)) {
-                return;
+            if (!store(path, *work[i].second, old, prepared, progress, callback, report)) {
+                return;  // the file being prepared is waited for and dropped
             }
         }
     }
