@@ -133,9 +133,19 @@ int runTool(const std::vector<std::string>& args, double& cpuMs) {
     return status;
 }
 
+// This process's CPU time (every thread, user and system) in milliseconds:
+// unlike the wall time, other processes on the machine hardly change it.
+double processCpuMs() {
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 // The baseline of indexing: reading and decoding every backup.
 void BM_DecodeAllBackups(benchmark::State& state) {
     const fs::path folder = archive().dir / "backups";
+    const double cpuStart = processCpuMs();
     for (auto _ : state) {
         std::size_t records = 0;
         for (const auto& entry : fs::directory_iterator(folder)) {
@@ -144,18 +154,23 @@ void BM_DecodeAllBackups(benchmark::State& state) {
         }
         if (records != fileCount * 3 * 2560) state.SkipWithError("the backups did not decode whole");
     }
+    state.counters["processCpuMs"] = benchmark::Counter(processCpuMs() - cpuStart, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DecodeAllBackups)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_IndexAllBackups(benchmark::State& state) {
+    double cpuMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         removeLibrary();
         state.ResumeTiming();
+        const double cpuStart = processCpuMs();
         library::Library lib(archive().library());
         const library::UpdateReport report = lib.add({archive().dir / "backups"});
         if (report.indexed != fileCount) state.SkipWithError("not every backup was indexed");
+        cpuMs += processCpuMs() - cpuStart;
     }
+    state.counters["processCpuMs"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
     const auto bytes = static_cast<double>(fs::file_size(archive().library()));
     state.counters["libraryMB"] = bytes / 1e6;
     state.counters["recordNamesMB"] = static_cast<double>(archive().recordNameBytes) / 1e6;

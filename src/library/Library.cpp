@@ -136,18 +136,25 @@ void walk(const std::string& folder, const std::vector<std::string>& excluded,
     if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || !visited.insert({st.st_dev, st.st_ino}).second) {
         return;
     }
+    // In name order, so that a folder reached along two paths is always
+    // indexed along the same one.
     std::error_code error;
-    std::vector<std::string> folders;
+    std::vector<fs::path> entries;
     for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
          !error && it != end; it.increment(error)) {
-        const std::string path = it->path().string();
+        entries.push_back(it->path());
+    }
+    std::sort(entries.begin(), entries.end());
+    std::vector<std::string> folders;
+    for (const fs::path& entryPath : entries) {
+        const std::string path = entryPath.string();
         if (std::any_of(excluded.begin(), excluded.end(), [&](const std::string& e) { return isUnder(path, e); })) {
             continue;
         }
         struct stat entry {};
         if (::stat(path.c_str(), &entry) == 0 && S_ISDIR(entry.st_mode)) {
             folders.push_back(path);
-        } else if (hasBackupSuffix(it->path().filename().string())) {
+        } else if (hasBackupSuffix(entryPath.filename().string())) {
             found[path] = statFile(path);  // a dangling link is remembered with its reason
         }
     }
