@@ -1,5 +1,6 @@
 #include "cli/LibraryCommand.h"
 
+#include <algorithm>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -42,6 +43,36 @@ std::string shown(std::string_view text) {
         }
     }
     return result;
+}
+
+// A JSON string as nlohmann's serializer writes it, without building a JSON
+// value for every result. Text that is not 7-bit goes through the serializer,
+// which replaces invalid UTF-8.
+void writeJsonString(std::ostream& out, std::string_view text) {
+    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        out << serialize(json(std::string(text)), -1);
+        return;
+    }
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string quoted = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"': quoted += "\\\""; break;
+        case '\\': quoted += "\\\\"; break;
+        case '\b': quoted += "\\b"; break;
+        case '\f': quoted += "\\f"; break;
+        case '\n': quoted += "\\n"; break;
+        case '\r': quoted += "\\r"; break;
+        case '\t': quoted += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                quoted += {'\\', 'u', '0', '0', hex[(c >> 4) & 0xF], hex[c & 0xF]};
+            } else {
+                quoted += c;
+            }
+        }
+    }
+    out << quoted << '"';
 }
 
 std::string plural(std::size_t count, const char* one, const char* many) {
@@ -112,17 +143,21 @@ int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream
     }
     lib.search(query, [&](const library::SearchResult& result) {
         if (options.json) {
-            nlohmann::ordered_json parts = nlohmann::ordered_json::array();
-            for (const auto& part : result.parts) {
-                parts.push_back(part ? nlohmann::ordered_json(*part) : nlohmann::ordered_json(nullptr));
-            }
             // Keys in the order of the documented contract.
-            const nlohmann::ordered_json item{{"file", result.file},
-                                              {"kind", kindName(result.kind)},
-                                              {"orderNr", result.orderNr},
-                                              {"name", result.name},
-                                              {"parts", std::move(parts)}};
-            out << (count == 0 ? "\n  " : ",\n  ") << item.dump(-1, ' ', false, json::error_handler_t::replace);
+            out << (count == 0 ? "\n  " : ",\n  ") << "{\"file\":";
+            writeJsonString(out, result.file);
+            out << ",\"kind\":\"" << kindName(result.kind) << "\",\"orderNr\":" << result.orderNr << ",\"name\":";
+            writeJsonString(out, result.name);
+            out << ",\"parts\":[";
+            for (std::size_t p = 0; p < result.parts.size(); ++p) {
+                if (p != 0) out << ',';
+                if (result.parts[p]) {
+                    writeJsonString(out, *result.parts[p]);
+                } else {
+                    out << "null";
+                }
+            }
+            out << "]}";
         } else {
             out << shown(result.file) << "  " << kindName(result.kind) << "  " << result.orderNr << "  "
                 << shown(result.name) << "  [";
