@@ -534,6 +534,8 @@ Library::Library(const fs::path& file) : file_(file) {
         db.execute("PRAGMA synchronous = NORMAL");
         // Searches read many pages; mapped, they are not copied in.
         db.execute("PRAGMA mmap_size = 1073741824");
+        // Indexing writes tens of megabytes: checkpoint (and sync) now and then, not every 4 MB.
+        db.execute("PRAGMA wal_autocheckpoint = 16384");
     } catch (const DatabaseError& e) {
         impl_.reset();
         if (e.code() == 26 /* SQLITE_NOTADB */) {
