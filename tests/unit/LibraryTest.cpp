@@ -257,6 +257,9 @@ TEST_F(LibraryTest, SearchEqualsTheListsBeforeAndAfterChangesAndAScan) {
     EXPECT_EQ(list["backups"].size(), 5U);
     ASSERT_EQ(list["notIndexed"].size(), 1U);
     EXPECT_EQ(list["notIndexed"][0]["file"], files[3]);  // empty.svd
+    for (const json& backup : list["backups"]) {
+        EXPECT_EQ(backup["truncated"], backup["file"] == files[4]) << backup["file"];  // cut.svd
+    }
 }
 
 TEST_F(LibraryTest, AScanOfAnUnchangedLibraryReadsNoBackup) {
