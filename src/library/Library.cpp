@@ -413,9 +413,8 @@ struct Library::Impl {
                 .bindBlob(5, tables.tables[2])
                 .run();
             Statement index = db.prepare("INSERT INTO name_index(rowid, names) VALUES(?1, ?2)");
-            const std::vector<std::string_view> list(tables.names.begin(), tables.names.end());
-            for (std::size_t c = 0; c < chunkCount(list.size()); ++c) {
-                index.bind(1, id * chunksPerFile + static_cast<std::int64_t>(c)).bind(2, chunkText(list, c));
+            for (std::size_t c = 0; c < chunkCount(tables.names.size()); ++c) {
+                index.bind(1, id * chunksPerFile + static_cast<std::int64_t>(c)).bind(2, chunkText(tables.names, c));
                 index.run();
             }
         }

@@ -36,13 +36,13 @@ RecordTables RecordTables::fromFile(const svd::SVDFile& file) {
     if (most > maxNames) {
         throw std::length_error("more records than the library can hold");
     }
-    // Reserved, so the map's views of the stored names stay valid.
     result.names.reserve(most);
     std::unordered_map<std::string_view, std::uint16_t> positions;
+    positions.reserve(most);
     const auto add = [&](std::string_view name) {
         const auto position = static_cast<std::uint16_t>(result.names.size());
-        result.names.emplace_back(name);
-        positions.emplace(result.names.back(), position);  // keeps the first of equal names
+        result.names.push_back(name);
+        positions.emplace(name, position);  // keeps the first of equal names
         return position;
     };
     for (const Kind kind : allKinds) {
@@ -74,7 +74,10 @@ RecordTables RecordTables::fromFile(const svd::SVDFile& file) {
 
 std::vector<std::uint8_t> RecordTables::encodedNames() const {
     std::vector<std::uint8_t> out;
-    for (const std::string& name : names) {
+    std::size_t total = 0;
+    for (const std::string_view name : names) total += 1 + name.size();
+    out.reserve(total);
+    for (const std::string_view name : names) {
         // One length byte; 255 announces a two-byte length.
         const std::size_t length = std::min<std::size_t>(name.size(), 0xFFFF);
         if (length < 255) {

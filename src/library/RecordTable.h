@@ -31,8 +31,10 @@ struct RecordRow {
 // not indexed.
 inline constexpr std::size_t maxNames = 0xFFFF;
 
+// Views into the records of the file it was made from: valid while that
+// file lives.
 struct RecordTables {
-    std::vector<std::string> names;
+    std::vector<std::string_view> names;
     std::array<std::vector<std::uint8_t>, 3> tables;  // encoded, in Kind order
 
     // Throws std::length_error for a file with more than maxNames names.
