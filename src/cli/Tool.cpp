@@ -7,6 +7,7 @@
 
 #include "cli/DiffCommand.h"
 #include "cli/JsonDump.h"
+#include "cli/LibraryCommand.h"
 #include "cli/ListCommand.h"
 #include "cli/FileArguments.h"
 
@@ -77,6 +78,8 @@ int runTool(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     setUpListCommand(app, listOptions);
     DiffOptions diffOptions;
     setUpDiffCommand(app, diffOptions);
+    LibraryOptions libraryOptions;
+    setUpLibraryCommand(app, libraryOptions);
 
     try {
         app.parse(argc, argv);
@@ -96,6 +99,9 @@ int runTool(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     }
     if (app.got_subcommand("diff")) {
         return runDiffCommand(diffOptions, out, err, colour);
+    }
+    if (app.got_subcommand("library")) {
+        return runLibraryCommand(libraryOptions, out, err);
     }
     return runDump(dumpPath, out, err);
 }

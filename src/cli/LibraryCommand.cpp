@@ -1,0 +1,234 @@
+#include "cli/LibraryCommand.h"
+
+#include <algorithm>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/FileArguments.h"
+#include "cli/JsonDump.h"
+#include "library/Library.h"
+
+namespace cli {
+
+namespace {
+
+using nlohmann::json;
+
+const std::map<std::string, library::Kind> kindsByOption{{"registrations", library::Kind::registrations},
+                                                         {"live-sets", library::Kind::liveSets},
+                                                         {"tones", library::Kind::tones}};
+const std::map<std::string, library::Mode> modesByOption{
+    {"all", library::Mode::all}, {"in-use", library::Mode::inUse}, {"not-in-use", library::Mode::notInUse}};
+
+std::string_view kindName(library::Kind kind) {
+    switch (kind) {
+    case library::Kind::registrations: return "registrations";
+    case library::Kind::liveSets: return "liveSets";
+    case library::Kind::tones: return "tones";
+    }
+    return {};
+}
+
+// Names may hold control characters; a terminal shows them as \xNN.
+std::string shown(std::string_view text) {
+    std::string result;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            static constexpr char hex[] = "0123456789abcdef";
+            result += {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]};
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+// A JSON string as nlohmann's serializer writes it, without building a JSON
+// value for every result. Text that is not 7-bit goes through the serializer,
+// which replaces invalid UTF-8.
+void writeJsonString(std::ostream& out, std::string_view text) {
+    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        out << serialize(json(std::string(text)), -1);
+        return;
+    }
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string quoted = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"': quoted += "\\\""; break;
+        case '\\': quoted += "\\\\"; break;
+        case '\b': quoted += "\\b"; break;
+        case '\f': quoted += "\\f"; break;
+        case '\n': quoted += "\\n"; break;
+        case '\r': quoted += "\\r"; break;
+        case '\t': quoted += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                quoted += {'\\', 'u', '0', '0', hex[(c >> 4) & 0xF], hex[c & 0xF]};
+            } else {
+                quoted += c;
+            }
+        }
+    }
+    out << quoted << '"';
+}
+
+std::string plural(std::size_t count, const char* one, const char* many) {
+    return std::to_string(count) + ' ' + (count == 1 ? one : many);
+}
+
+void printReport(const library::UpdateReport& report, std::ostream& out, std::ostream& err) {
+    for (const std::string& path : report.missing) {
+        err << "svd-tool: " << path << ": no such file or folder\n";
+    }
+    out << "Indexed " << plural(report.indexed, "backup", "backups") << ", "
+        << plural(report.unchanged, "file", "files") << " unchanged, " << report.forgotten << " forgotten";
+    if (report.problems != 0) {
+        out << "; " << plural(report.problems, "file", "files") << " could not be indexed (see library list)";
+    }
+    out << ".\n";
+}
+
+int runList(library::Library& lib, bool asJson, std::ostream& out) {
+    const std::vector<library::Backup> backups = lib.backups();
+    const std::vector<library::Problem> problems = lib.problems();
+    if (asJson) {
+        json list = json::array();
+        for (const library::Backup& backup : backups) {
+            list.push_back({{"file", backup.path},
+                            {"model", backup.model},
+                            {"registrations", backup.registrations},
+                            {"liveSets", backup.liveSets},
+                            {"tones", backup.tones},
+                            {"truncated", backup.truncated},
+                            {"sameContentAs", backup.sameContentAs}});
+        }
+        json notIndexed = json::array();
+        for (const library::Problem& problem : problems) {
+            notIndexed.push_back({{"file", problem.path}, {"reason", problem.reason}});
+        }
+        out << serialize(json{{"backups", std::move(list)}, {"notIndexed", std::move(notIndexed)}}, 2) << '\n';
+        return 0;
+    }
+    for (const library::Backup& backup : backups) {
+        out << shown(backup.path) << "\n  " << backup.model << ", " << backup.registrations << " registrations, "
+            << backup.liveSets << " live sets, " << backup.tones << " tones" << (backup.truncated ? ", truncated" : "")
+            << '\n';
+        for (const std::string& other : backup.sameContentAs) {
+            out << "  same content as " << shown(other) << '\n';
+        }
+    }
+    if (!problems.empty()) {
+        out << (backups.empty() ? "" : "\n") << "Not indexed:\n";
+        for (const library::Problem& problem : problems) {
+            out << "  " << shown(problem.path) << ": " << problem.reason << '\n';
+        }
+    }
+    return 0;
+}
+
+int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream& out) {
+    library::SearchQuery query;
+    if (options.kind) query.kind = kindsByOption.at(*options.kind);
+    query.name = options.name;
+    query.part = options.part;
+    query.mode = modesByOption.at(options.mode);
+    const auto text = [](const std::optional<std::string>& part) { return part ? shown(*part) : std::string("-"); };
+    std::size_t count = 0;
+    if (options.json) {
+        // One result per line, written as it is found.
+        out << "{\"results\": [";
+    }
+    lib.search(query, [&](const library::SearchResult& result) {
+        if (options.json) {
+            // Keys in the order of the documented contract.
+            out << (count == 0 ? "\n  " : ",\n  ") << "{\"file\":";
+            writeJsonString(out, result.file);
+            out << ",\"kind\":\"" << kindName(result.kind) << "\",\"orderNr\":" << result.orderNr << ",\"name\":";
+            writeJsonString(out, result.name);
+            out << ",\"parts\":[";
+            for (std::size_t p = 0; p < result.parts.size(); ++p) {
+                if (p != 0) out << ',';
+                if (result.parts[p]) {
+                    writeJsonString(out, *result.parts[p]);
+                } else {
+                    out << "null";
+                }
+            }
+            out << "]}";
+        } else {
+            out << shown(result.file) << "  " << kindName(result.kind) << "  " << result.orderNr << "  "
+                << shown(result.name) << "  [";
+            for (std::size_t p = 0; p < result.parts.size(); ++p) {
+                out << (p == 0 ? "" : " | ") << text(result.parts[p]);
+            }
+            out << "]\n";
+        }
+        ++count;
+    });
+    if (options.json) {
+        out << (count == 0 ? "" : "\n") << "]}\n";
+    }
+    return 0;
+}
+
+}  // namespace
+
+void setUpLibraryCommand(CLI::App& app, LibraryOptions& options) {
+    CLI::App* library = app.add_subcommand("library", "Index many backups and search them all at once.");
+    library->require_subcommand(1);
+    const auto withDb = [&options](CLI::App* command) {
+        command->add_option("--db", options.db,
+                            "The library file (default: $XDG_DATA_HOME/svd-browser/library.sqlite)");
+        return command;
+    };
+    options.add = withDb(library->add_subcommand("add", "Index backups; folders are searched for .svd files."));
+    options.add->add_option("PATH", options.paths, "Backup files or folders")->required();
+    options.scan = withDb(library->add_subcommand(
+        "scan", "Re-index changed backups, add new ones under the added folders, forget the gone ones."));
+    options.remove = withDb(library->add_subcommand("remove", "Forget backups, or every backup under a folder."));
+    options.remove->add_option("PATH", options.paths, "Backup files or folders")->required();
+    options.list = withDb(library->add_subcommand("list", "Show the indexed backups and the files not indexed."));
+    options.list->add_flag("--json", options.json, "Print JSON");
+    options.search = withDb(library->add_subcommand("search", "Find records in every indexed backup."));
+    options.search->add_option("--kind", options.kind, "registrations, live-sets or tones (default: all three)")
+        ->check(CLI::IsMember({"registrations", "live-sets", "tones"}));
+    options.search->add_option("--name", options.name, "Every word occurs in the record's name");
+    options.search->add_option("--part", options.part, "Every word occurs in one of the record's part names");
+    options.search->add_option("--mode", options.mode, "all, in-use or not-in-use (default all)")
+        ->check(CLI::IsMember({"all", "in-use", "not-in-use"}));
+    options.search->add_flag("--json", options.json, "Print JSON");
+}
+
+int runLibraryCommand(const LibraryOptions& options, std::ostream& out, std::ostream& err) {
+    int status = 0;
+    try {
+        library::Library lib(options.db.empty() ? library::defaultLibraryPath() : std::filesystem::path(options.db));
+        std::vector<std::filesystem::path> paths(options.paths.begin(), options.paths.end());
+        if (options.add->parsed()) {
+            const library::UpdateReport report = lib.add(paths);
+            printReport(report, out, err);
+            status = report.missing.empty() ? 0 : exitInvalidFile;
+        } else if (options.scan->parsed()) {
+            printReport(lib.scan(), out, err);
+        } else if (options.remove->parsed()) {
+            out << "Forgot " << plural(lib.remove(paths), "file", "files") << ".\n";
+        } else if (options.list->parsed()) {
+            status = runList(lib, options.json, out);
+        } else {
+            status = runSearch(lib, options, out);
+        }
+    } catch (const library::LibraryError& e) {
+        err << "svd-tool: " << e.what() << '\n';
+        return exitInvalidFile;
+    }
+    if (!out.flush()) {
+        err << "svd-tool: write error\n";
+        return exitInvalidFile;
+    }
+    return status;
+}
+
+}  // namespace cli

@@ -1,0 +1,817 @@
+#include "library/Library.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <future>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include <sys/stat.h>
+#include <xxhash.h>
+
+#include "library/Database.h"
+#include "library/RecordTable.h"
+#include "svd/SVDFileLoader.h"
+#include "svd/SVDTypes.h"
+
+namespace library {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Each step takes the schema from one version to the next, and sets it.
+constexpr const char* migrations[] = {
+    // 0 -> 1
+    R"sql(
+    CREATE TABLE roots(
+        path TEXT PRIMARY KEY,
+        excluded INTEGER NOT NULL  -- 1: a folder or file removed from under an added folder
+    ) WITHOUT ROWID;
+    CREATE TABLE files(
+        id INTEGER PRIMARY KEY,
+        path TEXT NOT NULL UNIQUE,
+        size INTEGER NOT NULL,      -- -1 when the file could not be examined
+        mtime_ns INTEGER NOT NULL,
+        hash BLOB,                  -- XXH3-128 of the content; null unless indexed
+        problem TEXT,               -- why the file is not indexed; null when it is
+        model TEXT,
+        registrations INTEGER NOT NULL DEFAULT 0,
+        live_sets INTEGER NOT NULL DEFAULT 0,
+        tones INTEGER NOT NULL DEFAULT 0,
+        truncated INTEGER NOT NULL DEFAULT 0
+    );
+    -- Per indexed file: its distinct names, and a table per kind with a row
+    -- per record that refers to them (see RecordTable.h).
+    CREATE TABLE records(
+        file_id INTEGER PRIMARY KEY,
+        names BLOB NOT NULL,
+        registrations BLOB NOT NULL,
+        live_sets BLOB NOT NULL,
+        tones BLOB NOT NULL
+    );
+    -- The names of every file in chunks of 16 (see chunkText), by file id *
+    -- 4096 + chunk; only narrows a search, which the list rule then decides.
+    CREATE VIRTUAL TABLE name_index USING fts5(
+        names, tokenize = 'trigram case_sensitive 1', content = '', detail = 'none', columnsize = 0);
+    -- Merging 16 segments at a time rather than 4: less rewriting while
+    -- indexing, a smaller file, and no slower searches.
+    INSERT INTO name_index(name_index, rank) VALUES('automerge', 16);
+    PRAGMA user_version = 1;
+    )sql",
+};
+static_assert(std::size(migrations) == schemaVersion);
+
+// The index holds a file's names in chunks: a chunk of names is found when
+// it holds every trigram of a search, and its names are then tried one by
+// one. Fewer, larger entries make indexing faster at little cost to search.
+constexpr std::size_t namesPerChunk = 16;
+constexpr std::int64_t chunksPerFile = (maxNames + 1) / namesPerChunk;
+constexpr std::string_view changedWhileRead = "it changed while it was being read";
+
+struct FileState {
+    bool ok = false;
+    std::int64_t size = -1;
+    std::int64_t mtimeNs = -1;
+    std::string error;  // when not ok
+};
+
+FileState statFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        return {false, -1, -1, std::string("cannot be read: ") + std::strerror(errno)};
+    }
+    if (S_ISDIR(st.st_mode)) {
+        return {false, -1, -1, "cannot be read: it is a folder"};
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return {false, -1, -1, "cannot be read: it is not a regular file"};
+    }
+    return {true, static_cast<std::int64_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec, {}};
+}
+
+std::string normalize(const fs::path& path) {
+    std::error_code error;
+    fs::path absolute = fs::absolute(path, error);
+    if (error) {
+        absolute = path;
+    }
+    std::string text = absolute.lexically_normal().string();
+    while (text.size() > 1 && text.back() == '/') {
+        text.pop_back();
+    }
+    return text;
+}
+
+// The half-open range of paths strictly under `folder`, in byte order.
+std::pair<std::string, std::string> childRange(const std::string& folder) {
+    std::string low = folder == "/" ? "/" : folder + "/";
+    std::string high = low;
+    high.back() = static_cast<char>('/' + 1);
+    return {low, high};
+}
+
+bool isUnder(const std::string& path, const std::string& folder) {
+    const auto [low, high] = childRange(folder);
+    return path == folder || (path >= low && path < high);
+}
+
+bool hasBackupSuffix(const std::string& name) {
+    if (name.size() < 4) {
+        return false;
+    }
+    const std::string_view tail = std::string_view(name).substr(name.size() - 4);
+    return tail[0] == '.' && (tail[1] | 0x20) == 's' && (tail[2] | 0x20) == 'v' && (tail[3] | 0x20) == 'd';
+}
+
+// Every backup under `folder`, following symbolic links to folders but
+// entering each folder (device and inode) once, so links that loop end.
+void walk(const std::string& folder, const std::vector<std::string>& excluded,
+          std::set<std::pair<dev_t, ino_t>>& visited, std::map<std::string, FileState>& found) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || !visited.insert({st.st_dev, st.st_ino}).second) {
+        return;
+    }
+    // In name order, so that a folder reached along two paths is always
+    // indexed along the same one.
+    std::error_code error;
+    std::vector<fs::path> entries;
+    for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && it != end; it.increment(error)) {
+        entries.push_back(it->path());
+    }
+    std::sort(entries.begin(), entries.end());
+    std::vector<std::string> folders;
+    for (const fs::path& entryPath : entries) {
+        const std::string path = entryPath.string();
+        if (std::any_of(excluded.begin(), excluded.end(), [&](const std::string& e) { return isUnder(path, e); })) {
+            continue;
+        }
+        struct stat entry {};
+        if (::stat(path.c_str(), &entry) == 0 && S_ISDIR(entry.st_mode)) {
+            folders.push_back(path);
+        } else if (hasBackupSuffix(entryPath.filename().string())) {
+            found[path] = statFile(path);  // a dangling link is remembered with its reason
+        }
+    }
+    for (const std::string& child : folders) {
+        walk(child, excluded, visited, found);
+    }
+}
+
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+// What the trigram index receives for chunk `chunk` of a file's names: the
+// names lower-cased (ASCII) with spaces between them and control characters
+// made spaces. Searches look up only trigrams of printable characters, which
+// this leaves as they are, so a space never joins two names into a match.
+std::string chunkText(std::span<const std::string_view> names, std::size_t chunk) {
+    std::string text;
+    const std::size_t end = std::min(names.size(), (chunk + 1) * namesPerChunk);
+    for (std::size_t i = chunk * namesPerChunk; i < end; ++i) {
+        if (!text.empty()) text += ' ';
+        for (const char c : names[i]) {
+            const auto byte = static_cast<unsigned char>(c);
+            text += byte < 0x21 || byte > 0x7E ? ' ' : asciiLower(c);
+        }
+    }
+    return text;
+}
+
+std::size_t chunkCount(std::size_t names) { return (names + namesPerChunk - 1) / namesPerChunk; }
+
+// One search text. Its runs of printable ASCII characters (lower-cased) are
+// necessarily found, case ignored, in any name the text matches: every word
+// of the list's rule contains them, ASCII letters lower-case alone, and no
+// other character lower-cases to ASCII in a name. So the runs narrow
+// cheaply; the list's own rule decides.
+class TextFilter {
+public:
+    explicit TextFilter(const std::string& text) : pattern_(text) {
+        std::string run;
+        for (std::size_t i = 0; i <= text.size(); ++i) {
+            const auto byte = i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+            if (byte >= 0x21 && byte <= 0x7E) {
+                run += asciiLower(static_cast<char>(byte));
+            } else if (!run.empty()) {
+                runs_.push_back(std::move(run));
+                run.clear();
+            }
+        }
+        std::set<std::string> trigrams;
+        for (const std::string& r : runs_) {
+            for (std::size_t i = 0; i + 3 <= r.size(); ++i) {
+                trigrams.insert(r.substr(i, 3));
+            }
+        }
+        for (const std::string& trigram : trigrams) {
+            ftsQuery_ += ftsQuery_.empty() ? "\"" : " AND \"";
+            for (const char c : trigram) {
+                ftsQuery_ += c == '"' ? std::string("\"\"") : std::string(1, c);
+            }
+            ftsQuery_ += '"';
+        }
+    }
+
+    // Empty when the index cannot narrow (no run of three characters).
+    const std::string& ftsQuery() const { return ftsQuery_; }
+
+    bool matches(std::string_view name) const {
+        for (const std::string& r : runs_) {
+            const auto found = std::search(name.begin(), name.end(), r.begin(), r.end(),
+                                           [](char a, char b) { return asciiLower(a) == b; });
+            if (found == name.end()) {
+                return false;
+            }
+        }
+        return pattern_.matches(name);
+    }
+
+private:
+    TextPattern pattern_;
+    std::vector<std::string> runs_;
+    std::string ftsQuery_;
+};
+
+// The names of one file that a text may match: all of them, or only those
+// the index found. Each name is decided once.
+class NameMatches {
+public:
+    NameMatches(const TextFilter& filter, std::size_t count, const std::vector<std::uint16_t>* candidates)
+        : filter_(filter), state_(count, candidates ? no : unknown) {
+        if (candidates) {
+            for (const std::uint16_t position : *candidates) {
+                if (position < count) state_[position] = unknown;
+            }
+        }
+    }
+    bool matches(std::uint16_t position, std::string_view name) {
+        if (position >= state_.size()) return false;
+        if (state_[position] == unknown) {
+            state_[position] = filter_.matches(name) ? yes : no;
+        }
+        return state_[position] == yes;
+    }
+
+private:
+    static constexpr std::int8_t unknown = -1, no = 0, yes = 1;
+    const TextFilter& filter_;
+    std::vector<std::int8_t> state_;
+};
+
+using Candidates = std::unordered_map<std::int64_t, std::vector<std::uint16_t>>;
+
+}  // namespace
+
+fs::path defaultLibraryPath() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    fs::path base;
+    if (dataHome != nullptr && *dataHome != '\0' && fs::path(dataHome).is_absolute()) {
+        base = dataHome;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = fs::path(home != nullptr ? home : ".") / ".local" / "share";
+    }
+    return base / "svd-browser" / "library.sqlite";
+}
+
+struct Library::Impl {
+    explicit Impl(const fs::path& file) : db(file) {}
+
+    Database db;
+
+    struct Known {
+        std::int64_t id;
+        std::int64_t size;
+        std::int64_t mtimeNs;
+        std::optional<std::string> problem;
+    };
+
+    std::map<std::string, Known> knownFiles() {
+        std::map<std::string, Known> known;
+        Statement select = db.prepare("SELECT id, path, size, mtime_ns, problem FROM files");
+        while (select.step()) {
+            known.emplace(select.text(1),
+                          Known{select.integer(0), select.integer(2), select.integer(3), select.optionalText(4)});
+        }
+        return known;
+    }
+
+    // Included folders, and the exclusions under each.
+    std::vector<std::pair<std::string, std::vector<std::string>>> rootFolders() {
+        std::vector<std::string> included;
+        std::vector<std::string> excluded;
+        Statement select = db.prepare("SELECT path, excluded FROM roots ORDER BY path");
+        while (select.step()) {
+            (select.integer(1) != 0 ? excluded : included).push_back(select.text(0));
+        }
+        std::vector<std::pair<std::string, std::vector<std::string>>> roots;
+        for (const std::string& root : included) {
+            std::vector<std::string> under;
+            for (const std::string& e : excluded) {
+                if (e != root && isUnder(e, root)) under.push_back(e);
+            }
+            roots.emplace_back(root, std::move(under));
+        }
+        return roots;
+    }
+
+    void deleteFile(std::int64_t id) {
+        Statement names = db.prepare("SELECT names FROM records WHERE file_id = ?1");
+        names.bind(1, id);
+        if (names.step()) {
+            Statement unindex =
+                db.prepare("INSERT INTO name_index(name_index, rowid, names) VALUES('delete', ?1, ?2)");
+            std::vector<std::string_view> list;
+            decodeNames(names.blob(0), list);
+            for (std::size_t c = 0; c < chunkCount(list.size()); ++c) {
+                unindex.bind(1, id * chunksPerFile + static_cast<std::int64_t>(c)).bind(2, chunkText(list, c));
+                unindex.run();
+            }
+        }
+        names.reset();
+        db.prepare("DELETE FROM records WHERE file_id = ?1").bind(1, id).run();
+        db.prepare("DELETE FROM files WHERE id = ?1").bind(1, id).run();
+    }
+
+    // One file read, decoded and put in the library's form; no database work,
+    // so the next file is prepared while the last one is written.
+    struct Prepared {
+        std::unique_ptr<const svd::SVDFile> file;
+        std::string problem;
+        std::optional<RecordTables> tables;
+        XXH128_canonical_t hash{};
+    };
+
+    static Prepared prepare(const std::string& path, const FileState& state) {
+        Prepared result;
+        result.problem = state.error;
+        if (!state.ok) {
+            return result;
+        }
+        svd::SVDFileLoadResult loaded = svd::loadSVDFile(path);
+        const FileState after = statFile(path);
+        if (!loaded.file) {
+            result.problem = loaded.error;
+            return result;
+        }
+        if (!after.ok || after.size != state.size || after.mtimeNs != state.mtimeNs ||
+            static_cast<std::int64_t>(loaded.file->fileData().size()) != state.size) {
+            result.problem = changedWhileRead;  // stored with the old time, so the next scan reads it again
+            return result;
+        }
+        try {
+            result.tables = RecordTables::fromFile(*loaded.file);
+        } catch (const std::length_error& e) {
+            result.problem = e.what();
+            return result;
+        }
+        const std::vector<std::uint8_t>& data = loaded.file->fileData();
+        XXH128_canonicalFromHash(&result.hash, XXH3_128bits(data.data(), data.size()));
+        result.file = std::move(loaded.file);
+        return result;
+    }
+
+    // Stores one prepared file in one transaction. False when cancelled.
+    bool store(const std::string& path, const FileState& state, const std::optional<Known>& known,
+               const Prepared& prepared, const Progress& progress, const ProgressCallback& callback,
+               UpdateReport& report) {
+        const svd::SVDFile* file = prepared.file.get();
+        Transaction transaction(db);
+        if (known) {
+            deleteFile(known->id);
+        }
+        Statement insert = db.prepare(
+            "INSERT INTO files(path, size, mtime_ns, hash, problem, model, registrations, live_sets, tones, "
+            "truncated) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+        insert.bind(1, path).bind(2, state.size).bind(3, state.mtimeNs);
+        if (file) {
+            insert.bindBlob(4, std::span<const std::uint8_t>(prepared.hash.digest, sizeof prepared.hash.digest))
+                .bindNull(5);
+            insert.bind(6, svd::caseName(file->fileFormat()))
+                .bind(7, static_cast<std::int64_t>(file->registrations().size()))
+                .bind(8, static_cast<std::int64_t>(file->liveSets().size()))
+                .bind(9, static_cast<std::int64_t>(file->tones().size()))
+                .bind(10, std::int64_t{file->isTruncated() ? 1 : 0});
+        } else {
+            insert.bindNull(4).bind(5, prepared.problem).bindNull(6).bind(7, std::int64_t{0}).bind(8, std::int64_t{0});
+            insert.bind(9, std::int64_t{0}).bind(10, std::int64_t{0});
+        }
+        insert.run();
+        const std::int64_t id = db.lastInsertRowid();
+        if (file) {
+            const RecordTables& tables = *prepared.tables;
+            db.prepare("INSERT INTO records(file_id, names, registrations, live_sets, tones) VALUES(?1, ?2, ?3, ?4, ?5)")
+                .bind(1, id)
+                .bindBlob(2, tables.encodedNames())
+                .bindBlob(3, tables.tables[0])
+                .bindBlob(4, tables.tables[1])
+                .bindBlob(5, tables.tables[2])
+                .run();
+            Statement index = db.prepare("INSERT INTO name_index(rowid, names) VALUES(?1, ?2)");
+            for (std::size_t c = 0; c < chunkCount(tables.names.size()); ++c) {
+                index.bind(1, id * chunksPerFile + static_cast<std::int64_t>(c)).bind(2, chunkText(tables.names, c));
+                index.run();
+            }
+        }
+        if (callback && !callback(progress)) {
+            report.cancelled = true;
+            return false;  // the transaction rolls back
+        }
+        transaction.commit();
+        ++(file ? report.indexed : report.problems);
+        return true;
+    }
+
+    // Brings every candidate up to date: unchanged ones are left alone,
+    // the others read (or their problem stored) one transaction each.
+    void updateAll(const std::map<std::string, FileState>& candidates, const ProgressCallback& callback,
+                   UpdateReport& report) {
+        const std::map<std::string, Known> known = knownFiles();
+        std::vector<std::pair<const std::string*, const FileState*>> work;
+        for (const auto& [path, state] : candidates) {
+            const auto found = known.find(path);
+            if (found != known.end()) {
+                const Known& k = found->second;
+                const bool sameFile = state.ok && k.size == state.size && k.mtimeNs == state.mtimeNs &&
+                                      (!k.problem || *k.problem != changedWhileRead);
+                const bool sameProblem = !state.ok && k.size == -1 && k.problem == state.error;
+                if (sameFile || sameProblem) {
+                    ++report.unchanged;
+                    continue;
+                }
+            }
+            work.emplace_back(&path, &state);
+        }
+        const auto prepareAt = [&work](std::size_t i) {
+            return std::async(std::launch::async, &Impl::prepare, *work[i].first, *work[i].second);
+        };
+        Progress progress;
+        progress.total = work.size();
+        std::future<Prepared> next = work.empty() ? std::future<Prepared>() : prepareAt(0);
+        for (std::size_t i = 0; i < work.size(); ++i) {
+            const Prepared prepared = next.get();
+            if (i + 1 < work.size()) {
+                next = prepareAt(i + 1);
+            }
+            const std::string& path = *work[i].first;
+            ++progress.done;
+            progress.path = path;
+            const auto found = known.find(path);
+            const std::optional<Known> old =
+                found != known.end() ? std::optional<Known>(found->second) : std::nullopt;
+            if (!store(path, *work[i].second, old, prepared, progress, callback, report)) {
+                return;  // the file being prepared is waited for and dropped
+            }
+        }
+    }
+
+    Candidates candidates(const std::string& ftsQuery) {
+        Candidates result;
+        Statement select = db.prepare("SELECT rowid FROM name_index WHERE name_index MATCH ?1");
+        select.bind(1, ftsQuery);
+        while (select.step()) {
+            const std::int64_t rowid = select.integer(0);
+            std::vector<std::uint16_t>& positions = result[rowid / chunksPerFile];
+            const auto first = static_cast<std::size_t>(rowid % chunksPerFile) * namesPerChunk;
+            for (std::size_t p = first; p < first + namesPerChunk && p < maxNames; ++p) {
+                positions.push_back(static_cast<std::uint16_t>(p));
+            }
+        }
+        return result;
+    }
+};
+
+Library::Library(const fs::path& file) : file_(file) {
+    const std::string name = file.string();
+    std::error_code error;
+    if (file.has_parent_path() && !fs::exists(file.parent_path(), error)) {
+        fs::create_directories(file.parent_path(), error);
+        if (error) {
+            throw LibraryError(name + ": cannot create its folder: " + error.message());
+        }
+    }
+    if (fs::is_directory(file, error)) {
+        throw LibraryError(name + ": is a folder, not a library file");
+    }
+    try {
+        impl_ = std::make_unique<Impl>(file);
+        Database& db = impl_->db;
+        db.execute("PRAGMA busy_timeout = 5000");
+        // Read before anything is written, so a file that is not ours stays untouched.
+        const auto version = [&db] {
+            Statement pragma = db.prepare("PRAGMA user_version");
+            return pragma.step() ? pragma.integer(0) : 0;
+        };
+        std::int64_t current = version();
+        if (current > schemaVersion) {
+            throw LibraryError(name + ": written by a newer version of this program (library format " +
+                               std::to_string(current) + ", this version reads up to " +
+                               std::to_string(schemaVersion) + ")");
+        }
+        if (current == 0) {
+            Statement objects = db.prepare("SELECT count(*) FROM sqlite_schema");
+            if (objects.step() && objects.integer(0) > 0) {
+                throw LibraryError(name + ": is a SQLite database, but not a backup library");
+            }
+        }
+        if (current < schemaVersion) {
+            db.execute("PRAGMA journal_mode = WAL");
+            Transaction transaction(db);
+            current = version();  // another process may have just done it
+            for (; current < schemaVersion; ++current) {
+                db.execute(migrations[current]);
+            }
+            transaction.commit();
+        }
+        // With WAL, a commit survives a crash of the program without a sync
+        // of its own; the file is synced at each checkpoint.
+        db.execute("PRAGMA synchronous = NORMAL");
+        // Searches read many pages; mapped, they are not copied in.
+        db.execute("PRAGMA mmap_size = 1073741824");
+        // Indexing writes tens of megabytes: checkpoint (and sync) now and then, not every 4 MB.
+        db.execute("PRAGMA wal_autocheckpoint = 16384");
+    } catch (const DatabaseError& e) {
+        impl_.reset();
+        if (e.code() == 26 /* SQLITE_NOTADB */) {
+            throw LibraryError(name + ": is not a backup library (not a SQLite database)");
+        }
+        throw LibraryError(name + ": " + e.what());
+    }
+}
+
+Library::~Library() = default;
+
+UpdateReport Library::add(const std::vector<fs::path>& paths, const ProgressCallback& progress) {
+    UpdateReport report;
+    std::map<std::string, FileState> candidates;
+    try {
+        for (const fs::path& given : paths) {
+            const std::string path = normalize(given);
+            struct stat st {};
+            struct stat link {};
+            if (::stat(path.c_str(), &st) != 0 && ::lstat(path.c_str(), &link) != 0) {
+                report.missing.push_back(given.string());
+                continue;
+            }
+            const bool folder = S_ISDIR(st.st_mode);
+            {
+                Transaction transaction(impl_->db);
+                const auto [low, high] = childRange(path);
+                Statement clear = impl_->db.prepare(
+                    folder ? "DELETE FROM roots WHERE path = ?1 OR (path >= ?2 AND path < ?3)"
+                           : "DELETE FROM roots WHERE path = ?1");
+                clear.bind(1, path);
+                if (folder) clear.bind(2, low).bind(3, high);
+                clear.run();
+                if (folder) {
+                    impl_->db.prepare("INSERT INTO roots(path, excluded) VALUES(?1, 0)").bind(1, path).run();
+                }
+                transaction.commit();
+            }
+            if (folder) {
+                for (const auto& [root, excluded] : impl_->rootFolders()) {
+                    if (root == path) {
+                        std::set<std::pair<dev_t, ino_t>> visited;
+                        walk(path, excluded, visited, candidates);
+                    }
+                }
+            } else {
+                candidates[path] = statFile(path);
+            }
+        }
+        impl_->updateAll(candidates, progress, report);
+    } catch (const DatabaseError& e) {
+        throw LibraryError(file_.string() + ": " + e.what());
+    }
+    return report;
+}
+
+UpdateReport Library::scan(const ProgressCallback& progress) {
+    UpdateReport report;
+    try {
+        std::map<std::string, FileState> candidates;
+        std::set<std::pair<dev_t, ino_t>> visited;
+        for (const auto& [root, excluded] : impl_->rootFolders()) {
+            walk(root, excluded, visited, candidates);
+        }
+        for (const auto& [path, known] : impl_->knownFiles()) {
+            if (candidates.count(path) != 0) {
+                continue;
+            }
+            FileState state = statFile(path);
+            struct stat link {};
+            const bool gone = !state.ok && ::lstat(path.c_str(), &link) != 0 && (errno == ENOENT || errno == ENOTDIR);
+            if (gone) {
+                Transaction transaction(impl_->db);
+                impl_->deleteFile(known.id);
+                transaction.commit();
+                ++report.forgotten;
+            } else {
+                candidates[path] = std::move(state);
+            }
+        }
+        impl_->updateAll(candidates, progress, report);
+    } catch (const DatabaseError& e) {
+        throw LibraryError(file_.string() + ": " + e.what());
+    }
+    return report;
+}
+
+std::size_t Library::remove(const std::vector<fs::path>& paths) {
+    std::size_t forgotten = 0;
+    try {
+        for (const fs::path& given : paths) {
+            const std::string path = normalize(given);
+            const auto [low, high] = childRange(path);
+            bool underRoot = false;
+            for (const auto& [root, excluded] : impl_->rootFolders()) {
+                underRoot = underRoot || (root != path && isUnder(path, root));
+            }
+            Transaction transaction(impl_->db);
+            std::vector<std::int64_t> ids;
+            Statement select =
+                impl_->db.prepare("SELECT id FROM files WHERE path = ?1 OR (path >= ?2 AND path < ?3)");
+            select.bind(1, path).bind(2, low).bind(3, high);
+            while (select.step()) {
+                ids.push_back(select.integer(0));
+            }
+            select.reset();
+            for (const std::int64_t id : ids) {
+                impl_->deleteFile(id);
+            }
+            forgotten += ids.size();
+            impl_->db.prepare("DELETE FROM roots WHERE path = ?1 OR (path >= ?2 AND path < ?3)")
+                .bind(1, path)
+                .bind(2, low)
+                .bind(3, high)
+                .run();
+            if (underRoot) {
+                impl_->db.prepare("INSERT INTO roots(path, excluded) VALUES(?1, 1)").bind(1, path).run();
+            }
+            transaction.commit();
+        }
+    } catch (const DatabaseError& e) {
+        throw LibraryError(file_.string() + ": " + e.what());
+    }
+    return forgotten;
+}
+
+std::vector<Backup> Library::backups() const {
+    std::vector<Backup> result;
+    try {
+        std::map<std::string, std::vector<std::size_t>> byHash;
+        Statement select = impl_->db.prepare(
+            "SELECT path, model, registrations, live_sets, tones, truncated, hash FROM files "
+            "WHERE problem IS NULL ORDER BY path");
+        while (select.step()) {
+            result.push_back({select.text(0), select.text(1), select.integer(2), select.integer(3),
+                              select.integer(4), select.integer(5) != 0, {}});
+            const auto hash = select.blob(6);
+            byHash[std::string(hash.begin(), hash.end())].push_back(result.size() - 1);
+        }
+        for (const auto& [hash, positions] : byHash) {
+            for (const std::size_t a : positions) {
+                for (const std::size_t b : positions) {
+                    if (a != b) result[a].sameContentAs.push_back(result[b].path);
+                }
+            }
+        }
+    } catch (const DatabaseError& e) {
+        throw LibraryError(file_.string() + ": " + e.what());
+    }
+    return result;
+}
+
+std::vector<Problem> Library::problems() const {
+    std::vector<Problem> result;
+    try {
+        Statement select =
+            impl_->db.prepare("SELECT path, problem FROM files WHERE problem IS NOT NULL ORDER BY path");
+        while (select.step()) {
+            result.push_back({select.text(0), select.text(1)});
+        }
+    } catch (const DatabaseError& e) {
+        throw LibraryError(file_.string() + ": " + e.what());
+    }
+    return result;
+}
+
+std::vector<SearchResult> Library::search(const SearchQuery& query) const {
+    std::vector<SearchResult> results;
+    search(query, [&results](const SearchResult& result) { results.push_back(result); });
+    return results;
+}
+
+void Library::search(const SearchQuery& query, const std::function<void(const SearchResult&)>& each) const {
+    const auto filterFor = [](const std::optional<std::string>& text) {
+        return text && isAppliedSearchText(*text) ? std::make_unique<TextFilter>(*text) : nullptr;
+    };
+    const std::unique_ptr<TextFilter> nameFilter = filterFor(query.name);
+    const std::unique_ptr<TextFilter> partFilter = filterFor(query.part);
+    try {
+        std::optional<Candidates> nameCandidates;
+        std::optional<Candidates> partCandidates;
+        if (nameFilter && !nameFilter->ftsQuery().empty()) nameCandidates = impl_->candidates(nameFilter->ftsQuery());
+        if (partFilter && !partFilter->ftsQuery().empty()) partCandidates = impl_->candidates(partFilter->ftsQuery());
+        const auto candidatesOf = [](const std::optional<Candidates>& all,
+                                     std::int64_t id) -> const std::vector<std::uint16_t>* {
+            static const std::vector<std::uint16_t> none;
+            if (!all) return nullptr;
+            const auto found = all->find(id);
+            return found != all->end() ? &found->second : &none;
+        };
+
+        Statement files =
+            impl_->db.prepare("SELECT id, path, model FROM files WHERE problem IS NULL ORDER BY path");
+        // Whole values read into buffers reused from file to file.
+        BlobReader nameReader(impl_->db, "records", "names");
+        std::array<BlobReader, 3> tableReaders{BlobReader(impl_->db, "records", "registrations"),
+                                               BlobReader(impl_->db, "records", "live_sets"),
+                                               BlobReader(impl_->db, "records", "tones")};
+        std::vector<std::uint8_t> nameBytes;
+        std::array<std::vector<std::uint8_t>, 3> tableBytes;
+        std::vector<std::string_view> names;
+        SearchResult result;  // reused, so its strings keep their storage
+        while (files.step()) {
+            const std::int64_t id = files.integer(0);
+            const std::vector<std::uint16_t>* forName = candidatesOf(nameCandidates, id);
+            const std::vector<std::uint16_t>* forPart = candidatesOf(partCandidates, id);
+            if ((forName && forName->empty()) || (forPart && forPart->empty())) {
+                continue;
+            }
+            if (!nameReader.read(id, nameBytes)) {
+                continue;
+            }
+            for (const Kind kind : allKinds) {
+                tableReaders[static_cast<std::size_t>(kind)].read(id, tableBytes[static_cast<std::size_t>(kind)]);
+            }
+            decodeNames(nameBytes, names);
+            std::optional<NameMatches> nameMatches;
+            std::optional<NameMatches> partMatches;
+            if (nameFilter) nameMatches.emplace(*nameFilter, names.size(), forName);
+            if (partFilter) partMatches.emplace(*partFilter, names.size(), forPart);
+            const std::string path = files.text(1);
+            const std::string model = files.text(2);
+            std::uint32_t firstName = 0;
+            for (const Kind kind : allKinds) {
+                const RecordTableView table(tableBytes[static_cast<std::size_t>(kind)], kind, firstName);
+                firstName += static_cast<std::uint32_t>(table.size());
+                if (query.kind && *query.kind != kind) {
+                    continue;
+                }
+                const std::size_t parts = partCount(kind);
+                // With the name narrowed, only the candidates' rows: a
+                // record's name position is its row's.
+                std::vector<std::size_t> rowsToRead;
+                if (forName) {
+                    for (const std::uint16_t position : *forName) {
+                        if (position >= firstName - table.size() && position < firstName) {
+                            rowsToRead.push_back(position - (firstName - table.size()));
+                        }
+                    }
+                }
+                const std::size_t count = forName ? rowsToRead.size() : table.size();
+                for (std::size_t k = 0; k < count; ++k) {
+                    const RecordRow row = table.row(forName ? rowsToRead[k] : k);
+                    if (query.mode != Mode::all && (!row.inUse || *row.inUse != (query.mode == Mode::inUse))) {
+                        continue;
+                    }
+                    if (row.name >= names.size() ||
+                        (nameMatches && !nameMatches->matches(static_cast<std::uint16_t>(row.name), names[row.name]))) {
+                        continue;
+                    }
+                    if (partMatches) {
+                        bool any = false;
+                        for (std::size_t p = 0; p < parts && !any; ++p) {
+                            const auto& part = row.parts[p];
+                            any = part && *part < names.size() && partMatches->matches(*part, names[*part]);
+                        }
+                        if (!any) continue;
+                    }
+                    result.file = path;
+                    result.model = model;
+                    result.kind = kind;
+                    result.orderNr = row.orderNr;
+                    result.name = names[row.name];
+                    result.parts.resize(parts);
+                    for (std::size_t p = 0; p < parts; ++p) {
+                        const auto& part = row.parts[p];
+                        result.parts[p] = part && *part < names.size()
+                                              ? std::optional<std::string>(std::string(names[*part]))
+                                              : std::nullopt;
+                    }
+                    each(result);
+                }
+            }
+        }
+    } catch (const DatabaseError& e) {
+        throw LibraryError(file_.string() + ": " + e.what());
+    }
+}
+
+}  // namespace library

@@ -1,0 +1,131 @@
+#include "library/RecordTable.h"
+
+#include <stdexcept>
+#include <unordered_map>
+
+namespace library {
+
+namespace {
+
+// Table layout: a 2-byte row count n; n rows of partCount(kind) 2-byte name
+// positions (absentPart for no part); then 2 bits per row for in use:
+// 0 neither (registrations), 1 not in use, 2 in use. Little-endian.
+constexpr std::uint16_t absentPart = 0xFFFF;
+
+void putU16(std::vector<std::uint8_t>& out, std::uint16_t value) {
+    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
+    out.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+std::uint16_t getU16(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return at + 2 <= bytes.size() ? static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8)) : absentPart;
+}
+
+std::size_t rowBytes(Kind kind) { return 2 * partCount(kind); }
+
+}  // namespace
+
+RecordTables RecordTables::fromFile(const svd::SVDFile& file) {
+    RecordTables result;
+    std::array<std::size_t, 3> counts{};
+    for (const Kind kind : allKinds) {
+        forEachRecord(file, kind, [&](const RecordView&) { ++counts[static_cast<std::size_t>(kind)]; });
+    }
+    std::size_t most = 0;
+    for (const Kind kind : allKinds) most += counts[static_cast<std::size_t>(kind)] * (1 + partCount(kind));
+    if (most > maxNames) {
+        throw std::length_error("more records than the library can hold");
+    }
+    result.names.reserve(most);
+    std::unordered_map<std::string_view, std::uint16_t> positions;
+    positions.reserve(most);
+    const auto add = [&](std::string_view name) {
+        const auto position = static_cast<std::uint16_t>(result.names.size());
+        result.names.push_back(name);
+        positions.emplace(name, position);  // keeps the first of equal names
+        return position;
+    };
+    for (const Kind kind : allKinds) {
+        forEachRecord(file, kind, [&](const RecordView& record) { add(record.name); });
+    }
+    for (const Kind kind : allKinds) {
+        const std::size_t n = counts[static_cast<std::size_t>(kind)];
+        std::vector<std::uint8_t>& table = result.tables[static_cast<std::size_t>(kind)];
+        putU16(table, static_cast<std::uint16_t>(n));
+        std::vector<std::uint8_t> inUse((n + 3) / 4, 0);
+        std::size_t row = 0;
+        forEachRecord(file, kind, [&](const RecordView& record) {
+            for (std::size_t i = 0; i < partCount(kind); ++i) {
+                std::uint16_t position = absentPart;
+                if (record.parts[i]) {
+                    const auto found = positions.find(*record.parts[i]);
+                    position = found != positions.end() ? found->second : add(*record.parts[i]);
+                }
+                putU16(table, position);
+            }
+            const unsigned state = !record.inUse ? 0 : (*record.inUse ? 2 : 1);
+            inUse[row / 4] = static_cast<std::uint8_t>(inUse[row / 4] | (state << (2 * (row % 4))));
+            ++row;
+        });
+        table.insert(table.end(), inUse.begin(), inUse.end());
+    }
+    return result;
+}
+
+std::vector<std::uint8_t> RecordTables::encodedNames() const {
+    std::vector<std::uint8_t> out;
+    std::size_t total = 0;
+    for (const std::string_view name : names) total += 1 + name.size();
+    out.reserve(total);
+    for (const std::string_view name : names) {
+        // One length byte; 255 announces a two-byte length.
+        const std::size_t length = std::min<std::size_t>(name.size(), 0xFFFF);
+        if (length < 255) {
+            out.push_back(static_cast<std::uint8_t>(length));
+        } else {
+            out.push_back(255);
+            putU16(out, static_cast<std::uint16_t>(length));
+        }
+        out.insert(out.end(), name.begin(), name.begin() + static_cast<std::ptrdiff_t>(length));
+    }
+    return out;
+}
+
+void decodeNames(std::span<const std::uint8_t> bytes, std::vector<std::string_view>& names) {
+    names.clear();
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        std::size_t length = bytes[at++];
+        if (length == 255 && at + 2 <= bytes.size()) {
+            length = getU16(bytes, at);
+            at += 2;
+        }
+        length = std::min(length, bytes.size() - at);
+        names.emplace_back(reinterpret_cast<const char*>(bytes.data() + at), length);
+        at += length;
+    }
+}
+
+RecordTableView::RecordTableView(std::span<const std::uint8_t> table, Kind kind, std::uint32_t firstName)
+    : table_(table), kind_(kind), firstName_(firstName) {
+    const std::size_t announced = table.size() >= 2 ? getU16(table, 0) : 0;
+    // A damaged table shows no rows rather than reading past its end.
+    rows_ = 2 + announced * rowBytes(kind) + (announced + 3) / 4 <= table.size() ? announced : 0;
+}
+
+RecordRow RecordTableView::row(std::size_t index) const {
+    RecordRow row;
+    row.orderNr = static_cast<std::int64_t>(index) + 1;
+    row.name = firstName_ + static_cast<std::uint32_t>(index);
+    const std::size_t at = 2 + index * rowBytes(kind_);
+    for (std::size_t i = 0; i < partCount(kind_); ++i) {
+        const std::uint16_t part = getU16(table_, at + 2 * i);
+        row.parts[i] = part == absentPart ? std::nullopt : std::optional<std::uint16_t>(part);
+    }
+    const std::uint8_t bits = table_[2 + rows_ * rowBytes(kind_) + index / 4];
+    const unsigned state = (bits >> (2 * (index % 4))) & 3U;
+    row.inUse = state == 0 ? std::nullopt : std::optional<bool>(state == 2);
+    return row;
+}
+
+}  // namespace library
