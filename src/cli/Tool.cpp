@@ -64,9 +64,12 @@ int runDump(const std::string& path, std::ostream& out, std::ostream& err) {
 
 // Output is buffered, so a full disk or a closed pipe may only show when it
 // is flushed; every command's output is checked here, once, at the end.
+// The reason is errno as the failed write left it (runTool clears it first).
 int checkWritten(int status, std::ostream& out, std::ostream& err) {
-    errno = 0;
-    out.flush();
+    if (!out.fail()) {
+        errno = 0;
+        out.flush();
+    }
     if (!out.fail()) {
         return status;
     }
@@ -85,6 +88,7 @@ bool wantsColour(bool isTerminal, const char* noColor, const char* term) {
 }
 
 int runTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err, bool colour) {
+    errno = 0;
     CLI::App app{"Inspect Roland JUPITER-80/50 backup (.svd) files.", "svd-tool"};
     app.require_subcommand(1);
     app.set_version_flag("--version", "svd-tool " SVD_TOOL_VERSION, "Print the version and exit");

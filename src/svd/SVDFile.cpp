@@ -109,7 +109,10 @@ void SVDFile::locateSections() {
     // counts before it. The first one that lacks data ends the search: it
     // keeps its whole records, and the sections after it stay empty.
     SpanReader reader(fileData());
-    reader.skip(registrationCountOffset + static_cast<std::size_t>(headerOffset_));
+    if (!reader.skip(registrationCountOffset + static_cast<std::size_t>(headerOffset_))) {
+        truncation_ = SVDTruncation{SVDSubType::registration, std::nullopt, 0};
+        return;
+    }
     std::int64_t* const counts[] = {&nrOfRegs_, &nrOfLives_, &nrOfTones_};
     for (std::size_t s = 0; s < std::size(sections_); ++s) {
         const auto count = reader.readU32BigEndian();
