@@ -58,7 +58,10 @@ std::string describeTruncation(const SVDTruncation& truncation) {
 
 SVDFile::SVDFile(std::vector<std::uint8_t> data) : SVDFile(copyOf(data), data.size()) {}
 
-SVDFile::SVDFile(std::unique_ptr<std::uint8_t[]> data, std::size_t size) : data_(std::move(data)), size_(size) {
+SVDFile::SVDFile(std::unique_ptr<std::uint8_t[]> data, std::size_t size)
+    : SVDFile(SVDFileStorage(data.release(), [](std::uint8_t* bytes) { delete[] bytes; }), size) {}
+
+SVDFile::SVDFile(SVDFileStorage data, std::size_t size) : data_(std::move(data)), size_(size) {
     isFileValid_ = validateFile();
     if (!isFileValid_) {
         return;

@@ -33,6 +33,9 @@ struct SVDTruncation {
     friend bool operator==(const SVDTruncation&, const SVDTruncation&) = default;
 };
 
+// Storage of a file's bytes, with the function that releases it.
+using SVDFileStorage = std::unique_ptr<std::uint8_t[], void (*)(std::uint8_t*)>;
+
 // "the tone section ends early: 2 announced, 1 kept", for the user.
 std::string describeTruncation(const SVDTruncation& truncation);
 
@@ -43,6 +46,7 @@ public:
     explicit SVDFile(std::vector<std::uint8_t> data);
     // The same for the first `size` bytes of `data`.
     SVDFile(std::unique_ptr<std::uint8_t[]> data, std::size_t size);
+    SVDFile(SVDFileStorage data, std::size_t size);
 
     // Records point back to their file and into its bytes, so the file stays
     // where it was built.
@@ -82,7 +86,7 @@ private:
     void locateSections();
     void decodeRecords();
 
-    std::unique_ptr<std::uint8_t[]> data_;
+    SVDFileStorage data_;
     std::size_t size_ = 0;
     bool isFileValid_ = false;
     SVDFileProblem problem_ = SVDFileProblem::none;

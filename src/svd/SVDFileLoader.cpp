@@ -1,10 +1,13 @@
 #include "svd/SVDFileLoader.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,15 +58,34 @@ std::int64_t readFully(int fd, std::uint8_t* buffer, std::size_t size) {
 }
 
 struct Bytes {
-    std::unique_ptr<std::uint8_t[]> data;
+    SVDFileStorage data{nullptr, nullptr};
     std::size_t size = 0;
 };
+
+void releaseAligned(std::uint8_t* bytes) { std::free(bytes); }
+
+// Storage for `size` bytes, left uninitialised. Large files go into huge
+// pages where the system offers them: reading 85 MB then faults in some 40
+// pages instead of 20,000, which is most of the cost of the read.
+SVDFileStorage allocate(std::size_t size) {
+    constexpr std::size_t hugePage = std::size_t{2} << 20;
+    if (size < hugePage) {
+        return {new std::uint8_t[std::max<std::size_t>(size, 1)], [](std::uint8_t* bytes) { delete[] bytes; }};
+    }
+    const std::size_t rounded = (size + hugePage - 1) / hugePage * hugePage;
+    void* bytes = std::aligned_alloc(hugePage, rounded);
+    if (bytes == nullptr) {
+        throw std::bad_alloc();
+    }
+    ::madvise(bytes, rounded, MADV_HUGEPAGE);  // only a hint; without it the read works the same
+    return {static_cast<std::uint8_t*>(bytes), releaseAligned};
+}
 
 // The file's bytes: one buffer of the size fstat gave, filled by one read
 // loop. Only a file that grew meanwhile costs more: its buffer doubles.
 std::string readAll(int fd, std::size_t expectedSize, Bytes& bytes) {
     std::size_t capacity = expectedSize;
-    bytes.data = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+    bytes.data = allocate(capacity);
     for (;;) {
         const std::int64_t n = readFully(fd, bytes.data.get() + bytes.size, capacity - bytes.size);
         if (n < 0) {
@@ -86,7 +108,7 @@ std::string readAll(int fd, std::size_t expectedSize, Bytes& bytes) {
             return tooLarge();
         }
         const std::size_t grown = std::min<std::size_t>(std::max<std::size_t>(2 * capacity, 1 << 16), maxSVDFileSize);
-        auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(grown);
+        SVDFileStorage larger = allocate(grown);
         std::memcpy(larger.get(), bytes.data.get(), bytes.size);
         larger[bytes.size++] = probe;
         bytes.data = std::move(larger);
