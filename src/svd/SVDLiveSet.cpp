@@ -18,7 +18,7 @@ SVDLiveSet::SVDLiveSet(const SVDFile& svdFile, Bytes bytes, std::int64_t orderNr
 void SVDLiveSet::decodeLayer(std::size_t index, std::span<const std::uint8_t, 3> layerBytes,
                              std::span<SVDTone> tones) {
     // Three packed values: the part type code, then the two reference values.
-    const SevenBitValues values = unpackSevenBit(layerBytes);
+    const auto values = unpackSevenBit(layerBytes);
     const SVDPartType partType = partTypeFromByte(values[0]);
     ResolvedPart part = resolvePart(partType, values[1], values[2], tones);
     layerToneTypes_[index] = partType;

@@ -33,8 +33,8 @@ SVDRegistration::SVDRegistration(const SVDFile& svdFile, Bytes bytes, std::int64
 SVDLiveSet* SVDRegistration::decodeLiveSetPart(std::span<const std::uint8_t, 2> reference,
                                                std::span<SVDLiveSet> liveSets,
                                                std::optional<std::string>& name) const {
-    const SevenBitValues values = unpackSevenBit(reference);
-    SVDLiveSet* liveSet = recordAt(liveSets, numberFromBytes(values.span(), 7));
+    const auto values = unpackSevenBit(reference);
+    SVDLiveSet* liveSet = recordAt(liveSets, numberFromBytes(values, 7));
     name = liveSet != nullptr ? liveSet->liveName() : std::string();
     return liveSet;
 }
@@ -44,7 +44,7 @@ SVDTone* SVDRegistration::decodeSoundPart(std::uint8_t typeByte, std::span<const
                                           std::optional<std::string>& name) const {
     // The type is a raw byte, not a packed value, so every code can occur.
     partType = partTypeFromByte(typeByte);
-    const SevenBitValues values = unpackSevenBit(reference);
+    const auto values = unpackSevenBit(reference);
     ResolvedPart part = resolvePart(*partType, values[0], values[1], tones);
     name = std::move(part.name);
     return part.tone;
