@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SVDWriter.h"
+#include "cli/TerminalText.h"
 #include "cli/Tool.h"
 
 namespace {
@@ -261,6 +262,28 @@ TEST_F(ToolTest, VersionAndUnknownCommands) {
     const ToolRun unknown = run({"frobnicate", "x.svd"});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.err, "svd-tool: unknown command \"frobnicate\" (commands: info, dump, list; see svd-tool --help)\n");
+}
+
+TEST(Printable, EscapesWhatATerminalWouldActOn) {
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Plain name.svd", "Plain name.svd"},
+        {"a\nb\tc\rd", "a\\x0ab\\x09c\\x0dd"},
+        {"\x1b]0;title\x07", "\\x1b]0;title\\x07"},
+        {"del\x7f", "del\\x7f"},
+        {"back\\slash \\x1b", "back\\\\slash \\\\x1b"},  // an escaped byte and a typed one stay apart
+        {"caf\xc3\xa9 \xe2\x80\x94 \xf0\x9f\x8e\xb9", "caf\xc3\xa9 \xe2\x80\x94 \xf0\x9f\x8e\xb9"},  // UTF-8 kept
+        {"c1 \xc2\x9b" "31m", "c1 \\xc2\\x9b31m"},  // U+009B, the one-byte CSI
+        {"bad \xff\xfe \xc3", "bad \\xff\\xfe \\xc3"},
+        {"overlong \xc0\xaf surrogate \xed\xa0\x80", "overlong \\xc0\\xaf surrogate \\xed\\xa0\\x80"},
+        {std::string("nul\0", 4), "nul\\x00"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cli::printable(c.text), c.shown) << c.shown;
+    }
 }
 
 TEST(Colour, OnlyForATerminalThatWantsIt) {
