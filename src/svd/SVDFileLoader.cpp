@@ -150,9 +150,16 @@ SVDFileLoadResult loadSVDFile(const std::filesystem::path& path) {
     if (static_cast<std::uint64_t>(status.st_size) > maxSVDFileSize) {
         return {nullptr, tooLarge()};
     }
+    return loadSVDFile(fd.get(), static_cast<std::uint64_t>(status.st_size));
+}
+
+SVDFileLoadResult loadSVDFile(int fd, std::uint64_t expectedSize) {
+    if (expectedSize > maxSVDFileSize) {
+        return {nullptr, tooLarge()};
+    }
     try {
         Bytes bytes;
-        if (std::string error = readAll(fd.get(), static_cast<std::size_t>(status.st_size), bytes); !error.empty()) {
+        if (std::string error = readAll(fd, static_cast<std::size_t>(expectedSize), bytes); !error.empty()) {
             return {nullptr, std::move(error)};
         }
         auto file = std::make_unique<const SVDFile>(std::move(bytes.data), bytes.size);

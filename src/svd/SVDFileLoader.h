@@ -28,6 +28,10 @@ struct SVDFileLoadResult {
 // or shrinks while it is read yields the bytes read up to its end.
 SVDFileLoadResult loadSVDFile(const std::filesystem::path& path);
 
+// The same from the current position of an open regular file that fstat
+// said holds `expectedSize` bytes; the file may hold more or fewer by now.
+SVDFileLoadResult loadSVDFile(int fd, std::uint64_t expectedSize);
+
 // The reason an invalid file was refused, worded for the user.
 std::string describeProblem(SVDFileProblem problem);
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -223,6 +224,26 @@ TEST_F(ToolTest, AFileThatCannotBeReadGetsOneLine) {
     const ToolRun result = run({"info", path});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "svd-tool: " + path + ": cannot be read: Permission denied\n");
+}
+
+// Running out of memory is one more reason a file cannot be read, not a crash.
+TEST_F(ToolTest, AllocationFailureGivesOneLineAndStatusOne) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#else
+    const std::string path = sparse("large.svd", std::uint64_t{200} << 20);
+    const auto limitedRun = [&] {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (64 << 20);
+        const rlimit limit{room, room};
+        ::setrlimit(RLIMIT_AS, &limit);
+        const ToolRun result = run({"info", path});
+        std::cerr << result.err;
+        std::exit(result.status);
+    };
+    EXPECT_EXIT(limitedRun(), ::testing::ExitedWithCode(1), "^svd-tool: .*large.svd: cannot be read: not enough memory\n$");
+#endif
 }
 
 TEST_F(ToolTest, FileNamesReachTheTerminalEscaped) {
