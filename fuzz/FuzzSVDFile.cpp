@@ -1,6 +1,11 @@
-// Feeds arbitrary bytes to the file decoder and walks everything it built.
+// Feeds arbitrary bytes to the file decoder, in a buffer of exactly their
+// size as the loader hands it over, and walks everything it built.
 #include <cstdlib>
-#include <vector>
+#include <cstring>
+#include <memory>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "cli/JsonDump.h"
 #include "svd/SVDFile.h"
@@ -14,15 +19,42 @@ void requireInside(const Records& records, const Record* record) {
     }
 }
 
+template <typename Record>
+void requireOwnBytes(const svd::SVDFile& file, const Record& record) {
+    const auto data = file.fileData();
+    const auto bytes = record.bytes();
+    if (bytes.size() != Record::recordSize || bytes.data() < data.data() ||
+        bytes.data() + bytes.size() > data.data() + data.size()) {
+        std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const svd::SVDFile file(std::vector<std::uint8_t>(data, data + size));
+    auto bytes = std::make_unique<std::uint8_t[]>(size);
+    if (size != 0) std::memcpy(bytes.get(), data, size);
+    const svd::SVDFile file(std::move(bytes), size);
     if (!file.isFileValid()) {
         if (!file.registrations().empty() || !file.liveSets().empty() || !file.tones().empty()) std::abort();
+        if (file.isTruncated()) std::abort();
         return 0;
     }
+    if (const auto& truncation = file.truncation()) {
+        const std::size_t kept[] = {file.registrations().size(), file.liveSets().size(), file.tones().size()};
+        const auto section = static_cast<std::size_t>(truncation->section);
+        if (kept[section] != static_cast<std::size_t>(truncation->kept)) std::abort();
+        if (truncation->announced && *truncation->announced <= truncation->kept) std::abort();
+        for (std::size_t later = section + 1; later < 3; ++later) {
+            if (kept[later] != 0) std::abort();
+        }
+    } else if (static_cast<std::int64_t>(file.registrations().size()) != file.nrOfRegs() ||
+               static_cast<std::int64_t>(file.liveSets().size()) != file.nrOfLives() ||
+               static_cast<std::int64_t>(file.tones().size()) != file.nrOfTones()) {
+        std::abort();
+    }
     for (const auto& reg : file.registrations()) {
+        requireOwnBytes(file, reg);
         requireInside(file.liveSets(), reg.upperLiveSet());
         requireInside(file.liveSets(), reg.lowerLiveSet());
         requireInside(file.tones(), reg.soloTone());
@@ -31,15 +63,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if ((file.fileFormat() == svd::SVDFileFormat::jupiter80) != reg.lowerName().has_value()) std::abort();
     }
     for (const auto& liveSet : file.liveSets()) {
+        requireOwnBytes(file, liveSet);
         if (liveSet.layerNames().size() != 4) std::abort();
         for (const auto* tone : liveSet.layerTones()) requireInside(file.tones(), tone);
         for (const auto* user : liveSet.registrations()) requireInside(file.registrations(), user);
     }
     for (const auto& tone : file.tones()) {
+        requireOwnBytes(file, tone);
         for (const auto* user : tone.registrations()) requireInside(file.registrations(), user);
         for (const auto* user : tone.liveSets()) requireInside(file.liveSets(), user);
     }
-    const std::string text = cli::serialize(cli::dumpJson(file, "fuzz.svd"), -1);
-    if (text.empty()) std::abort();
+    // The streamed dump is always one valid JSON document.
+    std::ostringstream out;
+    cli::writeDumpJson(file, "fuzz.svd", out);
+    if (!nlohmann::json::accept(out.str())) std::abort();
     return 0;
 }

@@ -1,5 +1,7 @@
-// Text for a terminal: names made safe to print, and the ANSI attributes the
-// commands colour their output with.
+// Text for a terminal: text from a file (record names, file names) made safe
+// to print for people, so that nothing in it can move the cursor, change
+// colours or split a line; and the ANSI attributes the commands colour their
+// output with.
 #pragma once
 
 #include <string>
@@ -18,7 +20,10 @@ inline constexpr std::string_view cyan = "\x1b[36m";
 inline constexpr std::string_view reset = "\x1b[0m";
 }  // namespace ansi
 
-// Control characters would reach the terminal raw; shows them as \xNN.
+// Control characters (C0, DEL and the C1 range U+0080 to U+009F) and bytes
+// that are not valid UTF-8 become \xNN, and a backslash becomes \\, so that
+// an escaped byte and the same characters typed in a name stay apart. Valid
+// UTF-8 text is otherwise kept as it is.
 std::string printable(std::string_view text);
 
 // `text` between `start` and a reset when `colour` is on and `start` is not

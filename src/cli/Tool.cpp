@@ -1,15 +1,19 @@
 #include "cli/Tool.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
 #include "cli/DiffCommand.h"
+#include "cli/FileArguments.h"
 #include "cli/JsonDump.h"
 #include "cli/LibraryCommand.h"
 #include "cli/ListCommand.h"
-#include "cli/FileArguments.h"
+#include "cli/TerminalText.h"
 
 namespace cli {
 
@@ -32,19 +36,21 @@ void printCount(std::ostream& out, const char* label, std::size_t decoded, std::
     out << '\n';
 }
 
+std::string fileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
 int runInfo(const std::string& path, std::ostream& out, std::ostream& err) {
     const auto file = loadOrReport(path, err);
     if (!file) {
         return exitInvalidFile;
     }
-    out << "File:           " << std::filesystem::path(path).filename().string() << '\n'
+    out << "File:           " << printable(fileName(path)) << '\n'
         << "Model:          " << modelName(file->fileFormat()) << '\n'
         << "Header offset:  " << file->headerOffset() << '\n';
     printCount(out, "Registrations:  ", file->registrations().size(), file->nrOfRegs());
     printCount(out, "Live sets:      ", file->liveSets().size(), file->nrOfLives());
     printCount(out, "Tones:          ", file->tones().size(), file->nrOfTones());
-    if (file->isTruncated()) {
-        out << "Truncated:      yes, the file ends before its last record; only whole records are shown\n";
+    if (const auto& truncation = file->truncation()) {
+        out << "Truncated:      yes, " << svd::describeTruncation(*truncation) << "; only whole records are shown\n";
     }
     return 0;
 }
@@ -54,15 +60,40 @@ int runDump(const std::string& path, std::ostream& out, std::ostream& err) {
     if (!file) {
         return exitInvalidFile;
     }
-    out << serialize(dumpJson(*file, std::filesystem::path(path).filename().string()), 2) << '\n';
+    writeDumpJson(*file, fileName(path), out);
     return 0;
+}
+
+// Output is buffered, so a full disk or a closed pipe may only show when it
+// is flushed; every command's output is checked here, once, at the end.
+// The reason is errno as the failed write left it (runTool clears it first).
+int checkWritten(int status, std::ostream& out, std::ostream& err) {
+    if (!out.fail()) {
+        errno = 0;
+        out.flush();
+    }
+    if (!out.fail()) {
+        return status;
+    }
+    const int error = errno;
+    err << "svd-tool: write error: " << (error != 0 ? std::strerror(error) : "the output could not be written")
+        << '\n';
+    return exitWriteError;
 }
 
 }  // namespace
 
+bool wantsColour(bool isTerminal, const char* noColor, const char* term) {
+    const bool noColorSet = noColor != nullptr && *noColor != '\0';
+    const bool dumb = term != nullptr && std::string_view(term) == "dumb";
+    return isTerminal && !noColorSet && !dumb;
+}
+
 int runTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err, bool colour) {
+    errno = 0;
     CLI::App app{"Inspect Roland JUPITER-80/50 backup (.svd) files.", "svd-tool"};
     app.require_subcommand(1);
+    app.set_version_flag("--version", "svd-tool " SVD_TOOL_VERSION, "Print the version and exit");
 
     std::string infoPath;
     CLI::App* info = app.add_subcommand("info", "Show the model, header offset and record counts of a file.");
@@ -81,29 +112,47 @@ int runTool(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     LibraryOptions libraryOptions;
     setUpLibraryCommand(app, libraryOptions);
 
+    // A first word that names no command is a mistyped command, not a file.
+    if (argc > 1 && argv[1][0] != '-') {
+        const std::string_view command = argv[1];
+        bool known = false;
+        std::string commands;
+        for (const CLI::App* sub : app.get_subcommands({})) {
+            known = known || sub->get_name() == command;
+            commands += (commands.empty() ? "" : ", ") + sub->get_name();
+        }
+        if (!known) {
+            err << "svd-tool: unknown command \"" << printable(command) << "\" (commands: " << commands
+                << "; see svd-tool --help)\n";
+            return exitUsage;
+        }
+    }
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
-        return app.exit(e, out, err);
+        return checkWritten(app.exit(e, out, err), out, err);
     } catch (const CLI::CallForAllHelp& e) {
-        return app.exit(e, out, err);
+        return checkWritten(app.exit(e, out, err), out, err);
+    } catch (const CLI::CallForVersion& e) {
+        return checkWritten(app.exit(e, out, err), out, err);
     } catch (const CLI::ParseError& e) {
         app.exit(e, out, err);
         return exitUsage;
     }
+    int status = 0;
     if (info->parsed()) {
-        return runInfo(infoPath, out, err);
+        status = runInfo(infoPath, out, err);
+    } else if (app.got_subcommand("list")) {
+        status = runListCommand(listOptions, out, err, colour);
+    } else if (app.got_subcommand("diff")) {
+        status = runDiffCommand(diffOptions, out, err, colour);
+    } else if (app.got_subcommand("library")) {
+        status = runLibraryCommand(libraryOptions, out, err);
+    } else {
+        status = runDump(dumpPath, out, err);
     }
-    if (app.got_subcommand("list")) {
-        return runListCommand(listOptions, out, err, colour);
-    }
-    if (app.got_subcommand("diff")) {
-        return runDiffCommand(diffOptions, out, err, colour);
-    }
-    if (app.got_subcommand("library")) {
-        return runLibraryCommand(libraryOptions, out, err);
-    }
-    return runDump(dumpPath, out, err);
+    return checkWritten(status, out, err);
 }
 
 }  // namespace cli

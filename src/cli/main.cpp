@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    // Colours only for a terminal, and not when the user asked for none.
-    const bool colour = isatty(STDOUT_FILENO) == 1 && std::getenv("NO_COLOR") == nullptr;
+    const bool colour =
+        cli::wantsColour(isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR"), std::getenv("TERM"));
     return cli::runTool(argc, argv, std::cout, std::cerr, colour);
 }

@@ -11,11 +11,6 @@ namespace {
 // Names are stored as 7-bit values packed eight to seven bytes.
 constexpr std::size_t packedLength(std::int64_t values) { return static_cast<std::size_t>(values * 7 + 7) / 8; }
 
-std::span<const std::uint8_t> bytesIn(const svd::SVDFile& file, const svd::SVDBytes& section, std::int64_t orderNr) {
-    const auto bytes = file.window(section.location + (orderNr - 1) * section.length, section.length);
-    return bytes.value_or(std::span<const std::uint8_t>{});
-}
-
 // What the comparison needs to know of each kind.
 template <typename Record>
 struct Kind;
@@ -134,13 +129,13 @@ std::string_view changeName(SlotChange change) {
 
 // The one place that knows where a record's bytes lie in its file.
 std::span<const std::uint8_t> recordBytes(const svd::SVDRegistration& record) {
-    return bytesIn(record.svdFile(), record.svdFile().regBytes(), record.orderNr());
+    return record.bytes();
 }
 std::span<const std::uint8_t> recordBytes(const svd::SVDLiveSet& record) {
-    return bytesIn(record.svdFile(), record.svdFile().liveBytes(), record.orderNr());
+    return record.bytes();
 }
 std::span<const std::uint8_t> recordBytes(const svd::SVDTone& record) {
-    return bytesIn(record.svdFile(), record.svdFile().toneBytes(), record.orderNr());
+    return record.bytes();
 }
 
 std::size_t nameByteCount(svd::SVDSubType kind) {

@@ -370,7 +370,7 @@ struct Library::Impl {
             result.problem = e.what();
             return result;
         }
-        const std::vector<std::uint8_t>& data = loaded.file->fileData();
+        const std::span<const std::uint8_t> data = loaded.file->fileData();
         XXH128_canonicalFromHash(&result.hash, XXH3_128bits(data.data(), data.size()));
         result.file = std::move(loaded.file);
         return result;

@@ -37,9 +37,35 @@ private:
 // last bytes of the window contribute nothing.
 SevenBitValues unpackSevenBit(std::span<const std::uint8_t> window);
 
+// The same for a window whose size is known at compile time, as every field
+// of a record is: unrolled, with no count to carry.
+template <std::size_t N>
+std::array<std::uint8_t, N> unpackSevenBit(std::span<const std::uint8_t, N> window) {
+    static_assert(N <= SevenBitValues::capacity);
+    std::array<std::uint8_t, N> values{};
+    for (std::size_t k = 0; k < N; ++k) {
+        const std::size_t bit = 7 * k;
+        const std::size_t byteIndex = bit / 8;
+        const unsigned high = window[byteIndex];
+        const unsigned low = byteIndex + 1 < N ? window[byteIndex + 1] : 0U;
+        values[k] = static_cast<std::uint8_t>((((high << 8) | low) >> (9 - bit % 8)) & 0x7FU);
+    }
+    return values;
+}
+
 // A name stored as packed 7-bit ASCII, one character per value; spaces and tabs
 // are trimmed at both ends, everything else (a value 0 included) is kept.
 std::string decodeName(std::span<const std::uint8_t> window);
+
+template <std::size_t N>
+std::string decodeName(std::span<const std::uint8_t, N> window) {
+    const std::array<std::uint8_t, N> values = unpackSevenBit(window);
+    std::size_t first = 0;
+    std::size_t last = N;
+    while (first < last && (values[first] == ' ' || values[first] == '\t')) ++first;
+    while (last > first && (values[last - 1] == ' ' || values[last - 1] == '\t')) --last;
+    return std::string(values.begin() + first, values.begin() + last);
+}
 
 // The values read as one positional number, most significant value first,
 // with radix 2^bitsPerValue (8 for the section counts, 7 for references).

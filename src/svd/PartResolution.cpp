@@ -14,7 +14,7 @@ ResolvedPart resolvePart(SVDPartType partType, std::uint8_t first, std::uint8_t 
             part.name = part.tone->toneName();
         }
     } else {
-        part.name = presetName(presetKey(first, second), partType);
+        part.name = presetName(first, second, partType);
     }
     return part;
 }

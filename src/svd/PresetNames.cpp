@@ -1,57 +1,27 @@
 #include "svd/PresetNames.h"
 
-#include "svd/PresetNameData.h"
+#include <algorithm>
 
 namespace svd {
-namespace {
 
-NameTable buildTable(std::span<const NameTableEntry> entries) {
-    NameTable table;
-    table.reserve(entries.size());
-    for (const NameTableEntry& entry : entries) {
-        table.emplace(entry.key, entry.name);
-    }
-    return table;
+NameTable pianoNameTable() { return tables::pianoNameTableEntries(); }
+NameTable acousticNameTable() { return tables::acousticNameTableEntries(); }
+NameTable drumKitNameTable() { return tables::drumKitNameTableEntries(); }
+NameTable pcmWaveNameTable() { return tables::pcmWaveNameTableEntries(); }
+
+std::string_view nameFor(NameTable table, std::uint16_t key) {
+    const auto found = std::ranges::lower_bound(table, key, std::ranges::less{}, &NameTableEntry::key);
+    return found != table.end() && found->key == key ? found->name : std::string_view{};
 }
 
-std::string_view find(const NameTable& table, std::string_view key) {
-    const auto found = table.find(key);
-    return found == table.end() ? std::string_view{} : found->second;
-}
-
-}  // namespace
-
-const NameTable& pianoNameTable() {
-    static const NameTable table = buildTable(tables::pianoNameTableEntries());
-    return table;
-}
-
-const NameTable& acousticNameTable() {
-    static const NameTable table = buildTable(tables::acousticNameTableEntries());
-    return table;
-}
-
-const NameTable& drumKitNameTable() {
-    static const NameTable table = buildTable(tables::drumKitNameTableEntries());
-    return table;
-}
-
-const NameTable& pcmWaveNameTable() {
-    static const NameTable table = buildTable(tables::pcmWaveNameTableEntries());
-    return table;
-}
-
-std::string presetKey(std::uint8_t first, std::uint8_t second) {
-    return std::to_string(first) + ' ' + std::to_string(static_cast<unsigned>(second) + 1);
-}
-
-std::string_view presetName(std::string_view key, SVDPartType partType) {
+std::string_view presetName(std::uint8_t first, std::uint8_t second, SVDPartType partType) {
+    const std::uint16_t key = presetKey(first, second);
     switch (partType.mainType) {
     case SVDPartTypeMainType::acoustic:
-        return find(partType.subType == SVDPartTypeSubType::acousticPiano ? pianoNameTable() : acousticNameTable(),
-                    key);
+        return nameFor(partType.subType == SVDPartTypeSubType::acousticPiano ? pianoNameTable() : acousticNameTable(),
+                       key);
     case SVDPartTypeMainType::drumSet:
-        return find(drumKitNameTable(), key);
+        return nameFor(drumKitNameTable(), key);
     case SVDPartTypeMainType::unknown:
     case SVDPartTypeMainType::liveSet:
     case SVDPartTypeMainType::synth:
@@ -60,15 +30,15 @@ std::string_view presetName(std::string_view key, SVDPartType partType) {
     return {};
 }
 
-std::string pcmWaveKey(std::span<const std::uint8_t> window) {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    const unsigned first = window.size() > 0 ? window[0] : 0U;
-    const unsigned second = window.size() > 1 ? window[1] : 0U;
-    return {digits[first >> 4], digits[first & 0xFU], digits[second >> 4]};
+std::string presetKeyText(std::uint16_t key) {
+    return std::to_string(key >> 8) + ' ' + std::to_string((key & 0xFFU) + 1);
 }
 
-std::string_view pcmWaveName(std::string_view key) {
-    return find(pcmWaveNameTable(), key);
+std::string pcmWaveKeyText(std::uint16_t key) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    return {digits[(key >> 8) & 0xFU], digits[(key >> 4) & 0xFU], digits[key & 0xFU]};
 }
+
+std::string_view pcmWaveName(std::uint16_t key) { return nameFor(pcmWaveNameTable(), key); }
 
 }  // namespace svd

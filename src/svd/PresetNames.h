@@ -6,32 +6,42 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
+#include "svd/PresetNameData.h"
 #include "svd/SVDTypes.h"
 
 namespace svd {
 
-using NameTable = std::unordered_map<std::string_view, std::string_view>;
+// A table: its entries sorted by key. Preset keys are presetKey() of the two
+// stored values; the instrument shows them as "first second+1" ("67 1" is
+// presetKey(67, 0)). PCM wave keys are pcmWaveKey() values.
+using NameTable = std::span<const NameTableEntry>;
 
-// Built on first use, read-only afterwards.
-const NameTable& pianoNameTable();
-const NameTable& acousticNameTable();
-const NameTable& drumKitNameTable();
-const NameTable& pcmWaveNameTable();
+NameTable pianoNameTable();
+NameTable acousticNameTable();
+NameTable drumKitNameTable();
+NameTable pcmWaveNameTable();
 
-// "a b+1" in decimal: the values 64 and 4 give "64 5".
-std::string presetKey(std::uint8_t first, std::uint8_t second);
+// The name stored under `key`, or empty when the table lacks it.
+std::string_view nameFor(NameTable table, std::uint16_t key);
 
 // The preset's name from the table its part type selects; empty when the type
 // selects no table (unknown, live set, synth) or the table lacks the key.
-std::string_view presetName(std::string_view key, SVDPartType partType);
+std::string_view presetName(std::uint8_t first, std::uint8_t second, SVDPartType partType);
 
-// Three upper-case hex digits: both digits of the first byte and the high digit
-// of the second. Bytes missing from the window count as 0.
-std::string pcmWaveKey(std::span<const std::uint8_t> window);
+// The instrument's text form of a preset key: "67 1" for the values 67 and 0.
+std::string presetKeyText(std::uint16_t key);
+
+// The wave number of a PCM partial: both hex digits of the first byte and the
+// high digit of the second (the bytes 17 C5 give 0x17C).
+constexpr std::uint16_t pcmWaveKey(std::uint8_t first, std::uint8_t second) {
+    return static_cast<std::uint16_t>((first << 4) | (second >> 4));
+}
+
+// The key's three upper-case hex digits ("17C").
+std::string pcmWaveKeyText(std::uint16_t key);
 
 // The wave's name, or empty when the table lacks the key.
-std::string_view pcmWaveName(std::string_view key);
+std::string_view pcmWaveName(std::uint16_t key);
 
 }  // namespace svd

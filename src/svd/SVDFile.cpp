@@ -1,68 +1,97 @@
 #include "svd/SVDFile.h"
 
 #include <algorithm>
+#include <cstring>
 
-#include "svd/PresetNames.h"
+#include "svd/SpanReader.h"
 
 namespace svd {
 
 namespace {
 
-// Each count is followed by 12 bytes that are not read, then the records.
-constexpr std::int64_t countBlockLength = 16;
+// The three sections in file order. Each is a 4-byte big-endian count, 12
+// bytes that are not read, then the records of one fixed size.
+constexpr SVDSubType sectionKinds[] = {SVDSubType::registration, SVDSubType::liveSet, SVDSubType::tone};
+constexpr std::size_t recordSizes[] = {SVDRegistration::recordSize, SVDLiveSet::recordSize, SVDTone::recordSize};
+constexpr std::size_t unreadAfterCount = 12;
+// The registration count follows the fixed header and its optional entries.
+constexpr std::size_t registrationCountOffset = 64;
+
+std::string_view sectionName(SVDSubType kind) {
+    switch (kind) {
+    case SVDSubType::registration: return "registration";
+    case SVDSubType::liveSet: return "live set";
+    case SVDSubType::tone: return "tone";
+    }
+    return {};
+}
+
+std::unique_ptr<std::uint8_t[]> copyOf(const std::vector<std::uint8_t>& data) {
+    auto copy = std::make_unique_for_overwrite<std::uint8_t[]>(data.size());
+    if (!data.empty()) {
+        std::memcpy(copy.get(), data.data(), data.size());
+    }
+    return copy;
+}
+
+// Builds one record from each whole record of `section`, numbered from 1.
+template <typename Record, typename... Links>
+void decodeSection(std::vector<Record>& records, std::span<const std::uint8_t> section, const SVDFile& file,
+                   Links&... links) {
+    records.reserve(section.size() / Record::recordSize);
+    SpanReader reader(section);
+    while (const auto bytes = reader.template read<Record::recordSize>()) {
+        records.emplace_back(file, *bytes, static_cast<std::int64_t>(records.size() + 1), links...);
+    }
+}
 
 }  // namespace
 
-const SVDBytes& SVDFile::svdSignature() {
-    static const SVDBytes value{2, {'S', 'V', 'D'}, 3};
-    return value;
-}
-const SVDBytes& SVDFile::regSignature() {
-    static const SVDBytes value{16, {'R', 'E', 'G'}, 3};
-    return value;
-}
-const SVDBytes& SVDFile::jupiter80Signature() {
-    static const SVDBytes value{20, {'J', 'P', 'T', 'R'}, 4};
-    return value;
-}
-const SVDBytes& SVDFile::jupiter50Signature() {
-    static const SVDBytes value{20, {'J', 'P', '5', '0'}, 4};
-    return value;
-}
-const SVDBytes& SVDFile::vclSignature() {
-    static const SVDBytes value{64, {'V', 'C', 'L'}, 3};
-    return value;
-}
-const SVDBytes& SVDFile::sysSignature() {
-    static const SVDBytes value{80, {'S', 'Y', 'S'}, 3};
-    return value;
-}
-const SVDBytes& SVDFile::rbnSignature() {
-    static const SVDBytes value{96, {'R', 'B', 'N'}, 3};
-    return value;
+std::string describeTruncation(const SVDTruncation& truncation) {
+    const std::string name(sectionName(truncation.section));
+    if (!truncation.announced) {
+        return "the file ends before the " + name + " count";
+    }
+    return "the " + name + " section ends early: " + std::to_string(*truncation.announced) + " announced, " +
+           std::to_string(truncation.kept) + " kept";
 }
 
-SVDFile::SVDFile(std::vector<std::uint8_t> data) : fileData_(std::move(data)) {
+SVDFile::SVDFile(std::vector<std::uint8_t> data) : SVDFile(copyOf(data), data.size()) {}
+
+SVDFile::SVDFile(std::unique_ptr<std::uint8_t[]> data, std::size_t size)
+    : SVDFile(SVDFileStorage(data.release(), [](std::uint8_t* bytes) { delete[] bytes; }), size) {}
+
+SVDFile::SVDFile(SVDFileStorage data, std::size_t size) : data_(std::move(data)), size_(size) {
     isFileValid_ = validateFile();
     if (!isFileValid_) {
         return;
     }
     computeHeaderOffset();
     locateSections();
+    decodeRecords();
+}
+
+bool SVDFile::hasSignature(std::size_t offset, std::string_view text) const {
+    SpanReader reader(fileData());
+    if (!reader.skip(offset)) {
+        return false;
+    }
+    const auto bytes = reader.read(text.size());
+    return bytes && std::ranges::equal(*bytes, text, {}, {}, [](char c) { return static_cast<std::uint8_t>(c); });
 }
 
 bool SVDFile::validateFile() {
-    if (!matchesPattern(svdSignature())) {
+    if (!hasSignature(2, "SVD")) {
         problem_ = SVDFileProblem::noSVDSignature;
         return false;
     }
-    if (!matchesPattern(regSignature())) {
+    if (!hasSignature(16, "REG")) {
         problem_ = SVDFileProblem::noREGBlock;
         return false;
     }
-    if (matchesPattern(jupiter80Signature())) {
+    if (hasSignature(20, "JPTR")) {
         fileFormat_ = SVDFileFormat::jupiter80;
-    } else if (matchesPattern(jupiter50Signature())) {
+    } else if (hasSignature(20, "JP50")) {
         fileFormat_ = SVDFileFormat::jupiter50;
     }
     return true;
@@ -71,130 +100,52 @@ bool SVDFile::validateFile() {
 void SVDFile::computeHeaderOffset() {
     // Each optional header entry present lengthens the header by 16 bytes,
     // whichever of them are there.
-    for (const SVDBytes* entry : {&vclSignature(), &sysSignature(), &rbnSignature()}) {
-        if (matchesPattern(*entry)) {
+    for (const auto& [offset, text] : {std::pair{64, "VCL"}, std::pair{80, "SYS"}, std::pair{96, "RBN"}}) {
+        if (hasSignature(offset, text)) {
             headerOffset_ += 16;
         }
     }
 }
 
 void SVDFile::locateSections() {
-    // The sections follow one another, each placed by the counts announced
-    // before it. Once a count cannot be read, that section and all after it
-    // stay empty.
-    nrOfRegsBytes_.location += headerOffset_;
-    regBytes_.location += headerOffset_;
-    std::int64_t regCount = 0;
-    std::int64_t liveCount = 0;
-    std::int64_t toneCount = 0;
-    if (const auto regs = readCount(nrOfRegsBytes_)) {
-        nrOfRegs_ = *regs;
-        regCount = wholeRecords(regBytes_.location, regBytes_.length, nrOfRegs_);
-        nrOfLivesBytes_.location = regBytes_.location + nrOfRegs_ * regBytes_.length;
-        if (const auto lives = readCount(nrOfLivesBytes_)) {
-            nrOfLives_ = *lives;
-            liveBytes_.location = nrOfLivesBytes_.location + countBlockLength;
-            liveCount = wholeRecords(liveBytes_.location, liveBytes_.length, nrOfLives_);
-            nrOfTonesBytes_.location = liveBytes_.location + nrOfLives_ * liveBytes_.length;
-            if (const auto tones = readCount(nrOfTonesBytes_)) {
-                nrOfTones_ = *tones;
-                toneBytes_.location = nrOfTonesBytes_.location + countBlockLength;
-                toneCount = wholeRecords(toneBytes_.location, toneBytes_.length, nrOfTones_);
-            }
+    // The sections follow one another without gaps, each placed by the
+    // counts before it. The first one that lacks data ends the search: it
+    // keeps its whole records, and the sections after it stay empty.
+    SpanReader reader(fileData());
+    if (!reader.skip(registrationCountOffset + static_cast<std::size_t>(headerOffset_))) {
+        truncation_ = SVDTruncation{SVDSubType::registration, std::nullopt, 0};
+        return;
+    }
+    std::int64_t* const counts[] = {&nrOfRegs_, &nrOfLives_, &nrOfTones_};
+    for (std::size_t s = 0; s < std::size(sections_); ++s) {
+        const auto count = reader.readU32BigEndian();
+        if (!count) {
+            truncation_ = SVDTruncation{sectionKinds[s], std::nullopt, 0};
+            return;
+        }
+        *counts[s] = *count;
+        if (!reader.skip(unreadAfterCount)) {
+            reader.skip(reader.remaining());
+        }
+        // Compared as counts, so that a hostile count is never multiplied.
+        const std::size_t kept = std::min<std::size_t>(*count, reader.remaining() / recordSizes[s]);
+        sections_[s] = *reader.read(kept * recordSizes[s]);
+        if (kept < *count) {
+            truncation_ = SVDTruncation{sectionKinds[s], *count, static_cast<std::int64_t>(kept)};
+            return;
         }
     }
-    decodeRegistrations(regCount);
-    decodeLiveSets(liveCount);
-    decodeTones(toneCount);
-    linkRecords();
 }
 
-std::optional<std::int64_t> SVDFile::readCount(const SVDBytes& countBytes) {
-    const auto bytes = window(countBytes.location, countBytes.length);
-    if (!bytes) {
-        isTruncated_ = true;
-        return std::nullopt;
-    }
-    return static_cast<std::int64_t>(numberFromBytes(*bytes, 8));
-}
-
-std::int64_t SVDFile::wholeRecords(std::int64_t start, std::int64_t recordSize, std::int64_t announced) {
-    const auto size = static_cast<std::int64_t>(fileData_.size());
-    const std::int64_t available = start <= size ? (size - start) / recordSize : 0;
-    if (available < announced) {
-        isTruncated_ = true;
-        return available;
-    }
-    return announced;
-}
-
-void SVDFile::decodeRegistrations(std::int64_t count) {
-    registrations_.reserve(static_cast<std::size_t>(count));
-    const std::int64_t sectionBase = regBytes_.location - headerOffset_;
-    for (std::int64_t i = 0; i < count; ++i) {
-        registrations_.emplace_back(*this, regBytes_.location + i * regBytes_.length, sectionBase, i + 1);
-    }
-}
-
-void SVDFile::decodeLiveSets(std::int64_t count) {
-    liveSets_.reserve(static_cast<std::size_t>(count));
-    for (std::int64_t i = 0; i < count; ++i) {
-        liveSets_.emplace_back(*this, liveBytes_.location + i * liveBytes_.length, i + 1);
-    }
-}
-
-void SVDFile::decodeTones(std::int64_t count) {
-    tones_.reserve(static_cast<std::size_t>(count));
-    for (std::int64_t i = 0; i < count; ++i) {
-        const SVDBytes recordBytes{toneBytes_.location + i * toneBytes_.length, {}, toneBytes_.length};
-        tones_.emplace_back(*this, recordBytes, i + 1);
-    }
-}
-
-void SVDFile::linkRecords() {
-    // Registrations first: they need the live sets' names and the tones, not
-    // the live sets' layers. The lists are complete, so no record moves again.
-    for (SVDRegistration& registration : registrations_) {
-        registration.resolveParts(liveSets_, tones_);
-    }
-    for (SVDLiveSet& liveSet : liveSets_) {
-        liveSet.resolveLayers(tones_);
-    }
-}
-
-std::optional<std::span<const std::uint8_t>> SVDFile::window(std::int64_t location, std::int64_t length) const {
-    const auto size = static_cast<std::int64_t>(fileData_.size());
-    // Compared without forming location + length, which a hostile count could overflow.
-    if (location < 0 || length < 0 || location > size || length > size - location) {
-        return std::nullopt;
-    }
-    return std::span<const std::uint8_t>(fileData_).subspan(static_cast<std::size_t>(location),
-                                                            static_cast<std::size_t>(length));
-}
-
-bool SVDFile::matchesPattern(const SVDBytes& pattern) const {
-    const auto bytes = window(pattern.location, pattern.length);
-    return bytes && std::ranges::equal(*bytes, pattern.bytes);
-}
-
-std::uint8_t SVDFile::byteAt(std::int64_t location) const {
-    const auto bytes = window(location, 1);
-    return bytes ? bytes->front() : std::uint8_t{0};
-}
-
-SevenBitValues SVDFile::unpackSevenBit(std::int64_t location, std::int64_t count) const {
-    const auto bytes = window(location, count);
-    return svd::unpackSevenBit(bytes.value_or(std::span<const std::uint8_t>{}));
-}
-
-std::string SVDFile::decodeName(std::int64_t location, std::int64_t length) const {
-    const auto bytes = window(location, length);
-    return bytes ? svd::decodeName(*bytes) : std::string();
-}
-
-std::string SVDFile::pcmWaveKey(std::int64_t location, std::int64_t length) const {
-    const auto bytes = window(location, length);
-    return svd::pcmWaveKey(bytes.value_or(std::span<const std::uint8_t>{}));
+void SVDFile::decodeRecords() {
+    // Tones first: they name nothing. Then the live sets, which play tones,
+    // then the registrations, which use both. Each user links its parts as it
+    // is built and records its uses on the records it names; the lists are
+    // reserved whole, so no record moves once built.
+    const auto& [regs, lives, tones] = sections_;
+    decodeSection(tones_, tones, *this);
+    decodeSection(liveSets_, lives, *this, tones_);
+    decodeSection(registrations_, regs, *this, liveSets_, tones_);
 }
 
 }  // namespace svd

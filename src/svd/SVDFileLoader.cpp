@@ -1,16 +1,120 @@
 #include "svd/SVDFileLoader.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <system_error>
-#include <vector>
+#include <new>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace svd {
 
 namespace {
 
 std::string cannotBeRead(const std::string& reason) { return "cannot be read: " + reason; }
+
+std::string tooLarge() {
+    return "too large: more than " + std::to_string(maxSVDFileSize >> 20) + " MiB, which no backup reaches";
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Reads into `buffer` until it is full or the file ends; the bytes read, or
+// -1 on a read error.
+std::int64_t readFully(int fd, std::uint8_t* buffer, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, buffer + done, size - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return -1;
+        }
+        if (n == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<std::int64_t>(done);
+}
+
+struct Bytes {
+    SVDFileStorage data{nullptr, nullptr};
+    std::size_t size = 0;
+};
+
+void releaseAligned(std::uint8_t* bytes) { std::free(bytes); }
+
+// Storage for `size` bytes, left uninitialised. Large files go into huge
+// pages where the system offers them: reading 85 MB then faults in some 40
+// pages instead of 20,000, which is most of the cost of the read.
+SVDFileStorage allocate(std::size_t size) {
+    constexpr std::size_t hugePage = std::size_t{2} << 20;
+    if (size < hugePage) {
+        return {new std::uint8_t[std::max<std::size_t>(size, 1)], [](std::uint8_t* bytes) { delete[] bytes; }};
+    }
+    const std::size_t rounded = (size + hugePage - 1) / hugePage * hugePage;
+    void* bytes = std::aligned_alloc(hugePage, rounded);
+    if (bytes == nullptr) {
+        throw std::bad_alloc();
+    }
+    ::madvise(bytes, rounded, MADV_HUGEPAGE);  // only a hint; without it the read works the same
+    return {static_cast<std::uint8_t*>(bytes), releaseAligned};
+}
+
+// The file's bytes: one buffer of the size fstat gave, filled by one read
+// loop. Only a file that grew meanwhile costs more: its buffer doubles.
+std::string readAll(int fd, std::size_t expectedSize, Bytes& bytes) {
+    std::size_t capacity = expectedSize;
+    bytes.data = allocate(capacity);
+    for (;;) {
+        const std::int64_t n = readFully(fd, bytes.data.get() + bytes.size, capacity - bytes.size);
+        if (n < 0) {
+            return cannotBeRead("a read error occurred");
+        }
+        bytes.size += static_cast<std::size_t>(n);
+        if (bytes.size < capacity) {
+            return {};  // the end, possibly earlier than fstat said
+        }
+        std::uint8_t probe = 0;
+        const std::int64_t more = readFully(fd, &probe, 1);
+        if (more < 0) {
+            return cannotBeRead("a read error occurred");
+        }
+        if (more == 0) {
+            return {};
+        }
+        // The file grew while it was read.
+        if (capacity >= maxSVDFileSize) {
+            return tooLarge();
+        }
+        const std::size_t grown = std::min<std::size_t>(std::max<std::size_t>(2 * capacity, 1 << 16), maxSVDFileSize);
+        SVDFileStorage larger = allocate(grown);
+        std::memcpy(larger.get(), bytes.data.get(), bytes.size);
+        larger[bytes.size++] = probe;
+        bytes.data = std::move(larger);
+        capacity = grown;
+    }
+}
 
 }  // namespace
 
@@ -27,31 +131,45 @@ std::string describeProblem(SVDFileProblem problem) {
 }
 
 SVDFileLoadResult loadSVDFile(const std::filesystem::path& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
+    // Non-blocking, so that opening a FIFO never waits for a writer; the
+    // checks below refuse it before any read.
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0) {
+        return {nullptr, cannotBeRead(std::strerror(errno))};
+    }
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0) {
+        return {nullptr, cannotBeRead(std::strerror(errno))};
+    }
+    if (S_ISDIR(status.st_mode)) {
         return {nullptr, cannotBeRead("it is a folder")};
     }
-    errno = 0;
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        return {nullptr, cannotBeRead(errno != 0 ? std::strerror(errno) : "it could not be opened")};
+    if (!S_ISREG(status.st_mode)) {
+        return {nullptr, "not a regular file"};
     }
-    std::vector<std::uint8_t> data;
-    constexpr std::size_t chunkSize = 1 << 16;
-    while (stream) {
-        const std::size_t used = data.size();
-        data.resize(used + chunkSize);
-        stream.read(reinterpret_cast<char*>(data.data() + used), chunkSize);
-        data.resize(used + static_cast<std::size_t>(stream.gcount()));
+    if (static_cast<std::uint64_t>(status.st_size) > maxSVDFileSize) {
+        return {nullptr, tooLarge()};
     }
-    if (stream.bad()) {
-        return {nullptr, cannotBeRead("a read error occurred")};
+    return loadSVDFile(fd.get(), static_cast<std::uint64_t>(status.st_size));
+}
+
+SVDFileLoadResult loadSVDFile(int fd, std::uint64_t expectedSize) {
+    if (expectedSize > maxSVDFileSize) {
+        return {nullptr, tooLarge()};
     }
-    auto file = std::make_unique<const SVDFile>(std::move(data));
-    if (!file->isFileValid()) {
-        return {nullptr, describeProblem(file->problem())};
+    try {
+        Bytes bytes;
+        if (std::string error = readAll(fd, static_cast<std::size_t>(expectedSize), bytes); !error.empty()) {
+            return {nullptr, std::move(error)};
+        }
+        auto file = std::make_unique<const SVDFile>(std::move(bytes.data), bytes.size);
+        if (!file->isFileValid()) {
+            return {nullptr, describeProblem(file->problem())};
+        }
+        return {std::move(file), {}};
+    } catch (const std::bad_alloc&) {
+        return {nullptr, cannotBeRead("not enough memory")};
     }
-    return {std::move(file), {}};
 }
 
 }  // namespace svd

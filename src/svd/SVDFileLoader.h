@@ -1,6 +1,7 @@
 // Reading a backup from disk into an SVDFile, with a reason when it fails.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,6 +9,10 @@
 #include "svd/SVDFile.h"
 
 namespace svd {
+
+// The largest file accepted. A full backup is about 5.3 MB; anything larger
+// than this is refused before a byte is read.
+inline constexpr std::uint64_t maxSVDFileSize = std::uint64_t{256} << 20;
 
 struct SVDFileLoadResult {
     // The decoded file; null when it could not be read or is not a valid backup.
@@ -17,7 +22,15 @@ struct SVDFileLoadResult {
     std::string error;
 };
 
+// Reads a regular file of at most maxSVDFileSize bytes, once, into storage
+// that the SVDFile then owns. Folders, devices, FIFOs and sockets are refused
+// before any read, and opening never waits for a writer. A file that grows
+// or shrinks while it is read yields the bytes read up to its end.
 SVDFileLoadResult loadSVDFile(const std::filesystem::path& path);
+
+// The same from the current position of an open regular file that fstat
+// said holds `expectedSize` bytes; the file may hold more or fewer by now.
+SVDFileLoadResult loadSVDFile(int fd, std::uint64_t expectedSize);
 
 // The reason an invalid file was refused, worded for the user.
 std::string describeProblem(SVDFileProblem problem);

@@ -2,39 +2,25 @@
 
 #include "svd/FieldDecoding.h"
 #include "svd/PartResolution.h"
-#include "svd/SVDFile.h"
 #include "svd/SVDTone.h"
 
 namespace svd {
 
-namespace {
-// Offsets of the four layers inside the record; they repeat every 38 bytes.
-constexpr std::int64_t layerOffsets[] = {415, 453, 491, 529};
-}  // namespace
-
-SVDLiveSet::SVDLiveSet(const SVDFile& svdFile, std::int64_t location, std::int64_t orderNr)
-    : SVDType(svdFile, orderNr) {
-    for (std::size_t i = 0; i < layerCount; ++i) {
-        liveLayerBytes_[i] = {location + layerOffsets[i], {}, 3};
-    }
-    liveName_ = svdFile.decodeName(location, nameLength);
+// The four layers lie 38 bytes apart, from offset 415.
+SVDLiveSet::SVDLiveSet(const SVDFile& svdFile, Bytes bytes, std::int64_t orderNr, std::span<SVDTone> tones)
+    : SVDType(svdFile, orderNr), bytes_(bytes.data()), liveName_(decodeName(bytes.first<nameLength>())) {
+    decodeLayer(0, bytes.subspan<415, 3>(), tones);
+    decodeLayer(1, bytes.subspan<453, 3>(), tones);
+    decodeLayer(2, bytes.subspan<491, 3>(), tones);
+    decodeLayer(3, bytes.subspan<529, 3>(), tones);
 }
 
-void SVDLiveSet::resolveLayers(std::span<SVDTone> tones) {
-    for (const SVDBytes& layerBytes : liveLayerBytes_) {
-        resolveLayer(layerBytes, tones);
-    }
-}
-
-void SVDLiveSet::resolveLayer(const SVDBytes& layerBytes, std::span<SVDTone> tones) {
-    if (resolvedLayers_ == layerCount) {
-        return;
-    }
+void SVDLiveSet::decodeLayer(std::size_t index, std::span<const std::uint8_t, 3> layerBytes,
+                             std::span<SVDTone> tones) {
     // Three packed values: the part type code, then the two reference values.
-    const SevenBitValues values = svdFile().unpackSevenBit(layerBytes.location, layerBytes.length);
+    const auto values = unpackSevenBit(layerBytes);
     const SVDPartType partType = partTypeFromByte(values[0]);
     ResolvedPart part = resolvePart(partType, values[1], values[2], tones);
-    const std::size_t index = resolvedLayers_++;
     layerToneTypes_[index] = partType;
     layerTones_[index] = part.tone;
     layerNames_[index] = std::move(part.name);
@@ -44,7 +30,7 @@ void SVDLiveSet::resolveLayer(const SVDBytes& layerBytes, std::span<SVDTone> ton
 }
 
 std::optional<std::string_view> SVDLiveSet::layerName(std::size_t index) const {
-    if (index >= resolvedLayers_) {
+    if (index >= layerCount) {
         return std::nullopt;
     }
     return layerNames_[index];

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "svd/InitNames.h"
 #include "svd/SVDType.h"
 #include "svd/SVDTypes.h"
 
@@ -18,32 +20,30 @@ class SVDTone;
 
 class SVDLiveSet : public SVDType {
 public:
-    static constexpr std::int64_t recordSize = 1166;
-    static constexpr std::int64_t nameLength = 16;
+    static constexpr std::size_t recordSize = 1166;
+    static constexpr std::size_t nameLength = 16;
     static constexpr std::size_t layerCount = 4;
     // The initial, empty live set; it is never entered in a used-by list.
-    static constexpr std::string_view initName = "INIT LIVESET";
+    static constexpr std::string_view initName = initLiveSetName;
+    using Bytes = std::span<const std::uint8_t, recordSize>;
 
-    // Decodes the name only; the layers wait for the file's tones.
-    SVDLiveSet(const SVDFile& svdFile, std::int64_t location, std::int64_t orderNr);
+    // Decodes the record and links its layers to `tones`, the file's complete
+    // tone list, recording this live set as a user of each tone it plays.
+    SVDLiveSet(const SVDFile& svdFile, Bytes bytes, std::int64_t orderNr, std::span<SVDTone> tones);
 
-    // Links the four layers to the file's tones and records the uses. Runs
-    // once, after every tone has been constructed.
-    void resolveLayers(std::span<SVDTone> tones);
+    // The record's own bytes, a view of the file's data.
+    std::span<const std::uint8_t> bytes() const { return {bytes_, recordSize}; }
 
     const std::string& liveName() const { return liveName_; }
     bool isInit() const { return liveName_ == initName; }
 
-    // The resolved layers, layer 1 first: no entries before the layers are
-    // resolved, four afterwards. A layer's tone is null unless it plays a
-    // tone of this file.
-    std::span<const SVDPartType> layerToneTypes() const { return {layerToneTypes_.data(), resolvedLayers_}; }
-    std::span<const SVDTone* const> layerTones() const { return {layerTones_.data(), resolvedLayers_}; }
-    std::span<const std::string> layerNames() const { return {layerNames_.data(), resolvedLayers_}; }
-    // Layer `index` (0 to 3); absent until the layers are resolved.
+    // The four layers, layer 1 first. A layer's tone is null unless it plays
+    // a tone of this file.
+    std::span<const SVDPartType> layerToneTypes() const { return layerToneTypes_; }
+    std::span<const SVDTone* const> layerTones() const { return layerTones_; }
+    std::span<const std::string> layerNames() const { return layerNames_; }
+    // Layer `index` (0 to 3); absent for any other index.
     std::optional<std::string_view> layerName(std::size_t index) const;
-
-    const std::array<SVDBytes, layerCount>& liveLayerBytes() const { return liveLayerBytes_; }
 
     // Registrations that use this live set as upper or lower part, in the
     // order the uses were recorded, repeats kept.
@@ -51,15 +51,14 @@ public:
     void addUser(const SVDRegistration& registration) { registrations_.push_back(&registration); }
 
 private:
-    void resolveLayer(const SVDBytes& layerBytes, std::span<SVDTone> tones);
+    void decodeLayer(std::size_t index, std::span<const std::uint8_t, 3> layerBytes, std::span<SVDTone> tones);
 
-    std::array<SVDBytes, layerCount> liveLayerBytes_;
-    std::vector<const SVDRegistration*> registrations_;
+    const std::uint8_t* bytes_;
+    std::string liveName_;
     std::array<SVDPartType, layerCount> layerToneTypes_{};
     std::array<const SVDTone*, layerCount> layerTones_{};
     std::array<std::string, layerCount> layerNames_;
-    std::size_t resolvedLayers_ = 0;
-    std::string liveName_;
+    std::vector<const SVDRegistration*> registrations_;
 };
 
 }  // namespace svd

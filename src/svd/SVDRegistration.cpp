@@ -8,64 +8,43 @@
 
 namespace svd {
 
-namespace {
-// Where the first registration's fields lie in a file without header
-// entries; the four part groups repeat every 7 bytes.
-constexpr std::int64_t upperTypeBase = 132;
-constexpr std::int64_t upperBase = 133;
-constexpr std::int64_t lowerTypeBase = 139;
-constexpr std::int64_t lowerBase = 140;
-constexpr std::int64_t soloTypeBase = 146;
-constexpr std::int64_t soloBase = 147;
-constexpr std::int64_t percTypeBase = 153;
-constexpr std::int64_t percBase = 154;
-}  // namespace
-
-SVDRegistration::SVDRegistration(const SVDFile& svdFile, std::int64_t location, std::int64_t sectionBase,
-                                 std::int64_t orderNr)
-    : SVDType(svdFile, orderNr) {
-    const std::int64_t shift = location - sectionBase;
-    regUpperBytes_ = {upperBase + shift, {}, 2};
-    regLowerBytes_ = {lowerBase + shift, {}, 2};
-    regSoloBytes_ = {soloBase + shift, {}, 2};
-    regPercBytes_ = {percBase + shift, {}, 2};
-    regUpperTypeBytes_ = {upperTypeBase + shift, {}, 1};
-    regLowerTypeBytes_ = {lowerTypeBase + shift, {}, 1};
-    regSoloTypeBytes_ = {soloTypeBase + shift, {}, 1};
-    regPercTypeBytes_ = {percTypeBase + shift, {}, 1};
-    regName_ = svdFile.decodeName(location, nameLength);
-}
-
-void SVDRegistration::resolveParts(std::span<SVDLiveSet> liveSets, std::span<SVDTone> tones) {
-    upperLiveSet_ = liveSetAt(regUpperBytes_, liveSets);
-    upperName_ = upperLiveSet_ != nullptr ? upperLiveSet_->liveName() : std::string();
+// Four part groups, 7 bytes apart from offset 52: a type byte, then two
+// packed reference values. The upper and lower type bytes are never read:
+// those parts always name live sets.
+SVDRegistration::SVDRegistration(const SVDFile& svdFile, Bytes bytes, std::int64_t orderNr,
+                                 std::span<SVDLiveSet> liveSets, std::span<SVDTone> tones)
+    : SVDType(svdFile, orderNr), bytes_(bytes.data()), regName_(decodeName(bytes.first<nameLength>())) {
+    upperLiveSet_ = decodeLiveSetPart(bytes.subspan<53, 2>(), liveSets, upperName_);
     // Only the JUPITER-80 has a lower part; other files leave it absent.
-    const bool hasLowerPart = svdFile().fileFormat() == SVDFileFormat::jupiter80;
+    const bool hasLowerPart = svdFile.fileFormat() == SVDFileFormat::jupiter80;
     if (hasLowerPart) {
-        lowerLiveSet_ = liveSetAt(regLowerBytes_, liveSets);
-        lowerName_ = lowerLiveSet_ != nullptr ? lowerLiveSet_->liveName() : std::string();
+        lowerLiveSet_ = decodeLiveSetPart(bytes.subspan<60, 2>(), liveSets, lowerName_);
     }
     recordUse(upperLiveSet_);
     if (hasLowerPart) {
         recordUse(lowerLiveSet_);
     }
-    soloTone_ = resolveSoundPart(regSoloTypeBytes_, regSoloBytes_, tones, soloToneType_, soloName_);
+    soloTone_ = decodeSoundPart(bytes[66], bytes.subspan<67, 2>(), tones, soloToneType_, soloName_);
     recordUse(soloTone_);
-    percTone_ = resolveSoundPart(regPercTypeBytes_, regPercBytes_, tones, percToneType_, percName_);
+    percTone_ = decodeSoundPart(bytes[73], bytes.subspan<74, 2>(), tones, percToneType_, percName_);
     recordUse(percTone_);
 }
 
-SVDLiveSet* SVDRegistration::liveSetAt(const SVDBytes& referenceBytes, std::span<SVDLiveSet> liveSets) const {
-    const SevenBitValues values = svdFile().unpackSevenBit(referenceBytes.location, referenceBytes.length);
-    return recordAt(liveSets, numberFromBytes(values.span(), 7));
+SVDLiveSet* SVDRegistration::decodeLiveSetPart(std::span<const std::uint8_t, 2> reference,
+                                               std::span<SVDLiveSet> liveSets,
+                                               std::optional<std::string>& name) const {
+    const auto values = unpackSevenBit(reference);
+    SVDLiveSet* liveSet = recordAt(liveSets, numberFromBytes(values, 7));
+    name = liveSet != nullptr ? liveSet->liveName() : std::string();
+    return liveSet;
 }
 
-SVDTone* SVDRegistration::resolveSoundPart(const SVDBytes& typeBytes, const SVDBytes& referenceBytes,
-                                           std::span<SVDTone> tones, std::optional<SVDPartType>& partType,
-                                           std::optional<std::string>& name) {
+SVDTone* SVDRegistration::decodeSoundPart(std::uint8_t typeByte, std::span<const std::uint8_t, 2> reference,
+                                          std::span<SVDTone> tones, std::optional<SVDPartType>& partType,
+                                          std::optional<std::string>& name) const {
     // The type is a raw byte, not a packed value, so every code can occur.
-    partType = partTypeFromByte(svdFile().byteAt(typeBytes.location));
-    const SevenBitValues values = svdFile().unpackSevenBit(referenceBytes.location, referenceBytes.length);
+    partType = partTypeFromByte(typeByte);
+    const auto values = unpackSevenBit(reference);
     ResolvedPart part = resolvePart(*partType, values[0], values[1], tones);
     name = std::move(part.name);
     return part.tone;

@@ -2,11 +2,13 @@
 // and a solo and a percussion part.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "svd/InitNames.h"
 #include "svd/SVDType.h"
 #include "svd/SVDTypes.h"
 
@@ -17,23 +19,26 @@ class SVDTone;
 
 class SVDRegistration : public SVDType {
 public:
-    static constexpr std::int64_t recordSize = 756;
-    static constexpr std::int64_t nameLength = 16;
+    static constexpr std::size_t recordSize = 756;
+    static constexpr std::size_t nameLength = 16;
     // The initial, empty registration; it is never entered in a used-by list.
-    static constexpr std::string_view initName = "INIT REGIST";
+    static constexpr std::string_view initName = initRegistrationName;
+    using Bytes = std::span<const std::uint8_t, recordSize>;
 
-    // Decodes the name only; `sectionBase` is where the registration section
-    // starts in a file without header entries (80).
-    SVDRegistration(const SVDFile& svdFile, std::int64_t location, std::int64_t sectionBase, std::int64_t orderNr);
+    // Decodes the record and links its four parts to `liveSets` and `tones`,
+    // the file's complete lists, recording this registration as a user of
+    // each record it names. The file's format must already be known.
+    SVDRegistration(const SVDFile& svdFile, Bytes bytes, std::int64_t orderNr, std::span<SVDLiveSet> liveSets,
+                    std::span<SVDTone> tones);
 
-    // Links the four parts to the file's live sets and tones and records the
-    // uses. Runs once, after every live set and tone has been constructed.
-    void resolveParts(std::span<SVDLiveSet> liveSets, std::span<SVDTone> tones);
+    // The record's own bytes, a view of the file's data.
+    std::span<const std::uint8_t> bytes() const { return {bytes_, recordSize}; }
 
     const std::string& regName() const { return regName_; }
     bool isInit() const { return regName_ == initName; }
 
-    // Absent until the parts are resolved; the lower part only in JUPITER-80 files.
+    // Always present, but the lower part only in JUPITER-80 files; empty when
+    // the part names nothing the file or the name tables hold.
     const std::optional<std::string>& upperName() const { return upperName_; }
     const std::optional<std::string>& lowerName() const { return lowerName_; }
     const std::optional<std::string>& soloName() const { return soloName_; }
@@ -46,30 +51,16 @@ public:
     const SVDTone* soloTone() const { return soloTone_; }
     const SVDTone* percTone() const { return percTone_; }
 
-    const SVDBytes& regUpperBytes() const { return regUpperBytes_; }
-    const SVDBytes& regLowerBytes() const { return regLowerBytes_; }
-    const SVDBytes& regSoloBytes() const { return regSoloBytes_; }
-    const SVDBytes& regPercBytes() const { return regPercBytes_; }
-    const SVDBytes& regUpperTypeBytes() const { return regUpperTypeBytes_; }
-    const SVDBytes& regLowerTypeBytes() const { return regLowerTypeBytes_; }
-    const SVDBytes& regSoloTypeBytes() const { return regSoloTypeBytes_; }
-    const SVDBytes& regPercTypeBytes() const { return regPercTypeBytes_; }
-
 private:
-    SVDLiveSet* liveSetAt(const SVDBytes& referenceBytes, std::span<SVDLiveSet> liveSets) const;
-    SVDTone* resolveSoundPart(const SVDBytes& typeBytes, const SVDBytes& referenceBytes, std::span<SVDTone> tones,
-                              std::optional<SVDPartType>& partType, std::optional<std::string>& name);
+    SVDLiveSet* decodeLiveSetPart(std::span<const std::uint8_t, 2> reference, std::span<SVDLiveSet> liveSets,
+                                  std::optional<std::string>& name) const;
+    SVDTone* decodeSoundPart(std::uint8_t typeByte, std::span<const std::uint8_t, 2> reference,
+                             std::span<SVDTone> tones, std::optional<SVDPartType>& partType,
+                             std::optional<std::string>& name) const;
     template <typename Record>
     void recordUse(Record* used) const;
 
-    SVDBytes regUpperBytes_;
-    SVDBytes regLowerBytes_;
-    SVDBytes regSoloBytes_;
-    SVDBytes regPercBytes_;
-    SVDBytes regUpperTypeBytes_;
-    SVDBytes regLowerTypeBytes_;
-    SVDBytes regSoloTypeBytes_;
-    SVDBytes regPercTypeBytes_;
+    const std::uint8_t* bytes_;
     std::string regName_;
     std::optional<std::string> upperName_;
     std::optional<std::string> lowerName_;

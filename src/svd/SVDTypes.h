@@ -4,17 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
-#include <vector>
 
 namespace svd {
-
-// A window on the file data (location and length), or a fixed signature
-// (location, expected bytes and length). Field windows leave `bytes` empty.
-struct SVDBytes {
-    std::int64_t location = 0;
-    std::vector<std::uint8_t> bytes;
-    std::int64_t length = 0;
-};
 
 enum class SVDFileFormat : std::uint8_t { unknown, jupiter80, jupiter50 };
 

@@ -10,14 +10,12 @@ namespace {
 
 using nlohmann::json;
 
-// The key under which `table` holds `name`, split into its two numbers.
-std::pair<unsigned, unsigned> presetKeyOf(const svd::NameTable& table, const std::string& name) {
+// The key under which `table` holds `name`, as the instrument numbers it
+// ("67 1": the file stores the second number less one).
+std::pair<unsigned, unsigned> presetKeyOf(svd::NameTable table, const std::string& name) {
     for (const auto& [key, entryName] : table) {
         if (entryName == name) {
-            const std::string text(key);
-            const auto space = text.find(' ');
-            return {static_cast<unsigned>(std::stoul(text.substr(0, space))),
-                    static_cast<unsigned>(std::stoul(text.substr(space + 1)))};
+            return {key >> 8U, (key & 0xFFU) + 1};
         }
     }
     throw std::invalid_argument("no preset is named \"" + name + "\"");
@@ -67,7 +65,7 @@ PartialSpec partialFromJson(const json& partial) {
     const std::string wave = partial.at("pcm").get<std::string>();
     for (const auto& [key, name] : svd::pcmWaveNameTable()) {
         if (name == wave) {
-            return PartialSpec::pcmWave(key);
+            return PartialSpec::pcmWave(svd::pcmWaveKeyText(key));
         }
     }
     throw std::invalid_argument("no PCM wave is named \"" + wave + "\"");

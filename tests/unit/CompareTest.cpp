@@ -77,9 +77,11 @@ std::vector<std::uint8_t> bytesOf(const std::function<void(FileSpec&)>& change) 
 std::vector<std::uint8_t> poked(std::vector<std::uint8_t> data, SVDSubType kind, std::int64_t orderNr,
                                 std::size_t offset, std::uint8_t bits) {
     const auto file = svdtest::decode(data);
-    const svd::SVDBytes& section =
-        kind == reg ? file->regBytes() : kind == live ? file->liveBytes() : file->toneBytes();
-    data.at(static_cast<std::size_t>(section.location + (orderNr - 1) * section.length) + offset) ^= bits;
+    const auto index = static_cast<std::size_t>(orderNr - 1);
+    const std::span<const std::uint8_t> record = kind == reg    ? file->registrations().at(index).bytes()
+                                                 : kind == live ? file->liveSets().at(index).bytes()
+                                                                : file->tones().at(index).bytes();
+    data.at(static_cast<std::size_t>(record.data() - file->fileData().data()) + offset) ^= bits;
     return data;
 }
 
@@ -198,7 +200,9 @@ std::vector<Case> cases() {
     // Cut inside live set 2: the tone count is gone with it.
     const auto file = svdtest::decode(base);
     auto cutInLiveSets = base;
-    cutInLiveSets.resize(static_cast<std::size_t>(file->liveBytes().location + file->liveBytes().length + 500));
+    const auto firstLiveSet = file->liveSets().front().bytes();
+    cutInLiveSets.resize(static_cast<std::size_t>(firstLiveSet.data() - file->fileData().data()) + firstLiveSet.size() +
+                         500);
     all.push_back({"B ends inside its live sets", base, cutInLiveSets,
                    {{live, 2, SlotChange::removed, {}}, {live, 3, SlotChange::removed, {}},
                     {tone, 1, SlotChange::removed, {}}, {tone, 2, SlotChange::removed, {}},
@@ -315,15 +319,17 @@ TEST(Compare, CountsEachKindsChanges) {
 
 TEST(Compare, RecordBytesAreTheRecordsOwn) {
     const auto file = svdtest::decode(baseFile());
-    const auto& data = file->fileData();
-    const auto check = [&](const auto& record, const svd::SVDBytes& section) {
-        const auto bytes = compare::recordBytes(record);
-        ASSERT_EQ(static_cast<std::int64_t>(bytes.size()), section.length);
-        EXPECT_EQ(bytes.data(), data.data() + section.location + (record.orderNr() - 1) * section.length);
+    // Each record's bytes follow the previous record's directly, at its size.
+    const auto check = [&](const auto& records, std::size_t size) {
+        for (std::size_t i = 1; i < records.size(); ++i) {
+            const auto bytes = compare::recordBytes(records[i]);
+            ASSERT_EQ(bytes.size(), size);
+            EXPECT_EQ(bytes.data(), compare::recordBytes(records[i - 1]).data() + size);
+        }
     };
-    check(file->registrations()[2], file->regBytes());
-    check(file->liveSets()[1], file->liveBytes());
-    check(file->tones()[3], file->toneBytes());
+    check(file->registrations(), 756);
+    check(file->liveSets(), 1166);
+    check(file->tones(), 168);
 }
 
 }  // namespace

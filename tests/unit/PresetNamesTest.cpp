@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <set>
 
 #include "svd/PresetNames.h"
@@ -34,32 +33,34 @@ TEST(PresetNames, NamesByKeyAndPartType) {
         {0, 0, {Main::acoustic, Sub::acousticTWOrgan}, "0 1", "TW Organ"},
         {65, 2, {Main::drumSet, Sub::drumSet2}, "65 3", "Clap&TR-808"},
         {64, 0, {Main::drumSet, Sub::drumSet1}, "64 1", "Standard 1"},
+        {82, 110, {Main::acoustic, Sub::acoustic2}, "82 111", "APS Sarangi"},
         {64, 0, {Main::synth, Sub::synth1}, "64 1", ""},
         {64, 0, {Main::liveSet, Sub::liveSet1}, "64 1", ""},
         {64, 0, {Main::unknown, Sub::unknown}, "64 1", ""},
         {127, 127, {Main::acoustic, Sub::acoustic1}, "127 128", ""},
     };
     for (const Case& c : cases) {
-        const std::string key = svd::presetKey(c.first, c.second);
-        EXPECT_EQ(key, c.key);
-        EXPECT_EQ(svd::presetName(key, c.type), c.name) << key;
+        EXPECT_EQ(svd::presetKeyText(svd::presetKey(c.first, c.second)), c.key);
+        EXPECT_EQ(svd::presetName(c.first, c.second, c.type), c.name) << c.key;
     }
 }
 
 TEST(PresetNames, PcmWaveKeysUseThreeDigits) {
     struct Case {
-        std::vector<std::uint8_t> bytes;
+        std::uint8_t first;
+        std::uint8_t second;
         std::string key;
         std::string name;
     };
     const Case cases[] = {
-        {{0x16, 0xE0}, "16E", "JP-8 Saw"}, {{0x16, 0xEF}, "16E", "JP-8 Saw"}, {{0x17, 0xC5}, "17C", "JD Fat Saw"},
-        {{0x00, 0x00}, "000", ""},         {{0x0E, 0xE5}, "0EE", ""},         {{0x00, 0x1F}, "001", "Sync Sweep"},
-        {{0xAB}, "AB0", ""},               {{}, "000", ""},
+        {0x16, 0xE0, "16E", "JP-8 Saw"}, {0x16, 0xEF, "16E", "JP-8 Saw"}, {0x17, 0xC5, "17C", "JD Fat Saw"},
+        {0x00, 0x00, "000", ""},         {0x0E, 0xE5, "0EE", ""},         {0x00, 0x1F, "001", "Sync Sweep"},
+        {0xAB, 0x00, "AB0", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(svd::pcmWaveKey(c.bytes), c.key);
-        EXPECT_EQ(svd::pcmWaveName(c.key), c.name) << c.key;
+        const std::uint16_t key = svd::pcmWaveKey(c.first, c.second);
+        EXPECT_EQ(svd::pcmWaveKeyText(key), c.key);
+        EXPECT_EQ(svd::pcmWaveName(key), c.name) << c.key;
     }
 }
 
@@ -67,11 +68,9 @@ TEST(PresetNames, PcmWaveTableCoversEveryKeyUpTo17CButTheKnownGaps) {
     std::set<unsigned> gaps{0x000, 0x0EE, 0x133};
     for (unsigned key = 0x0EF; key <= 0x0F7; ++key) gaps.insert(key);
     for (unsigned key = 0x100; key <= 0x105; ++key) gaps.insert(key);
-    for (unsigned key = 0; key <= 0x17F; ++key) {
-        char text[4];
-        std::snprintf(text, sizeof text, "%03X", key);
+    for (unsigned key = 0; key <= 0xFFF; ++key) {
         const bool expectName = key <= 0x17C && !gaps.contains(key);
-        EXPECT_EQ(!svd::pcmWaveName(text).empty(), expectName) << text;
+        EXPECT_EQ(!svd::pcmWaveName(static_cast<std::uint16_t>(key)).empty(), expectName) << key;
     }
 }
 

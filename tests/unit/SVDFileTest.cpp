@@ -11,6 +11,12 @@ using svd::SVDFileFormat;
 using svdtest::decode;
 using svdtest::FileSpec;
 
+// Where a record's bytes start in its file's data.
+template <typename Record>
+std::ptrdiff_t offsetOf(const SVDFile& file, const Record& record) {
+    return record.bytes().data() - file.fileData().data();
+}
+
 void expectInvalid(const SVDFile& file, svd::SVDFileProblem problem) {
     EXPECT_FALSE(file.isFileValid());
     EXPECT_EQ(file.problem(), problem);
@@ -19,12 +25,10 @@ void expectInvalid(const SVDFile& file, svd::SVDFileProblem problem) {
     EXPECT_EQ(file.nrOfRegs(), 0);
     EXPECT_EQ(file.nrOfLives(), 0);
     EXPECT_EQ(file.nrOfTones(), 0);
+    EXPECT_FALSE(file.isTruncated());
     EXPECT_TRUE(file.registrations().empty());
     EXPECT_TRUE(file.liveSets().empty());
     EXPECT_TRUE(file.tones().empty());
-    EXPECT_EQ(file.regBytes().location, 80);
-    EXPECT_EQ(file.nrOfRegsBytes().location, 64);
-    EXPECT_EQ(file.liveBytes().location, 0);
 }
 
 TEST(SVDFile, WithoutSVDSignatureIsInvalid) {
@@ -47,7 +51,7 @@ TEST(SVDFile, ShortDataFailsTheSignatureItCannotHold) {
     }
     const auto file = decode(std::vector<std::uint8_t>(full.begin(), full.begin() + 19));
     EXPECT_TRUE(file->isFileValid());
-    EXPECT_TRUE(file->isTruncated());
+    EXPECT_EQ(file->truncation(), (svd::SVDTruncation{svd::SVDSubType::registration, std::nullopt, 0}));
     EXPECT_EQ(file->nrOfRegs(), 0);
 }
 
@@ -81,11 +85,10 @@ TEST(SVDFile, HeaderEntriesMoveTheSections) {
         const auto file = decode(backup);
         ASSERT_TRUE(file->isFileValid());
         EXPECT_EQ(file->headerOffset(), offset);
-        EXPECT_EQ(file->nrOfRegsBytes().location, 64 + offset);
-        EXPECT_EQ(file->regBytes().location, 80 + offset);
         ASSERT_EQ(file->registrations().size(), 2U);
+        EXPECT_EQ(offsetOf(*file, file->registrations()[0]), 80 + offset);
         EXPECT_EQ(file->registrations()[1].regName(), "Ballad");
-        EXPECT_EQ(file->registrations()[1].regSoloBytes().location, 80 + offset + 756 + 67);
+        EXPECT_EQ(offsetOf(*file, file->registrations()[1]), 80 + offset + 756);
         ASSERT_EQ(file->tones().size(), 3U);
         EXPECT_EQ(file->tones()[2].toneName(), "Bass");
         EXPECT_FALSE(file->isTruncated());
@@ -119,10 +122,11 @@ TEST(SVDFile, PlacesTheSectionsFromTheCounts) {
     EXPECT_EQ(data.size(), 2958U);
     const auto file = decode(data);
     EXPECT_EQ(file->nrOfRegs(), 2);
-    EXPECT_EQ(file->nrOfLivesBytes().location, 1592);
-    EXPECT_EQ(file->liveBytes().location, 1608);
-    EXPECT_EQ(file->nrOfTonesBytes().location, 2774);
-    EXPECT_EQ(file->toneBytes().location, 2790);
+    EXPECT_EQ(file->nrOfLives(), 1);
+    EXPECT_EQ(file->nrOfTones(), 1);
+    EXPECT_EQ(offsetOf(*file, file->registrations()[1]), 836);
+    EXPECT_EQ(offsetOf(*file, file->liveSets()[0]), 1608);
+    EXPECT_EQ(offsetOf(*file, file->tones()[0]), 2790);
     EXPECT_EQ(file->tones()[0].toneName(), "Tone");
 }
 
@@ -131,8 +135,7 @@ TEST(SVDFile, AnEmptyRegistrationSectionIsFollowedByTheLiveSets) {
     backup.liveSets = {{"Live"}};
     const auto file = decode(backup);
     EXPECT_TRUE(file->registrations().empty());
-    EXPECT_EQ(file->nrOfLivesBytes().location, 80);
-    EXPECT_EQ(file->liveBytes().location, 96);
+    EXPECT_EQ(offsetOf(*file, file->liveSets()[0]), 96);
     EXPECT_EQ(file->liveSets()[0].liveName(), "Live");
 }
 
@@ -237,18 +240,58 @@ TEST(SVDFile, HostileCountsCostNothing) {
     EXPECT_EQ(file->nrOfLives(), 0);
 }
 
-TEST(SVDFile, WindowsNeverReachPastTheData) {
-    const auto file = decode(svdtest::writeSVD(FileSpec{}));
-    const auto size = static_cast<std::int64_t>(file->fileData().size());
-    EXPECT_TRUE(file->window(0, size).has_value());
-    EXPECT_TRUE(file->window(size, 0).has_value());
-    EXPECT_FALSE(file->window(size, 1).has_value());
-    EXPECT_FALSE(file->window(-1, 2).has_value());
-    EXPECT_FALSE(file->window(1, INT64_MAX).has_value());
-    EXPECT_FALSE(file->window(INT64_MAX, INT64_MAX).has_value());
-    EXPECT_EQ(file->byteAt(size), 0);
-    EXPECT_EQ(file->decodeName(size - 1, 16), "");
-    EXPECT_EQ(file->pcmWaveKey(size - 1, 2), "000");
+// Each record views exactly its own bytes of the file's data.
+TEST(SVDFile, RecordsViewTheirOwnBytes) {
+    FileSpec backup = svdtest::smallFile();
+    backup.vcl = true;
+    const auto data = svdtest::writeSVD(backup);
+    const auto file = decode(data);
+    ASSERT_EQ(file->headerOffset(), 16);
+    const auto expectBytes = [&](std::span<const std::uint8_t> bytes, std::size_t at, std::size_t size) {
+        ASSERT_EQ(bytes.size(), size);
+        EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), data.begin() + static_cast<std::ptrdiff_t>(at))) << at;
+    };
+    const std::size_t regs = 96;
+    const std::size_t lives = regs + 2 * 756 + 16;
+    const std::size_t tones = lives + 2 * 1166 + 16;
+    expectBytes(file->registrations()[1].bytes(), regs + 756, 756);
+    expectBytes(file->liveSets()[1].bytes(), lives + 1166, 1166);
+    expectBytes(file->tones()[2].bytes(), tones + 2 * 168, 168);
+}
+
+TEST(SVDFile, TheTruncationNoteNamesTheSectionAndItsCounts) {
+    using svd::SVDSubType;
+    using svd::SVDTruncation;
+    const auto full = svdtest::writeSVD(svdtest::smallFile());  // 2 registrations, 2 live sets, 3 tones
+    const std::size_t liveCountAt = 80 + 2 * 756;
+    const std::size_t toneCountAt = liveCountAt + 16 + 2 * 1166;
+    struct Case {
+        std::size_t length;
+        SVDTruncation note;
+        std::string text;
+    };
+    const Case cases[] = {
+        {66, {SVDSubType::registration, std::nullopt, 0}, "the file ends before the registration count"},
+        {80 + 756 + 10, {SVDSubType::registration, 2, 1}, "the registration section ends early: 2 announced, 1 kept"},
+        {liveCountAt + 3, {SVDSubType::liveSet, std::nullopt, 0}, "the file ends before the live set count"},
+        {liveCountAt + 10, {SVDSubType::liveSet, 2, 0}, "the live set section ends early: 2 announced, 0 kept"},
+        {full.size() - 1, {SVDSubType::tone, 3, 2}, "the tone section ends early: 3 announced, 2 kept"},
+    };
+    for (const Case& c : cases) {
+        const auto file = decode(std::vector<std::uint8_t>(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(c.length)));
+        ASSERT_TRUE(file->truncation().has_value()) << c.length;
+        EXPECT_EQ(*file->truncation(), c.note) << c.length;
+        EXPECT_EQ(svd::describeTruncation(*file->truncation()), c.text);
+    }
+    // A tone count of 0 at the very end loses nothing.
+    FileSpec noTones = svdtest::smallFile();
+    noTones.tones.clear();
+    for (auto& liveSet : noTones.liveSets) liveSet.layers = {};
+    for (auto& reg : noTones.registrations) reg.solo = reg.perc = {};
+    auto data = svdtest::writeSVD(noTones);
+    EXPECT_EQ(data.size(), toneCountAt + 16);
+    data.resize(toneCountAt + 4);
+    EXPECT_FALSE(decode(data)->isTruncated());
 }
 
 }  // namespace

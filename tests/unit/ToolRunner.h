@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "cli/Tool.h"
 
 namespace svdtest {
@@ -47,6 +49,21 @@ protected:
         const auto path = dir_ / name;
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        return path.string();
+    }
+
+    // A FIFO with no writer: reading it would wait for ever.
+    std::string fifo() {
+        const auto path = dir_ / "pipe.svd";
+        EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        return path.string();
+    }
+
+    // A file of `size` bytes that takes no room on disk.
+    std::string sparse(const std::string& name, std::uint64_t size) {
+        const auto path = dir_ / name;
+        std::ofstream(path).close();
+        std::filesystem::resize_file(path, size);
         return path.string();
     }
 

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "SVDWriter.h"
 #include "ToolRunner.h"
+#include "cli/TerminalText.h"
 
 namespace {
 
@@ -111,8 +119,11 @@ TEST_F(ToolTest, InfoDescribesTheFile) {
     data.resize(data.size() - 1);
     const ToolRun cut = run({"info", write("cut.svd", data)});
     EXPECT_EQ(cut.status, 0);
-    EXPECT_NE(cut.out.find("Tones:          1 (the file announces 2)\n"), std::string::npos) << cut.out;
-    EXPECT_NE(cut.out.find("Truncated:      yes"), std::string::npos);
+    EXPECT_NE(cut.out.find("Tones:          1 (the file announces 2)\n"
+                           "Truncated:      yes, the tone section ends early: 2 announced, 1 kept; "
+                           "only whole records are shown\n"),
+              std::string::npos)
+        << cut.out;
     EXPECT_EQ(json::parse(run({"dump", write("cut.svd", data)}).out)["truncated"], true);
 }
 
@@ -129,6 +140,9 @@ TEST_F(ToolTest, BadFilesGetOneLineAndStatusOne) {
         {write("text.svd", {'h', 'e', 'l', 'l', 'o'}), "not an SVD file: no \"SVD\" signature at byte 2"},
         {write("empty.svd", {}), "not an SVD file: no \"SVD\" signature at byte 2"},
         {write("noreg.svd", noReg), "not an SVD file: no \"REG\" block at byte 16"},
+        {"/dev/null", "not a regular file"},
+        {fifo(), "not a regular file"},
+        {sparse("huge.svd", (std::uint64_t{256} << 20) + 1), "too large: more than 256 MiB, which no backup reaches"},
     };
     for (const Case& c : cases) {
         for (const char* command : {"info", "dump"}) {
@@ -149,6 +163,115 @@ TEST_F(ToolTest, UsageErrorsGiveStatusTwo) {
         EXPECT_NE(result.err, "");
     }
     EXPECT_EQ(run({"--help"}).status, 0);
+}
+
+TEST_F(ToolTest, AFileThatCannotBeReadGetsOneLine) {
+    const std::string path = write("locked.svd", svdtest::writeSVD(FileSpec{}));
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    if (::access(path.c_str(), R_OK) == 0) {
+        GTEST_SKIP() << "running with the right to read any file";
+    }
+    const ToolRun result = run({"info", path});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "svd-tool: " + path + ": cannot be read: Permission denied\n");
+}
+
+// Running out of memory is one more reason a file cannot be read, not a crash.
+TEST_F(ToolTest, AllocationFailureGivesOneLineAndStatusOne) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#else
+    const std::string path = sparse("large.svd", std::uint64_t{200} << 20);
+    const auto limitedRun = [&] {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (64 << 20);
+        const rlimit limit{room, room};
+        ::setrlimit(RLIMIT_AS, &limit);
+        const ToolRun result = run({"info", path});
+        std::cerr << result.err;
+        std::exit(result.status);
+    };
+    EXPECT_EXIT(limitedRun(), ::testing::ExitedWithCode(1), "^svd-tool: .*large.svd: cannot be read: not enough memory\n$");
+#endif
+}
+
+TEST_F(ToolTest, FileNamesReachTheTerminalEscaped) {
+    const std::string name = "evil\n\x1b[31mred\\x.svd";
+    const std::string escaped = "evil\\x0a\\x1b[31mred\\\\x.svd";
+    const ToolRun missing = run({"info", (dir_ / name).string()});
+    EXPECT_EQ(missing.err, "svd-tool: " + (dir_ / escaped).string() + ": cannot be read: No such file or directory\n");
+    const ToolRun info = run({"info", write(name, svdtest::writeSVD(FileSpec{}))});
+    EXPECT_EQ(info.status, 0);
+    EXPECT_EQ(info.out.substr(0, info.out.find('\n') + 1), "File:           " + escaped + "\n");
+    // The JSON keeps the name exact, escaped as JSON.
+    const ToolRun dump = run({"dump", (dir_ / name).string()});
+    EXPECT_EQ(json::parse(dump.out)["fileName"], name);
+}
+
+// Output that cannot be written is an error, reported once, as cat does.
+TEST_F(ToolTest, WriteErrorsGiveOneLineAndStatusOne) {
+    const std::string path = write("show.svd", svdtest::writeSVD(contractFile("JPTR")));
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"info", path}, {"dump", path}, {"list", "tones", path}, {"list", "tones", path, "--json"}, {"--help"}}) {
+        std::vector<const char*> argv{"svd-tool"};
+        for (const auto& arg : args) argv.push_back(arg.c_str());
+        std::ostringstream out;
+        out.setstate(std::ios::badbit);  // as a full disk leaves it
+        std::ostringstream err;
+        EXPECT_EQ(cli::runTool(static_cast<int>(argv.size()), argv.data(), out, err), 1) << args[0];
+        const std::string message = err.str();
+        EXPECT_EQ(message.rfind("svd-tool: write error: ", 0), 0U) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+    }
+}
+
+TEST_F(ToolTest, VersionAndUnknownCommands) {
+    const ToolRun version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "svd-tool " SVD_TOOL_VERSION "\n");
+    const ToolRun unknown = run({"frobnicate", "x.svd"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err, "svd-tool: unknown command \"frobnicate\" (commands: info, dump, list, diff, library; see svd-tool --help)\n");
+}
+
+TEST(Printable, EscapesWhatATerminalWouldActOn) {
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Plain name.svd", "Plain name.svd"},
+        {"a\nb\tc\rd", "a\\x0ab\\x09c\\x0dd"},
+        {"\x1b]0;title\x07", "\\x1b]0;title\\x07"},
+        {"del\x7f", "del\\x7f"},
+        {"back\\slash \\x1b", "back\\\\slash \\\\x1b"},  // an escaped byte and a typed one stay apart
+        {"caf\xc3\xa9 \xe2\x80\x94 \xf0\x9f\x8e\xb9", "caf\xc3\xa9 \xe2\x80\x94 \xf0\x9f\x8e\xb9"},  // UTF-8 kept
+        {"c1 \xc2\x9b" "31m", "c1 \\xc2\\x9b31m"},  // U+009B, the one-byte CSI
+        {"bad \xff\xfe \xc3", "bad \\xff\\xfe \\xc3"},
+        {"overlong \xc0\xaf surrogate \xed\xa0\x80", "overlong \\xc0\\xaf surrogate \\xed\\xa0\\x80"},
+        {std::string("nul\0", 4), "nul\\x00"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cli::printable(c.text), c.shown) << c.shown;
+    }
+}
+
+TEST(Colour, OnlyForATerminalThatWantsIt) {
+    struct Case {
+        bool terminal;
+        const char* noColor;
+        const char* term;
+        bool colour;
+    };
+    const Case cases[] = {
+        {true, nullptr, "xterm-256color", true}, {true, "", "xterm", true},       {true, "1", "xterm", false},
+        {true, "0", nullptr, false},             {true, nullptr, "dumb", false},   {false, nullptr, "xterm", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cli::wantsColour(c.terminal, c.noColor, c.term), c.colour)
+            << c.terminal << ' ' << (c.noColor ? c.noColor : "(unset)") << ' ' << (c.term ? c.term : "(unset)");
+    }
 }
 
 }  // namespace
