@@ -71,6 +71,8 @@ DocumentWindow* Application::newWindow() {
     recent->setObjectName("openRecentMenu");
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentMenu(recent); });
     file->addSeparator();
+    window->addListOutputActions(file);
+    file->addSeparator();
     file->addAction(tr("&Close Window"), QKeySequence::Close, window, &QWidget::close);
     file->addAction(tr("&Quit"), QKeySequence::Quit, qApp, &QApplication::closeAllWindows);
     windows_.append(window);

@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QUrl>
 
+#include "app/ListOutput.h"
+#include "app/Navigator.h"
 #include "gui/FilterRow.h"
 #include "gui/ListPage.h"
 
@@ -69,7 +71,11 @@ DocumentWindow::DocumentWindow(QWidget* parent) : QMainWindow(parent) {
     sortMenu->setObjectName("sortMenu");
     connect(sortMenu, &QMenu::aboutToShow, this, [this, sortMenu] { fillSortMenu(sortMenu); });
     addKeyboardCommands();
+    navigator_ = new Navigator(this);
+    output_ = new ListOutput(this);
 }
+
+void DocumentWindow::addListOutputActions(QMenu* file) { output_->addActions(file); }
 
 gui::ListPage* DocumentWindow::shownPage() const { return qobject_cast<gui::ListPage*>(tabs_->currentWidget()); }
 
@@ -146,6 +152,7 @@ void DocumentWindow::setDocument(const std::shared_ptr<document::Model>& documen
     setWindowTitle(QFileInfo(path).fileName());
     setWindowFilePath(path);
     for (gui::ListPage* page : pages_) page->setDocument(document);
+    navigator_->clear();
     const svd::SVDFile* file = document ? document->openedSVDFile.get() : nullptr;
     if (file != nullptr && file->isTruncated() && truncationNote_ == nullptr) {
         truncationNote_ =

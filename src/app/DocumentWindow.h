@@ -22,6 +22,9 @@ class ListPage;
 
 namespace app {
 
+class ListOutput;
+class Navigator;
+
 inline constexpr const char* emptyWindowTitle = "Open a Jupiter-80/50 SVD file";
 
 class DocumentWindow : public QMainWindow {
@@ -44,6 +47,12 @@ public:
     // The File menu, for the application to fill.
     QMenu* fileMenu() const { return fileMenu_; }
 
+    // Following links, Back and Forward; copy, export and print.
+    Navigator* navigator() const { return navigator_; }
+    ListOutput* output() const { return output_; }
+    // Adds the commands that take the shown list out (export, print) to `file`.
+    void addListOutputActions(QMenu* file);
+
 signals:
     void filesDropped(const QStringList& paths);
 
@@ -63,6 +72,8 @@ private:
     QString loadingName_;
     std::shared_ptr<document::Model> document_;
     QString filePath_;
+    Navigator* navigator_ = nullptr;
+    ListOutput* output_ = nullptr;
 };
 
 }  // namespace app

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "gui/PageState.h"
 #include "lists/RecordList.h"
 
 class QButtonGroup;
@@ -44,6 +45,18 @@ public:
     // Gives the main table the keyboard focus.
     void focusTable();
 
+    // Going to records and back (defined in ListPageNavigation.cpp).
+    PageState state() const;
+    // Returns to `state`: its selection, search texts, mode and scroll position.
+    void restoreState(const PageState& state);
+    // Makes the record `orderNr` the selection, as a click on its row would,
+    // scrolls it into view and gives the table focus. When the search or
+    // mode hides it they are cleared first. Answers whether they were, or
+    // nothing when the kind has no such record.
+    std::optional<bool> goToRecord(std::int64_t orderNr);
+    // Empties every search field and returns to "All".
+    void clearFilters();
+
 signals:
     // A message for the window's status bar.
     void statusMessage(const QString& message);
@@ -60,6 +73,8 @@ private:
     void refreshUsers();
     void jumpToOrderNumber();
     void updateModeAvailability();
+    // Applies `texts` and `mode` to the list and shows them in the fields and buttons.
+    void applyFilters(const lists::SearchTexts& texts, lists::DependencyMode mode);
 
     std::unique_ptr<lists::RecordList> list_;
     RecordTableModel* recordModel_ = nullptr;

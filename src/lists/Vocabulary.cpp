@@ -13,11 +13,12 @@ constexpr std::array<KindInfo, 3> kinds{{
     {RecordKind::tone, "tones", "tones", "tone", "Tones"},
 }};
 
-constexpr std::array<ModeInfo, 4> modes{{
+constexpr std::array<ModeInfo, 5> modes{{
     {DependencyMode::all, "all", "All"},
     {DependencyMode::selected, "selected", "Selected"},
     {DependencyMode::inUse, "in-use", "In use"},
     {DependencyMode::notInUse, "not-in-use", "Not in use"},
+    {DependencyMode::duplicates, "duplicates", "Duplicates"},
 }};
 
 constexpr Column orderColumn{ColumnId::orderNr, "orderNr", "#", "orderNr", "", 56};

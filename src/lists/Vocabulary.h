@@ -25,10 +25,12 @@ struct KindInfo {
 const KindInfo& kindInfo(RecordKind kind);
 std::optional<RecordKind> kindFromCliName(std::string_view name);
 
-// Which records of the kind a list admits before any search.
-enum class DependencyMode : std::uint8_t { all, selected, inUse, notInUse };
-inline constexpr std::array<DependencyMode, 4> allModes{DependencyMode::all, DependencyMode::selected,
-                                                        DependencyMode::inUse, DependencyMode::notInUse};
+// Which records of the kind a list admits before any search. "Duplicates":
+// the records whose bytes equal those of another record of the kind.
+enum class DependencyMode : std::uint8_t { all, selected, inUse, notInUse, duplicates };
+inline constexpr std::array<DependencyMode, 5> allModes{DependencyMode::all, DependencyMode::selected,
+                                                        DependencyMode::inUse, DependencyMode::notInUse,
+                                                        DependencyMode::duplicates};
 
 struct ModeInfo {
     DependencyMode mode;
