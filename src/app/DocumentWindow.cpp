@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QUrl>
 
+#include "app/ListAids.h"
 #include "app/ListOutput.h"
 #include "app/Navigator.h"
 #include "gui/FilterRow.h"
@@ -73,6 +74,7 @@ DocumentWindow::DocumentWindow(QWidget* parent) : QMainWindow(parent) {
     addKeyboardCommands();
     navigator_ = new Navigator(this);
     output_ = new ListOutput(this);
+    aids_ = new ListAids(this);
 }
 
 void DocumentWindow::addListOutputActions(QMenu* file) { output_->addActions(file); }

@@ -22,6 +22,7 @@ class ListPage;
 
 namespace app {
 
+class ListAids;
 class ListOutput;
 class Navigator;
 
@@ -50,6 +51,8 @@ public:
     // Following links, Back and Forward; copy, export and print.
     Navigator* navigator() const { return navigator_; }
     ListOutput* output() const { return output_; }
+    // The status bar's "N of M shown", empty-table messages, Clear Filters.
+    ListAids* aids() const { return aids_; }
     // Adds the commands that take the shown list out (export, print) to `file`.
     void addListOutputActions(QMenu* file);
 
@@ -74,6 +77,7 @@ private:
     QString filePath_;
     Navigator* navigator_ = nullptr;
     ListOutput* output_ = nullptr;
+    ListAids* aids_ = nullptr;
 };
 
 }  // namespace app

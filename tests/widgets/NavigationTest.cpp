@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -348,6 +349,37 @@ private slots:
         clickMode(tones, "modeAll");
         QCOMPARE(shownOrderNrs(toneTable), (V{5, 8}));
         QVERIFY(!toneTable->model()->index(0, 1).data(Qt::BackgroundRole).isValid());
+    }
+
+    void theStatusBarCountsTheRowsAndAnEmptyTableSaysWhy() {
+        open();
+        gui::ListPage* tones = page(RecordKind::tone);
+        auto* status = child<QLabel>(window_, "listStatus");
+        QCOMPARE(status->text(), QString("JUPITER-80 · 6 of 6 shown"));
+        auto* empty = child<QLabel>(table(tones)->viewport(), "emptyListMessage");
+        QVERIFY(!empty->isVisible());
+        clickMode(tones, "modeInUse");
+        typeAndReturn(child<QLineEdit>(tones, "part1SearchField"), "no such partial");
+        QCOMPARE(status->text(), QString("JUPITER-80 · 0 of 6 shown"));
+        QVERIFY(empty->isVisible());
+        QCOMPARE(empty->text(), QString("No records match"));
+        QCOMPARE(empty->geometry(), table(tones)->viewport()->rect());
+
+        // Clear Filters empties every field and returns to "All".
+        QTest::keyClick(window_, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(child<QLineEdit>(tones, "part1SearchField")->text(), QString());
+        QVERIFY(child<QAbstractButton>(tones, "modeAll")->isChecked());
+        QCOMPARE(shownOrderNrs(table(tones)), (V{1, 2, 3, 4, 5, 6}));
+        QVERIFY(!empty->isVisible());
+        QCOMPARE(status->text(), QString("JUPITER-80 · 6 of 6 shown"));
+
+        clickMode(tones, "modeSelected");
+        QCOMPARE(empty->text(), QString("No records selected"));
+        page(RecordKind::liveSet);
+        QCOMPARE(status->text(), QString("JUPITER-80 · 4 of 4 shown"));
+        cleanup();
+        open(smallBackup("JP50"));
+        QVERIFY(child<QLabel>(window_, "listStatus")->text().startsWith("JUPITER-50 · "));
     }
 
     void aPdfOfTheFullSizeRegistrationsHasAPageForEveryScreenfulOfRows() {
