@@ -390,13 +390,15 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(window_->output()->printShownListToPdf(pdf), QString());
-        qInfo("2560 registrations printed to PDF in %lld ms", static_cast<long long>(timer.elapsed()));
+        const qint64 elapsed = timer.elapsed();
 
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         const gui::ListPrinter::Layout layout = gui::ListPrinter(regs->list(), "test.svd").layout(printer);
         QVERIFY(layout.rowsPerPage >= 40);  // A4 or Letter at 9 points
         QCOMPARE(layout.pageCount, (2560 + layout.rowsPerPage - 1) / layout.rowsPerPage);
+        qInfo("2560 registrations: %d pages of %d rows (%s), written in %lld ms", layout.pageCount, layout.rowsPerPage,
+              qPrintable(printer.pageLayout().pageSize().name()), static_cast<long long>(elapsed));
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
