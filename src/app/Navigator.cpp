@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
@@ -29,21 +30,24 @@ QString linkTitle(lists::RecordKind kind, const QString& name) {
 }
 
 Navigator::Navigator(DocumentWindow* window) : QObject(window), window_(window) {
-    back_ = new QAction(QIcon::fromTheme(QStringLiteral("go-previous")), tr("Back"), window);
+    back_ = new QAction(QIcon::fromTheme(QStringLiteral("go-previous"), window->style()->standardIcon(QStyle::SP_ArrowBack)), tr("Back"), window);
     back_->setObjectName("backAction");
     back_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
     back_->setToolTip(tr("Back (Alt+Left)"));
     connect(back_, &QAction::triggered, this, &Navigator::goBack);
-    forward_ = new QAction(QIcon::fromTheme(QStringLiteral("go-next")), tr("Forward"), window);
+    forward_ = new QAction(QIcon::fromTheme(QStringLiteral("go-next"), window->style()->standardIcon(QStyle::SP_ArrowForward)), tr("Forward"), window);
     forward_->setObjectName("forwardAction");
     forward_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
     forward_->setToolTip(tr("Forward (Alt+Right)"));
     connect(forward_, &QAction::triggered, this, &Navigator::goForward);
-    QToolBar* bar = window->addToolBar(tr("Navigation"));
+    // The buttons sit beside the tabs, where they take no height from the lists.
+    auto* bar = new QToolBar(tr("Navigation"), window->tabs());
     bar->setObjectName("navigationToolBar");
-    bar->setMovable(false);
+    bar->setIconSize(QSize(16, 16));
+    bar->setToolButtonStyle(Qt::ToolButtonFollowStyle);
     bar->addAction(back_);
     bar->addAction(forward_);
+    window->tabs()->setCornerWidget(bar, Qt::TopLeftCorner);
     updateActions();
 
     for (const lists::RecordKind kind : lists::allKinds) {

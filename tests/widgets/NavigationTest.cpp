@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QTest>
 
 #include <sstream>
@@ -252,6 +253,11 @@ private slots:
         QCOMPARE(window_->shownPage(), tones);
         QVERIFY(tones->state() == before);
         QVERIFY(window_->navigator()->forwardAction()->isEnabled());
+        // So does the Forward button beside the tabs.
+        auto* bar = child<QToolBar>(window_, "navigationToolBar");
+        QTest::mouseClick(bar->widgetForAction(window_->navigator()->forwardAction()), Qt::LeftButton);
+        QCOMPARE(window_->shownPage(), regs);
+        QVERIFY(regs->state() == there);
     }
 
     void copyPutsTheSelectedRowsInShownOrderOnTheClipboard() {
