@@ -388,6 +388,24 @@ private slots:
         QVERIFY(child<QLabel>(window_, "listStatus")->text().startsWith("JUPITER-50 · "));
     }
 
+    void aWindowIsUsableAt800PixelsWide() {
+        open();
+        window_->resize(800, 600);
+        QCOMPARE(window_->width(), 800);
+        for (const RecordKind kind : lists::allKinds) {
+            gui::ListPage* shown = page(kind);
+            QTest::qWait(0);  // the layouts of the newly shown tab
+            const char* name = lists::kindInfo(kind).cliName.data();
+            for (auto* button : child<QWidget>(shown, "modeButtons")->findChildren<QAbstractButton*>()) {
+                QVERIFY2(button->width() >= button->sizeHint().width(), name);  // every mode reads in full
+            }
+            for (auto* field : child<QWidget>(shown, "filterRow")->findChildren<QLineEdit*>()) {
+                QVERIFY2(field->width() >= 80, name);
+            }
+            QVERIFY2(table(shown)->width() >= 400, name);
+        }
+    }
+
     void aPdfOfTheFullSizeRegistrationsHasAPageForEveryScreenfulOfRows() {
         open(svdtest::fullSizeFile());
         gui::ListPage* regs = page(RecordKind::registration);
