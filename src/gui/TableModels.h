@@ -84,7 +84,7 @@ public:
     explicit UserTableModel(lists::RecordKind userKind, QObject* parent = nullptr);
 
     const lists::UserList& users() const { return users_; }
-    std::span<const lists::Column> tableColumns() const override { return lists::userColumns(users_.kind()); }
+    std::span<const lists::Column> tableColumns() const override { return users_.columns(); }
     const lists::SortKeys& sortKeys() const override { return users_.sortKeys(); }
 
     void setUsers(const lists::Users& users);

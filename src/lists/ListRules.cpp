@@ -107,9 +107,11 @@ public:
                 if (registrations.insert(registration).second) users.registrations.push_back(registration);
             }
         };
+        std::unordered_set<const svd::SVDRegistration*> direct;
         for (const std::size_t row : selectedRows()) {
             const Record& record = *rows_[row];
             addRegistrations(Traits::registrationUsers(record));
+            for (const auto* registration : Traits::registrationUsers(record)) direct.insert(registration);
             for (const svd::SVDLiveSet* liveSet : Traits::liveSetUsers(record)) {
                 if (liveSets.insert(liveSet).second) users.liveSets.push_back(liveSet);
                 if (includeLiveSetRegistrations) addRegistrations(liveSet->registrations());
@@ -117,6 +119,11 @@ public:
         }
         document::sortByOrderNr(users.registrations);
         document::sortByOrderNr(users.liveSets);
+        users.includesLiveSetRegistrations = includeLiveSetRegistrations && Traits::kind == RecordKind::tone;
+        if (users.includesLiveSetRegistrations) {
+            std::copy_if(users.registrations.begin(), users.registrations.end(), std::back_inserter(users.onlyViaLiveSets),
+                         [&direct](const svd::SVDRegistration* registration) { return !direct.contains(registration); });
+        }
         return users;
     }
 

@@ -28,6 +28,11 @@ namespace lists {
 struct Users {
     std::vector<const svd::SVDRegistration*> registrations;
     std::vector<const svd::SVDLiveSet*> liveSets;
+    // Whether `registrations` include those of the live sets that play the
+    // selected tones; if so, the ones among them that reach the tones only
+    // through a live set, in order-number order.
+    bool includesLiveSetRegistrations = false;
+    std::vector<const svd::SVDRegistration*> onlyViaLiveSets;
 };
 
 class RecordList {

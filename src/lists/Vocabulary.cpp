@@ -54,6 +54,12 @@ constexpr std::array<Column, 2> registrationUserColumns{{
     {ColumnId::name, "name", "Registration", "regName", "", 160},
 }};
 
+constexpr std::array<Column, 3> registrationUserColumnsVia{{
+    orderColumn,
+    {ColumnId::name, "name", "Registration", "regName", "", 160},
+    {ColumnId::part1, "viaLiveSet", "Via live set", "viaLiveSet", "", 90},
+}};
+
 constexpr std::array<Column, 2> liveSetUserColumns{{
     orderColumn,
     {ColumnId::name, "name", "Live set", "liveName", "", 160},
@@ -104,9 +110,11 @@ const Column* findColumnBySortKey(RecordKind kind, std::string_view sortKey) {
     return found != all.end() ? &*found : nullptr;
 }
 
-std::span<const Column> userColumns(RecordKind kind) {
+std::span<const Column> userColumns(RecordKind kind, bool viaLiveSets) {
     switch (kind) {
-    case RecordKind::registration: return registrationUserColumns;
+    case RecordKind::registration:
+        if (viaLiveSets) return registrationUserColumnsVia;
+        return registrationUserColumns;
     case RecordKind::liveSet: return liveSetUserColumns;
     case RecordKind::tone: return toneUserColumns;
     }

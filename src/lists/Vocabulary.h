@@ -67,8 +67,9 @@ const Column* findColumn(RecordKind kind, ColumnId id);
 const Column* findColumnBySortKey(RecordKind kind, std::string_view sortKey);
 
 // The columns of a table of users of `kind` ("Used by registrations"):
-// order number and name.
-std::span<const Column> userColumns(RecordKind kind);
+// order number and name; with `viaLiveSets`, registrations also say whether
+// they reach the used record only through a live set ("Via live set").
+std::span<const Column> userColumns(RecordKind kind, bool viaLiveSets = false);
 
 // The lists' only marking; the window maps these to the palette, svd-tool to
 // terminal attributes. The names are those of svd-tool list --json.

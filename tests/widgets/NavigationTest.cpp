@@ -388,6 +388,29 @@ private slots:
         QVERIFY(child<QLabel>(window_, "listStatus")->text().startsWith("JUPITER-50 · "));
     }
 
+    void registrationsReachedOnlyThroughALiveSetAreMarked() {
+        open();
+        gui::ListPage* tones = page(RecordKind::tone);
+        clickRows(table(tones), {0});  // Saw Lead: Show's solo; a layer of Grand Piano and Stack
+        QTableView* users = table(tones, "registrationUsersTable");
+        QCOMPARE(users->model()->columnCount(), 2);
+        QCOMPARE(shownOrderNrs(users), (V{1}));
+        child<QCheckBox>(tones, "includeLiveSetRegistrations")->setChecked(true);
+        // Jam plays Stack as its upper part and the tone nowhere itself.
+        QCOMPARE(shownOrderNrs(users), (V{1, 4}));
+        QCOMPARE(users->model()->columnCount(), 3);
+        QCOMPARE(users->model()->headerData(2, Qt::Horizontal).toString(), QString("Via live set"));
+        QCOMPARE(users->model()->index(0, 2).data().toString(), QString());
+        QCOMPARE(users->model()->index(1, 2).data().toString(), QString("Yes"));
+        clickHeader(users, 2);
+        QCOMPARE(shownOrderNrs(users), (V{1, 4}));
+        clickHeader(users, 2);
+        QCOMPARE(shownOrderNrs(users), (V{4, 1}));
+        child<QCheckBox>(tones, "includeLiveSetRegistrations")->setChecked(false);
+        QCOMPARE(users->model()->columnCount(), 2);
+        QCOMPARE(shownOrderNrs(users), (V{1}));
+    }
+
     void aWindowIsUsableAt800PixelsWide() {
         open();
         window_->resize(800, 600);
