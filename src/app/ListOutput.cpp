@@ -34,7 +34,7 @@ void ListOutput::addActions(QMenu* file) {
     QAction* exportList = file->addAction(tr("&Export List…"), this, &ListOutput::exportWithDialog);
     exportList->setObjectName("exportListAction");
     exportList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    QAction* pdf = file->addAction(tr("Export as &PDF…"), this, &ListOutput::pdfWithDialog);
+    QAction* pdf = file->addAction(tr("Export as P&DF…"), this, &ListOutput::pdfWithDialog);
     pdf->setObjectName("exportPdfAction");
     QAction* preview = file->addAction(tr("Print Pre&view…"), this, &ListOutput::previewWithDialog);
     preview->setObjectName("printPreviewAction");

@@ -25,7 +25,7 @@ QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 QPalette paperPalette() {
     QPalette palette;
     palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::AlternateBase, QColor(0xEC, 0xEF, 0xF3));
+    palette.setColor(QPalette::Highlight, QColor(0x30, 0x8C, 0xC6));
     palette.setColor(QPalette::Text, Qt::black);
     palette.setColor(QPalette::PlaceholderText, QColor(0x80, 0x80, 0x80));
     return palette;
@@ -156,7 +156,7 @@ int ListPrinter::print(QPrinter& printer) const {
         int top = tableTop + metrics.rowHeight;
         for (std::size_t row = first; row < last; ++row, top += metrics.rowHeight) {
             if (list_.alternateGroupAt(row)) {
-                painter.fillRect(QRect(0, top, metrics.width, metrics.rowHeight), palette.alternateBase());
+                painter.fillRect(QRect(0, top, metrics.width, metrics.rowHeight), groupShade(palette));
             }
             for (std::size_t c = 0; c < columns.size(); ++c) {
                 const lists::Cell cell = list_.cell(row, columns[c].id);

@@ -15,6 +15,15 @@ QColor colorFor(lists::Color color, const QPalette& palette) {
     return palette.color(QPalette::Text);
 }
 
+QColor groupShade(const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base);
+    const QColor tint = palette.color(QPalette::Highlight);
+    constexpr double share = 0.14;
+    return QColor::fromRgbF(static_cast<float>(base.redF() * (1 - share) + tint.redF() * share),
+                            static_cast<float>(base.greenF() * (1 - share) + tint.greenF() * share),
+                            static_cast<float>(base.blueF() * (1 - share) + tint.blueF() * share));
+}
+
 QString colorMeaning(lists::Color color, lists::RecordKind kind, lists::ColumnId column) {
     const auto tr = [](const char* text) { return QCoreApplication::translate("gui::Palette", text); };
     switch (color) {

@@ -85,7 +85,8 @@ RecordTableModel::RecordTableModel(lists::RecordList& list, QObject* parent) : L
 QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::BackgroundRole && index.isValid() && list_.mode() == lists::DependencyMode::duplicates) {
         const QPalette palette = QApplication::palette();
-        return list_.alternateGroupAt(static_cast<std::size_t>(index.row())) ? palette.alternateBase() : palette.base();
+        return list_.alternateGroupAt(static_cast<std::size_t>(index.row())) ? QBrush(groupShade(palette))
+                                                                              : palette.base();
     }
     return ListTableModel::data(index, role);
 }
