@@ -50,7 +50,7 @@ QString emptyMessage(const lists::RecordList& list) {
     case lists::DependencyMode::all: return ListAids::tr("No records");
     case lists::DependencyMode::selected: return ListAids::tr("No records selected");
     case lists::DependencyMode::inUse: return ListAids::tr("No records in use");
-    case lists::DependencyMode::notInUse: return ListAids::tr("No records out of use");
+    case lists::DependencyMode::notInUse: return ListAids::tr("No unused records");
     case lists::DependencyMode::duplicates: return ListAids::tr("No duplicate records");
     }
     return {};
