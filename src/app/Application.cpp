@@ -13,6 +13,7 @@
 #include <chrono>
 
 #include "app/DocumentWindow.h"
+#include "app/WindowTitles.h"
 #include "svd/SVDFileLoader.h"
 
 namespace app {
@@ -64,7 +65,13 @@ QList<DocumentWindow*> Application::windows() const {
 DocumentWindow* Application::newWindow() {
     auto* window = new DocumentWindow;
     connect(window, &DocumentWindow::filesDropped, this, &Application::openFiles);
-    connect(window, &QObject::destroyed, this, [this] { windows_.removeAll(nullptr); });
+    connect(window, &QObject::destroyed, this, [this](QObject* gone) {
+        windows_.removeAll(nullptr);
+        // QWidget sends destroyed() while its pointers still point at it.
+        QList<DocumentWindow*> open = windows();
+        open.removeIf([gone](const DocumentWindow* each) { return static_cast<const QObject*>(each) == gone; });
+        distinguishTitles(open);
+    });
     QMenu* file = window->fileMenu();
     file->addAction(tr("&Open…"), QKeySequence::Open, this, &Application::chooseFile);
     QMenu* recent = file->addMenu(tr("Open &Recent"));
@@ -158,6 +165,7 @@ void Application::load(const QString& path, const std::shared_ptr<Request>& requ
             document->fileName = QFileInfo(path).fileName().toStdString();
             const QString absolutePath = QFileInfo(path).absoluteFilePath();
             target->setDocument(document, absolutePath);
+            distinguishTitles(windows());
             target->show();
             target->raise();
             target->activateWindow();

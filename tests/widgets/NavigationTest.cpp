@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
@@ -24,6 +25,7 @@
 #include <sstream>
 
 #include "WidgetTestSupport.h"
+#include "app/Application.h"
 #include "app/DocumentWindow.h"
 #include "app/ListOutput.h"
 #include "app/Navigator.h"
@@ -409,6 +411,26 @@ private slots:
         child<QCheckBox>(tones, "includeLiveSetRegistrations")->setChecked(false);
         QCOMPARE(users->model()->columnCount(), 2);
         QCOMPARE(shownOrderNrs(users), (V{1}));
+    }
+
+    void windowsOfSameNamedFilesNameTheirFolders() {
+        app::Application application(dir_.filePath("recently-used.xbel"));
+        application.setWarningPresenter([](const QString& title, const QString& text) {
+            qWarning("%s: %s", qPrintable(title), qPrintable(text));
+        });
+        application.start();
+        QVERIFY(QDir(dir_.path()).mkpath("gig/live") && QDir(dir_.path()).mkpath("studio"));
+        const auto bytes = svdtest::writeSVD(smallBackup());
+        for (const char* name : {"gig/live/set.svd", "studio/set.svd", "studio/other.svd"}) {
+            application.openFile(writeFile(dir_, name, bytes));
+            QTRY_VERIFY(!application.isOpening());
+        }
+        QStringList titles;
+        for (const app::DocumentWindow* window : application.windows()) titles << window->windowTitle();
+        QCOMPARE(titles, (QStringList{"set.svd — live", "set.svd — studio", "other.svd"}));
+        delete application.windows()[0];
+        QCOMPARE(application.windows()[0]->windowTitle(), QString("set.svd"));
+        QApplication::closeAllWindows();
     }
 
     void aWindowIsUsableAt800PixelsWide() {
