@@ -46,6 +46,22 @@ void BM_Sort(benchmark::State& state, RecordKind kind, ColumnId column) {
     }
 }
 
+// Finding the identical records of a kind, from a freshly opened document:
+// every record hashed once.
+void BM_Duplicates(benchmark::State& state, RecordKind kind) {
+    std::size_t shown = 0;
+    for (auto _ : state) {
+        const auto list = lists::makeRecordList(kind);
+        list->setDocument(fullSizeModel());
+        list->setMode(lists::DependencyMode::duplicates);
+        shown = list->rowCount();
+    }
+    state.counters["rowsShown"] = static_cast<double>(shown);
+}
+
+BENCHMARK_CAPTURE(BM_Duplicates, registrations, RecordKind::registration)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Duplicates, liveSets, RecordKind::liveSet)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Duplicates, tones, RecordKind::tone)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Search, registrations, RecordKind::registration)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Search, liveSets, RecordKind::liveSet)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Search, tones, RecordKind::tone)->Unit(benchmark::kMicrosecond);

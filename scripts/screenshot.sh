@@ -1,16 +1,18 @@
 #!/bin/sh
 # Takes the README's screenshots: svd-browser on the demo backup, on a virtual
 # X display (Xvfb): the registrations (docs/screenshot.png), then the tones
-# with two of them selected and their users (docs/screenshot-tones.png).
+# with two of them selected and their users (docs/screenshot-tones.png); then
+# a backup with identical tones in mode "Duplicates" (docs/screenshot-duplicates.png)
+# and the first page of that list printed to PDF (docs/print-page.png).
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 [ "$(id -u)" -eq 0 ] && sudo= || sudo=sudo
-for tool in Xvfb:xvfb import:imagemagick xdotool:xdotool; do
+for tool in Xvfb:xvfb import:imagemagick xdotool:xdotool pdftoppm:poppler-utils; do
   command -v "${tool%%:*}" >/dev/null || $sudo apt-get install -y -qq --no-install-recommends "${tool#*:}"
 done
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target svd-browser demo_file
+cmake --build build -j"$(nproc)" --target svd-browser demo_file make-svd-file
 
 display=:97
 Xvfb "$display" -screen 0 1240x760x24 -nolisten tcp &
@@ -30,4 +32,30 @@ sleep 0.3
 DISPLAY=$display xdotool mousemove 150 180 keydown ctrl click 1 keyup ctrl
 sleep 0.5
 DISPLAY=$display import -window root -crop 1200x740+0+0 docs/screenshot-tones.png
-echo "Wrote docs/screenshot.png and docs/screenshot-tones.png"
+kill $app
+build/tests/support/make-svd-file data/duplicates.json build/duplicates.svd
+DISPLAY=$display QT_QPA_PLATFORM=xcb build/src/svd-browser build/duplicates.svd &
+app=$!
+sleep 3
+# The Tones tab, then "Duplicates" (the last mode button), then the second row.
+DISPLAY=$display xdotool mousemove 267 32 click 1
+sleep 0.5
+DISPLAY=$display xdotool mousemove 1130 64 click 1
+sleep 0.5
+DISPLAY=$display xdotool mousemove 150 158 click 1
+sleep 0.5
+DISPLAY=$display import -window root -crop 1200x740+0+0 docs/screenshot-duplicates.png
+# File > Export as PDF…, into a temporary file.
+pdf=$(mktemp -d)/duplicates.pdf
+DISPLAY=$display xdotool mousemove 600 600 click 1
+sleep 0.3
+DISPLAY=$display xdotool key alt+f
+sleep 0.6
+DISPLAY=$display xdotool key d
+sleep 1.2
+DISPLAY=$display xdotool key ctrl+a type --delay 5 "$pdf"
+sleep 0.3
+DISPLAY=$display xdotool key Return
+sleep 2
+pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$pdf" docs/print-page
+echo "Wrote docs/screenshot.png, docs/screenshot-tones.png, docs/screenshot-duplicates.png and docs/print-page.png"

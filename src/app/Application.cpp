@@ -19,6 +19,7 @@
 #include "app/CompareWindow.h"
 #include "app/DocumentWindow.h"
 #include "desktop/FileUri.h"
+#include "app/WindowTitles.h"
 #include "svd/SVDFileLoader.h"
 
 namespace app {
@@ -71,7 +72,13 @@ DocumentWindow* Application::newWindow() {
     auto* window = new DocumentWindow;
     connect(window, &DocumentWindow::filesDropped, this,
             [this](const std::vector<QByteArray>& paths) { openNativeFiles(paths); });
-    connect(window, &QObject::destroyed, this, [this] { windows_.removeAll(nullptr); });
+    connect(window, &QObject::destroyed, this, [this](QObject* gone) {
+        windows_.removeAll(nullptr);
+        // QWidget sends destroyed() while its pointers still point at it.
+        QList<DocumentWindow*> open = windows();
+        open.removeIf([gone](const DocumentWindow* each) { return static_cast<const QObject*>(each) == gone; });
+        distinguishTitles(open);
+    });
     QMenu* file = window->fileMenu();
     file->addAction(tr("&Open…"), QKeySequence::Open, this, &Application::chooseFile);
     QMenu* recent = file->addMenu(tr("Open &Recent"));
@@ -83,6 +90,8 @@ DocumentWindow* Application::newWindow() {
     connect(file, &QMenu::aboutToShow, compareAction, [compareAction, window] {
         compareAction->setEnabled(window->hasDocument());
     });
+    file->addSeparator();
+    window->addListOutputActions(file);
     file->addSeparator();
     file->addAction(tr("&Close Window"), QKeySequence::Close, window, &QWidget::close);
     file->addAction(tr("&Quit"), QKeySequence::Quit, qApp, &QApplication::closeAllWindows);
@@ -260,6 +269,7 @@ void Application::load(const QByteArray& path, const std::shared_ptr<Request>& r
             document->openedSVDFile = std::move(loaded.file);
             document->fileName = path.mid(path.lastIndexOf('/') + 1).toStdString();
             target->setDocument(document, path);
+            distinguishTitles(windows());
             bringForward(target);
             recentDocuments_.noteRecentFile(path, svdMimeType);
             if (then) then(target);

@@ -19,6 +19,9 @@
 #include <sys/stat.h>
 
 #include "desktop/FileUri.h"
+#include "app/ListAids.h"
+#include "app/ListOutput.h"
+#include "app/Navigator.h"
 #include "gui/FilterRow.h"
 #include "gui/ListPage.h"
 
@@ -75,13 +78,18 @@ DocumentWindow::DocumentWindow(QWidget* parent) : QMainWindow(parent) {
     sortMenu->setObjectName("sortMenu");
     connect(sortMenu, &QMenu::aboutToShow, this, [this, sortMenu] { fillSortMenu(sortMenu); });
     addKeyboardCommands();
+    navigator_ = new Navigator(this);
+    output_ = new ListOutput(this);
+    aids_ = new ListAids(this);
 }
+
+void DocumentWindow::addListOutputActions(QMenu* file) { output_->addActions(file); }
 
 gui::ListPage* DocumentWindow::shownPage() const { return qobject_cast<gui::ListPage*>(tabs_->currentWidget()); }
 
 bool DocumentWindow::showRecord(lists::RecordKind kind, std::int64_t orderNr) {
-    tabs_->setCurrentWidget(page(kind));
-    return page(kind)->showRecord(orderNr);
+    // A jump like any other: Back returns from it.
+    return navigator_->goTo(kind, orderNr);
 }
 
 void DocumentWindow::fillSortMenu(QMenu* menu) {
@@ -161,6 +169,7 @@ void DocumentWindow::setDocument(const std::shared_ptr<document::Model>& documen
     setWindowTitle(desktop::displayName(path.mid(path.lastIndexOf('/') + 1)));
     setWindowFilePath(filePath_);
     for (gui::ListPage* page : pages_) page->setDocument(document);
+    navigator_->clear();
     const svd::SVDFile* file = document ? document->openedSVDFile.get() : nullptr;
     if (file != nullptr && file->isTruncated() && truncationNote_ == nullptr) {
         truncationNote_ =

@@ -25,6 +25,10 @@ class ListPage;
 
 namespace app {
 
+class ListAids;
+class ListOutput;
+class Navigator;
+
 inline constexpr const char* emptyWindowTitle = "Open a Jupiter-80/50 SVD file";
 
 class DocumentWindow : public QMainWindow {
@@ -54,6 +58,14 @@ public:
     // The File menu, for the application to fill.
     QMenu* fileMenu() const { return fileMenu_; }
 
+    // Following links, Back and Forward; copy, export and print.
+    Navigator* navigator() const { return navigator_; }
+    ListOutput* output() const { return output_; }
+    // The status bar's "N of M shown", empty-table messages, Clear Filters.
+    ListAids* aids() const { return aids_; }
+    // Adds the commands that take the shown list out (export, print) to `file`.
+    void addListOutputActions(QMenu* file);
+
 signals:
     // Local files dropped onto the window, as the file system's bytes.
     void filesDropped(const std::vector<QByteArray>& paths);
@@ -76,6 +88,9 @@ private:
     QString filePath_;
     QByteArray nativePath_;
     std::optional<std::pair<std::uint64_t, std::uint64_t>> fileIdentity_;  // device and inode
+    Navigator* navigator_ = nullptr;
+    ListOutput* output_ = nullptr;
+    ListAids* aids_ = nullptr;
 };
 
 }  // namespace app

@@ -3,29 +3,14 @@
 #include <filesystem>
 #include <map>
 
-#include <nlohmann/json.hpp>
-
 #include "cli/TerminalText.h"
 #include "cli/FileArguments.h"
-#include "cli/JsonDump.h"
+#include "lists/ListExport.h"
 #include "lists/RecordList.h"
 
 namespace cli {
 
 namespace {
-
-using nlohmann::json;
-
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    }
-    return quoted + '"';
-}
 
 std::string_view ansiStart(lists::Color color) {
     switch (color) {
@@ -83,36 +68,6 @@ void printTable(const lists::RecordList& list, std::ostream& out, bool colour) {
     for (const auto& row : rows) printRow(row);
 }
 
-void printJson(const lists::RecordList& list, const lists::Users& users, std::ostream& out) {
-    const auto columns = lists::columns(list.kind());
-    json rows = json::array();
-    for (std::size_t row = 0; row < list.rowCount(); ++row) {
-        json cells = json::object();
-        for (const lists::Column& column : columns) {
-            const lists::Cell cell = list.cell(row, column.id);
-            cells[std::string(column.key)] = {{"text", cell.text}, {"color", lists::colorName(cell.color)}};
-        }
-        rows.push_back({{"orderNr", list.orderNrAt(row)}, {"cells", std::move(cells)}});
-    }
-    json result{{"rows", std::move(rows)}};
-    if (list.kind() == lists::RecordKind::liveSet) {
-        result["users"] = {{"registrations", orderNrsOf(users.registrations)}};
-    } else if (list.kind() == lists::RecordKind::tone) {
-        result["users"] = {{"registrations", orderNrsOf(users.registrations)}, {"liveSets", orderNrsOf(users.liveSets)}};
-    }
-    out << serialize(result, 2) << '\n';
-}
-
-void printCsv(const lists::RecordList& list, std::ostream& out) {
-    const auto columns = lists::columns(list.kind());
-    for (std::size_t c = 0; c < columns.size(); ++c) out << (c ? "," : "") << columns[c].key;
-    out << "\r\n";
-    for (std::size_t row = 0; row < list.rowCount(); ++row) {
-        for (std::size_t c = 0; c < columns.size(); ++c) out << (c ? "," : "") << csvField(list.cell(row, columns[c].id).text);
-        out << "\r\n";
-    }
-}
-
 }  // namespace
 
 void setUpListCommand(CLI::App& app, ListOptions& options) {
@@ -126,7 +81,7 @@ void setUpListCommand(CLI::App& app, ListOptions& options) {
         ->required()
         ->transform(CLI::CheckedTransformer(kinds));
     list->add_option("FILE", options.path, "The backup file")->required();
-    list->add_option("--mode", options.mode, "all, selected, in-use or not-in-use (default all)")
+    list->add_option("--mode", options.mode, "all, selected, in-use, not-in-use or duplicates (default all)")
         ->transform(CLI::CheckedTransformer(modes));
     list->add_option("--select", options.select, "The selected records, by order number: N[,N...]")->delimiter(',');
     list->add_option("--name", options.name, "Search the record names");
@@ -196,9 +151,9 @@ int runListCommand(const ListOptions& options, std::ostream& out, std::ostream& 
     const lists::Users users = list->users(options.viaLiveSets);
 
     if (options.json) {
-        printJson(*list, users, out);
+        lists::writeJson(*list, users, out);
     } else if (options.csv) {
-        printCsv(*list, out);
+        lists::writeCsv(*list, out);
     } else {
         printTable(*list, out, colour);
         const document::Model& document = *list->document();

@@ -251,30 +251,6 @@ void ListPage::scrollToRow(int row) {
     recordTable_->verticalScrollBar()->setValue(std::max(0, top - recordTable_->rowHeight(row)));
 }
 
-void ListPage::clearFilters() {
-    for (SearchField* field : filterRow_->searchFields()) field->clear();
-    modeButtons_->setMode(lists::DependencyMode::all);
-    bool changed = list_->setSearchTexts({});
-    changed = list_->setMode(lists::DependencyMode::all) || changed;
-    showRows(changed);
-}
-
-bool ListPage::showRecord(std::int64_t orderNr) {
-    if (!list_->hasRecord(orderNr)) return false;
-    if (!list_->rowOf(orderNr)) {
-        clearFilters();
-        emit statusMessage(tr("The search and the mode were cleared to show %1 %2")
-                               .arg(fromView(lists::kindInfo(kind()).singular))
-                               .arg(orderNr));
-    }
-    const int row = static_cast<int>(*list_->rowOf(orderNr));
-    recordTable_->selectionModel()->select(recordModel_->index(row, 0),
-                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    scrollToRow(row);
-    focusTable();
-    return true;
-}
-
 void ListPage::sortBy(lists::ColumnId column) { sortByClick(recordTable_, recordModel_, column); }
 
 void ListPage::focusTable() { recordTable_->setFocus(Qt::OtherFocusReason); }

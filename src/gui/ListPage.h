@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "gui/PageState.h"
 #include "lists/RecordList.h"
 
 class QCheckBox;
@@ -39,17 +40,22 @@ public:
     FilterRow* filterRow() const { return filterRow_; }
     QLineEdit* orderNumberField() const { return orderField_; }
 
-    // Makes the record `orderNr` the selection, scrolled into view, with the
-    // keyboard on the table; a search or mode that hides it is cleared first.
-    // False when the backup has no such record.
-    bool showRecord(std::int64_t orderNr);
-    // Empties every search field and returns to "All".
-    void clearFilters();
-
     // Sorts the main table as a click on `column`'s header does.
     void sortBy(lists::ColumnId column);
     // Gives the main table the keyboard focus.
     void focusTable();
+
+    // Going to records and back (defined in ListPageNavigation.cpp).
+    PageState state() const;
+    // Returns to `state`: its selection, search texts, mode and scroll position.
+    void restoreState(const PageState& state);
+    // Makes the record `orderNr` the selection, as a click on its row would,
+    // scrolls it into view and gives the table focus. When the search or
+    // mode hides it they are cleared first. Answers whether they were, or
+    // nothing when the kind has no such record.
+    std::optional<bool> goToRecord(std::int64_t orderNr);
+    // Empties every search field and returns to "All".
+    void clearFilters();
 
 signals:
     // A message for the window's status bar.
@@ -69,6 +75,8 @@ private:
     // Scrolls `row` to the second visible row and makes it current.
     void scrollToRow(int row);
     void updateModeAvailability();
+    // Applies `texts` and `mode` to the list and shows them in the fields and buttons.
+    void applyFilters(const lists::SearchTexts& texts, lists::DependencyMode mode);
 
     std::unique_ptr<lists::RecordList> list_;
     RecordTableModel* recordModel_ = nullptr;

@@ -48,6 +48,7 @@ QString modeObjectName(lists::DependencyMode mode) {
     case lists::DependencyMode::selected: return QStringLiteral("modeSelected");
     case lists::DependencyMode::inUse: return QStringLiteral("modeInUse");
     case lists::DependencyMode::notInUse: return QStringLiteral("modeNotInUse");
+    case lists::DependencyMode::duplicates: return QStringLiteral("modeDuplicates");
     }
     return {};
 }

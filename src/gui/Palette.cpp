@@ -61,6 +61,15 @@ QColor readableColor(const QColor& wanted, const QPalette& palette) {
     return readableOn(wanted, palette.color(QPalette::Base), palette.color(QPalette::AlternateBase));
 }
 
+QColor groupShade(const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base);
+    const QColor tint = palette.color(QPalette::Highlight);
+    constexpr double share = 0.14;
+    return QColor::fromRgbF(static_cast<float>(base.redF() * (1 - share) + tint.redF() * share),
+                            static_cast<float>(base.greenF() * (1 - share) + tint.greenF() * share),
+                            static_cast<float>(base.blueF() * (1 - share) + tint.blueF() * share));
+}
+
 QString colorMeaning(lists::Color color, lists::RecordKind kind, lists::ColumnId column) {
     const auto tr = [](const char* text) { return QCoreApplication::translate("gui::Palette", text); };
     switch (color) {

@@ -23,6 +23,10 @@ QColor readableColor(const QColor& wanted, const QPalette& palette);
 double contrastRatio(const QColor& a, const QColor& b);
 inline constexpr double minimumContrast = 4.5;
 
+// The shading of every other group of identical records: a tint of the
+// selection colour over the base, plain enough to read the markings on.
+QColor groupShade(const QPalette& palette);
+
 // What a marking means, for tooltips and screen readers; empty for plain text.
 QString colorMeaning(lists::Color color, lists::RecordKind kind, lists::ColumnId column);
 

@@ -82,6 +82,15 @@ void ListTableModel::sortBy(const lists::SortKeys& keys) {
 
 RecordTableModel::RecordTableModel(lists::RecordList& list, QObject* parent) : ListTableModel(parent), list_(list) {}
 
+QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
+    if (role == Qt::BackgroundRole && index.isValid() && list_.mode() == lists::DependencyMode::duplicates) {
+        const QPalette palette = QApplication::palette();
+        return list_.alternateGroupAt(static_cast<std::size_t>(index.row())) ? QBrush(groupShade(palette))
+                                                                              : palette.base();
+    }
+    return ListTableModel::data(index, role);
+}
+
 void RecordTableModel::rowsChanged(bool changed) {
     // The rows were already replaced; a reset tells the views so.
     if (changed) {

@@ -34,6 +34,7 @@ public:
 
     virtual std::span<const lists::Column> tableColumns() const = 0;
     virtual const lists::SortKeys& sortKeys() const = 0;
+    lists::Cell cell(std::size_t row, lists::ColumnId column) const { return cellAt(row, column); }
     lists::ColumnId columnAt(int section) const { return tableColumns()[static_cast<std::size_t>(section)].id; }
     int sectionOf(lists::ColumnId column) const;
 
@@ -55,6 +56,9 @@ public:
     explicit RecordTableModel(lists::RecordList& list, QObject* parent = nullptr);
 
     lists::RecordList& list() const { return list_; }
+    // Adds the group shading of mode "Duplicates": every other group of
+    // identical records on the alternate base colour.
+    QVariant data(const QModelIndex& index, int role) const override;
     std::span<const lists::Column> tableColumns() const override { return lists::columns(list_.kind()); }
     const lists::SortKeys& sortKeys() const override { return list_.sortKeys(); }
 
@@ -80,7 +84,7 @@ public:
     explicit UserTableModel(lists::RecordKind userKind, QObject* parent = nullptr);
 
     const lists::UserList& users() const { return users_; }
-    std::span<const lists::Column> tableColumns() const override { return lists::userColumns(users_.kind()); }
+    std::span<const lists::Column> tableColumns() const override { return users_.columns(); }
     const lists::SortKeys& sortKeys() const override { return users_.sortKeys(); }
 
     void setUsers(const lists::Users& users);

@@ -1,7 +1,9 @@
 // The list of one record kind: RecordList over the records of an SVDFile.
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
+#include "lists/Duplicates.h"
 #include "lists/RecordList.h"
 #include "lists/RecordTraits.h"
 #include "lists/TextMatching.h"
@@ -22,6 +24,7 @@ public:
         model_ = std::move(model);
         resetState();
         rows_.clear();
+        groups_.clear();
         recompute();
     }
     const std::shared_ptr<document::Model>& document() const override { return model_; }
@@ -37,6 +40,12 @@ public:
         if (row >= rows_.size() || file() == nullptr) return {};
         return Traits::cell(*rows_[row], column, *file());
     }
+
+    std::optional<std::int64_t> duplicateGroupAt(std::size_t row) const override {
+        if (mode() != DependencyMode::duplicates || row >= rows_.size()) return std::nullopt;
+        return groupOf(*rows_[row]);
+    }
+    bool alternateGroupAt(std::size_t row) const override { return row < shaded_.size() && shaded_[row]; }
 
     std::vector<std::size_t> selectedRows() const override {
         std::vector<std::size_t> rows;
@@ -82,6 +91,12 @@ public:
     }
 
     std::size_t selectionSize() const override { return model_ ? Traits::selected(*model_).size() : 0; }
+    std::vector<std::int64_t> selectedOrderNrs() const override {
+        std::vector<std::int64_t> numbers;
+        if (!model_) return numbers;
+        for (const Record* record : Traits::selected(*model_)) numbers.push_back(record->orderNr());
+        return numbers;
+    }
 
     Users users(bool includeLiveSetRegistrations) const override {
         Users users;
@@ -92,9 +107,11 @@ public:
                 if (registrations.insert(registration).second) users.registrations.push_back(registration);
             }
         };
+        std::unordered_set<const svd::SVDRegistration*> direct;
         for (const std::size_t row : selectedRows()) {
             const Record& record = *rows_[row];
             addRegistrations(Traits::registrationUsers(record));
+            for (const auto* registration : Traits::registrationUsers(record)) direct.insert(registration);
             for (const svd::SVDLiveSet* liveSet : Traits::liveSetUsers(record)) {
                 if (liveSets.insert(liveSet).second) users.liveSets.push_back(liveSet);
                 if (includeLiveSetRegistrations) addRegistrations(liveSet->registrations());
@@ -102,6 +119,11 @@ public:
         }
         document::sortByOrderNr(users.registrations);
         document::sortByOrderNr(users.liveSets);
+        users.includesLiveSetRegistrations = includeLiveSetRegistrations && Traits::kind == RecordKind::tone;
+        if (users.includesLiveSetRegistrations) {
+            std::copy_if(users.registrations.begin(), users.registrations.end(), std::back_inserter(users.onlyViaLiveSets),
+                         [&direct](const svd::SVDRegistration* registration) { return !direct.contains(registration); });
+        }
         return users;
     }
 
@@ -130,15 +152,72 @@ protected:
                 return !name || !pattern.matches(*name);
             });
         }
-        sortByKeys(records, sortKeys(), compareColumn);
+        sortShown(records);
         if (records == rows_) return false;
         rows_ = std::move(records);
+        shadeGroups();
         return true;
     }
 
-    std::vector<std::size_t> sortRows() override { return sortByKeys(rows_, sortKeys(), compareColumn); }
+    std::vector<std::size_t> sortRows() override {
+        std::vector<std::size_t> moved = sortShown(rows_);
+        shadeGroups();
+        return moved;
+    }
 
 private:
+    std::vector<std::size_t> sortShown(Records& records) {
+        if (mode() != DependencyMode::duplicates) return sortByKeys(records, sortKeys(), compareColumn);
+        // The members of a group share every name, so the name keys order
+        // whole groups; an order-number key turns the order of the groups
+        // and of their members.
+        SortKeys nameKeys;
+        std::copy_if(sortKeys().begin(), sortKeys().end(), std::back_inserter(nameKeys),
+                     [](const SortKey& key) { return key.column != ColumnId::orderNr; });
+        const auto orderKey = std::find_if(sortKeys().begin(), sortKeys().end(),
+                                           [](const SortKey& key) { return key.column == ColumnId::orderNr; });
+        const bool descending = orderKey != sortKeys().end() && !orderKey->ascending;
+        return sortItems(records, [&](const Record* a, const Record* b) {
+            if (const int byKeys = compareByKeys(nameKeys, a, b, compareColumn); byKeys != 0) return byKeys < 0;
+            const std::int64_t groupA = *groupOf(*a);
+            const std::int64_t groupB = *groupOf(*b);
+            if (groupA != groupB) return descending ? groupA > groupB : groupA < groupB;
+            return descending ? a->orderNr() > b->orderNr() : a->orderNr() < b->orderNr();
+        });
+    }
+
+    // Alternating shading of the groups as they stand in the shown rows.
+    void shadeGroups() {
+        shaded_.clear();
+        if (mode() != DependencyMode::duplicates) return;
+        shaded_.reserve(rows_.size());
+        bool shade = false;
+        for (std::size_t row = 0; row < rows_.size(); ++row) {
+            if (row > 0 && groupOf(*rows_[row]) != groupOf(*rows_[row - 1])) shade = !shade;
+            shaded_.push_back(shade);
+        }
+    }
+
+    // The first order number of the record's group of identical records.
+    std::optional<std::int64_t> groupOf(const Record& record) const {
+        const auto& groups = duplicateGroupsOfKind();
+        const auto index = static_cast<std::size_t>(record.orderNr() - 1);
+        if (index >= groups.size() || !groups[index]) return std::nullopt;
+        return static_cast<std::int64_t>(*groups[index]) + 1;
+    }
+
+    // Found once per document, when first needed.
+    const std::vector<std::optional<std::size_t>>& duplicateGroupsOfKind() const {
+        if (groups_.empty() && file() != nullptr && !Traits::all(*file()).empty()) {
+            const auto& all = Traits::all(*file());
+            std::vector<std::span<const std::uint8_t>> bytes;
+            bytes.reserve(all.size());
+            for (const Record& record : all) bytes.push_back(record.bytes());
+            groups_ = duplicateGroups(bytes);
+        }
+        return groups_;
+    }
+
     static int compareColumn(ColumnId column, const Record* a, const Record* b) {
         return compareSortValues(sortValue(*a, column), sortValue(*b, column));
     }
@@ -155,6 +234,7 @@ private:
         for (const Record& record : all) {
             const bool admit = [&] {
                 if (mode() == DependencyMode::all) return true;
+                if (mode() == DependencyMode::duplicates) return groupOf(record).has_value();
                 const std::optional<bool> used = Traits::inUse(record);
                 return used.has_value() && *used == (mode() == DependencyMode::inUse);
             }();
@@ -165,6 +245,8 @@ private:
 
     std::shared_ptr<document::Model> model_;
     Records rows_;
+    std::vector<bool> shaded_;
+    mutable std::vector<std::optional<std::size_t>> groups_;
 };
 
 }  // namespace

@@ -5,7 +5,10 @@
 //
 // The shown rows are always the records of the kind that the mode admits
 // (over the whole kind) and that match every non-empty search text. Nothing
-// else is remembered between mode changes and searches.
+// else is remembered between mode changes and searches. In mode "Duplicates"
+// each group of identical records stands together: the sort keys order the
+// groups (whose members share every name), then the group's first order
+// number, then the order number.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +28,11 @@ namespace lists {
 struct Users {
     std::vector<const svd::SVDRegistration*> registrations;
     std::vector<const svd::SVDLiveSet*> liveSets;
+    // Whether `registrations` include those of the live sets that play the
+    // selected tones; if so, the ones among them that reach the tones only
+    // through a live set, in order-number order.
+    bool includesLiveSetRegistrations = false;
+    std::vector<const svd::SVDRegistration*> onlyViaLiveSets;
 };
 
 class RecordList {
@@ -61,6 +69,13 @@ public:
     virtual std::int64_t orderNrAt(std::size_t row) const = 0;
     virtual Cell cell(std::size_t row, ColumnId column) const = 0;
 
+    // In mode "Duplicates": the first order number of the row's group of
+    // identical records; nothing in other modes.
+    virtual std::optional<std::int64_t> duplicateGroupAt(std::size_t row) const = 0;
+    // In mode "Duplicates": whether the row's group is the second, fourth...
+    // group of the shown rows, for alternating shading.
+    virtual bool alternateGroupAt(std::size_t row) const = 0;
+
     // The rows of the stored selection that are shown, ascending.
     virtual std::vector<std::size_t> selectedRows() const = 0;
     // Merges the rows the user has selected (in any order) into the stored
@@ -70,6 +85,8 @@ public:
     // answers the numbers that name no record of the kind.
     virtual std::vector<std::int64_t> selectOrderNrs(std::span<const std::int64_t> orderNrs) = 0;
     virtual std::size_t selectionSize() const = 0;
+    // The whole stored selection, shown or not, ascending.
+    virtual std::vector<std::int64_t> selectedOrderNrs() const = 0;
 
     // The users of the selected records that are shown. With
     // `includeLiveSetRegistrations`, a tone's users also include the

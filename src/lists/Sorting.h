@@ -28,19 +28,13 @@ SortKeys afterHeaderClick(const SortKeys& keys, ColumnId column);
 // Sorts `items` by `keys`, stably; `compare(column, a, b)` answers <0, 0 or >0
 // for the ascending order of a column. Answers where each item went: the new
 // position of the item that was at position i.
-template <typename Item, typename Compare>
-std::vector<std::size_t> sortByKeys(std::vector<Item>& items, const SortKeys& keys, Compare compare) {
+// Sorts `items` stably by `less(a, b)`; answers where each item went: the
+// new position of the item that was at position i.
+template <typename Item, typename Less>
+std::vector<std::size_t> sortItems(std::vector<Item>& items, Less less) {
     std::vector<std::size_t> order(items.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    if (!keys.empty()) {
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            for (const SortKey& key : keys) {
-                const int result = compare(key.column, items[a], items[b]);
-                if (result != 0) return key.ascending ? result < 0 : result > 0;
-            }
-            return false;
-        });
-    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return less(items[a], items[b]); });
     std::vector<Item> sorted;
     sorted.reserve(items.size());
     std::vector<std::size_t> newPosition(items.size());
@@ -50,6 +44,26 @@ std::vector<std::size_t> sortByKeys(std::vector<Item>& items, const SortKeys& ke
     }
     items = std::move(sorted);
     return newPosition;
+}
+
+// The answer of the first key whose column tells `a` and `b` apart: <0 when
+// `a` goes first, >0 when `b` does, 0 when no key tells them apart.
+template <typename Item, typename Compare>
+int compareByKeys(const SortKeys& keys, const Item& a, const Item& b, Compare compare) {
+    for (const SortKey& key : keys) {
+        const int result = compare(key.column, a, b);
+        if (result != 0) return key.ascending ? result : -result;
+    }
+    return 0;
+}
+
+// Sorts `items` by `keys`, stably; `compare(column, a, b)` answers <0, 0 or >0
+// for the ascending order of a column. Answers where each item went: the new
+// position of the item that was at position i.
+template <typename Item, typename Compare>
+std::vector<std::size_t> sortByKeys(std::vector<Item>& items, const SortKeys& keys, Compare compare) {
+    if (keys.empty()) return sortItems(items, [](const Item&, const Item&) { return false; });
+    return sortItems(items, [&](const Item& a, const Item& b) { return compareByKeys(keys, a, b, compare) < 0; });
 }
 
 }  // namespace lists

@@ -20,6 +20,7 @@ public:
     struct Row {
         std::int64_t orderNr;
         std::string_view name;
+        bool onlyViaLiveSet = false;  // a registration that reaches the record only through a live set
 
         friend bool operator==(const Row&, const Row&) = default;
     };
@@ -38,12 +39,16 @@ public:
     const SortKeys& sortKeys() const { return sortKeys_; }
 
     const std::vector<Row>& rows() const { return rows_; }
+    // The columns as the users stand: "Via live set" only while the
+    // registrations of live sets are included.
+    std::span<const Column> columns() const { return userColumns(kind_, showsVia_); }
     Cell cell(std::size_t row, ColumnId column) const;
 
 private:
     RecordKind kind_;
     SortKeys sortKeys_;
     std::vector<Row> rows_;
+    bool showsVia_ = false;
 };
 
 }  // namespace lists

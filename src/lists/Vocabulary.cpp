@@ -13,11 +13,12 @@ constexpr std::array<KindInfo, 3> kinds{{
     {RecordKind::tone, "tones", "tones", "tone", "Tones"},
 }};
 
-constexpr std::array<ModeInfo, 4> modes{{
+constexpr std::array<ModeInfo, 5> modes{{
     {DependencyMode::all, "all", "All"},
     {DependencyMode::selected, "selected", "Selected"},
     {DependencyMode::inUse, "in-use", "In use"},
     {DependencyMode::notInUse, "not-in-use", "Not in use"},
+    {DependencyMode::duplicates, "duplicates", "Duplicates"},
 }};
 
 constexpr Column orderColumn{ColumnId::orderNr, "orderNr", "#", "orderNr", "", 56};
@@ -51,6 +52,12 @@ constexpr std::array<Column, 5> toneColumns{{
 constexpr std::array<Column, 2> registrationUserColumns{{
     orderColumn,
     {ColumnId::name, "name", "Registration", "regName", "", 160},
+}};
+
+constexpr std::array<Column, 3> registrationUserColumnsVia{{
+    orderColumn,
+    {ColumnId::name, "name", "Registration", "regName", "", 160},
+    {ColumnId::part1, "viaLiveSet", "Via live set", "viaLiveSet", "", 90},
 }};
 
 constexpr std::array<Column, 2> liveSetUserColumns{{
@@ -103,9 +110,11 @@ const Column* findColumnBySortKey(RecordKind kind, std::string_view sortKey) {
     return found != all.end() ? &*found : nullptr;
 }
 
-std::span<const Column> userColumns(RecordKind kind) {
+std::span<const Column> userColumns(RecordKind kind, bool viaLiveSets) {
     switch (kind) {
-    case RecordKind::registration: return registrationUserColumns;
+    case RecordKind::registration:
+        if (viaLiveSets) return registrationUserColumnsVia;
+        return registrationUserColumns;
     case RecordKind::liveSet: return liveSetUserColumns;
     case RecordKind::tone: return toneUserColumns;
     }

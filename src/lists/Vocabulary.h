@@ -25,10 +25,12 @@ struct KindInfo {
 const KindInfo& kindInfo(RecordKind kind);
 std::optional<RecordKind> kindFromCliName(std::string_view name);
 
-// Which records of the kind a list admits before any search.
-enum class DependencyMode : std::uint8_t { all, selected, inUse, notInUse };
-inline constexpr std::array<DependencyMode, 4> allModes{DependencyMode::all, DependencyMode::selected,
-                                                        DependencyMode::inUse, DependencyMode::notInUse};
+// Which records of the kind a list admits before any search. "Duplicates":
+// the records whose bytes equal those of another record of the kind.
+enum class DependencyMode : std::uint8_t { all, selected, inUse, notInUse, duplicates };
+inline constexpr std::array<DependencyMode, 5> allModes{DependencyMode::all, DependencyMode::selected,
+                                                        DependencyMode::inUse, DependencyMode::notInUse,
+                                                        DependencyMode::duplicates};
 
 struct ModeInfo {
     DependencyMode mode;
@@ -65,8 +67,9 @@ const Column* findColumn(RecordKind kind, ColumnId id);
 const Column* findColumnBySortKey(RecordKind kind, std::string_view sortKey);
 
 // The columns of a table of users of `kind` ("Used by registrations"):
-// order number and name.
-std::span<const Column> userColumns(RecordKind kind);
+// order number and name; with `viaLiveSets`, registrations also say whether
+// they reach the used record only through a live set ("Via live set").
+std::span<const Column> userColumns(RecordKind kind, bool viaLiveSets = false);
 
 // The lists' only marking; the window maps these to the palette, svd-tool to
 // terminal attributes. The names are those of svd-tool list --json.

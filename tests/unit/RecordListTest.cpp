@@ -3,6 +3,8 @@
 #include <set>
 
 #include "TestFiles.h"
+#include "lists/Duplicates.h"
+#include "lists/Links.h"
 #include "lists/NameOrder.h"
 #include "lists/RecordList.h"
 #include "lists/UserList.h"
@@ -179,6 +181,7 @@ TEST(RecordList, ASearchThatMatchesNothingStaysEmptyUnderEveryMode) {
         EXPECT_EQ(list->rowCount(), 0u) << lists::modeInfo(mode).cliName;
     }
     // Emptying the field shows the mode's records again.
+    list->setMode(DependencyMode::notInUse);
     ASSERT_TRUE(list->setSearchText(lists::SearchField::name, ""));
     EXPECT_EQ(shown(*list), (V{5, 6}));
 }
@@ -552,3 +555,106 @@ TEST(Vocabulary, EachKindsColumnTableIsConsistent) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tones 1, 3 and 6 are the same "Bells", 2 and 5 the same "Pad"; 7 is a
+// "Bells" with other partials, 4 is alone.
+FileSpec duplicatesFixture() {
+    FileSpec backup;
+    const svdtest::ToneSpec bells{"Bells"};
+    const svdtest::ToneSpec pad{"Pad", {PartialSpec::pcmWave("17C"), PartialSpec::oscillator(2), PartialSpec::oscillator(0)}};
+    backup.tones = {bells, pad, bells, {"Lead"}, pad, bells,
+                    {"Bells", {PartialSpec::oscillator(1), PartialSpec::oscillator(0), PartialSpec::oscillator(0)}}};
+    backup.liveSets = {{"Stack", {PartSpec::tone(0), {}, {}, {}}}, {"Other", {PartSpec::tone(1), {}, {}, {}}}};
+    backup.registrations = {{"Show", 0, 1, PartSpec::tone(0)}, {"Show", 0, 1, PartSpec::tone(0)},
+                            {"Show", 0, 1, PartSpec::tone(1)}};
+    return backup;
+}
+
+std::vector<std::optional<std::int64_t>> groups(const lists::RecordList& list) {
+    std::vector<std::optional<std::int64_t>> result;
+    for (std::size_t row = 0; row < list.rowCount(); ++row) result.push_back(list.duplicateGroupAt(row));
+    return result;
+}
+
+}  // namespace
+
+TEST(RecordList, DuplicatesGroupIdenticalRecordsAndKeepGroupsTogetherUnderEverySort) {
+    const auto model = modelFor(duplicatesFixture());
+    const auto tones = listOf(RecordKind::tone, model);
+    EXPECT_TRUE(tones->offersMode(DependencyMode::duplicates));
+    EXPECT_EQ(tones->duplicateGroupAt(0), std::nullopt);  // only in mode "Duplicates"
+    ASSERT_TRUE(tones->setMode(DependencyMode::duplicates));
+    EXPECT_EQ(shown(*tones), (V{1, 3, 6, 2, 5}));
+    using G = std::vector<std::optional<std::int64_t>>;
+    EXPECT_EQ(groups(*tones), (G{1, 1, 1, 2, 2}));
+    std::vector<bool> shading;
+    for (std::size_t row = 0; row < tones->rowCount(); ++row) shading.push_back(tones->alternateGroupAt(row));
+    EXPECT_EQ(shading, (std::vector<bool>{false, false, false, true, true}));
+
+    // Name keys order whole groups; an order-number key turns groups and members.
+    tones->setSortKeys({{ColumnId::name, false}});
+    EXPECT_EQ(shown(*tones), (V{2, 5, 1, 3, 6}));
+    EXPECT_FALSE(tones->alternateGroupAt(0));
+    EXPECT_TRUE(tones->alternateGroupAt(2));
+    tones->setSortKeys({{ColumnId::orderNr, false}});
+    EXPECT_EQ(shown(*tones), (V{5, 2, 6, 3, 1}));
+    tones->setSortKeys({});
+
+    // A search narrows the mode; other modes show no groups.
+    tones->setSearchText(lists::SearchField::name, "pad");
+    EXPECT_EQ(shown(*tones), (V{2, 5}));
+    EXPECT_EQ(groups(*tones), (G{2, 2}));
+    tones->setMode(DependencyMode::all);
+    EXPECT_EQ(groups(*tones), (G{std::nullopt, std::nullopt}));
+
+    const auto regs = listOf(RecordKind::registration, model);
+    regs->setMode(DependencyMode::duplicates);
+    EXPECT_EQ(shown(*regs), (V{1, 2}));  // the third plays another solo tone
+    const auto lives = listOf(RecordKind::liveSet, model);
+    lives->setMode(DependencyMode::duplicates);
+    EXPECT_EQ(lives->rowCount(), 0u);  // no two live sets are alike
+}
+
+TEST(RecordList, DuplicateGroupsCompareTheWholeBytes) {
+    const std::vector<std::uint8_t> a{1, 2, 3}, b{1, 2, 3}, c{1, 2, 4}, d{1, 2}, e{1, 2, 3};
+    const std::vector<std::span<const std::uint8_t>> records{a, c, b, d, e, std::span<const std::uint8_t>(d)};
+    using G = std::vector<std::optional<std::size_t>>;
+    EXPECT_EQ(lists::duplicateGroups(records), (G{0, std::nullopt, 0, 3, 0, 3}));
+    EXPECT_TRUE(lists::duplicateGroups({}).empty());
+}
+
+TEST(RecordList, LinksLeadToTheLiveSetsAndTonesThePartsPlay) {
+    FileSpec backup = fixture();
+    backup.registrations.push_back({"Lost", 40, 0, PartSpec::tone(90), PartSpec::tone(5)});  // no live set 41, no tone 91
+    const auto model = modelFor(backup);
+    using lists::RecordLink;
+    struct Case {
+        RecordKind kind;
+        std::int64_t orderNr;
+        std::vector<RecordLink> links;
+    };
+    const Case cases[] = {
+        {RecordKind::registration, 1,
+         {{ColumnId::part1, RecordKind::liveSet, 1, "Grand Piano"},
+          {ColumnId::part2, RecordKind::liveSet, 3, "Strings"},
+          {ColumnId::part3, RecordKind::tone, 1, "Saw Lead"}}},  // the drum kit preset leads nowhere
+        {RecordKind::registration, 3,
+         {{ColumnId::part1, RecordKind::liveSet, 2, "INIT LIVESET"},
+          {ColumnId::part2, RecordKind::liveSet, 1, "Grand Piano"},
+          {ColumnId::part4, RecordKind::tone, 4, "INIT SYNTH"}}},
+        {RecordKind::registration, 6,
+         {{ColumnId::part2, RecordKind::liveSet, 1, "Grand Piano"}, {ColumnId::part4, RecordKind::tone, 6, "pad 1"}}},
+        {RecordKind::liveSet, 1,
+         {{ColumnId::part2, RecordKind::tone, 1, "Saw Lead"}, {ColumnId::part3, RecordKind::tone, 4, "INIT SYNTH"}}},
+        {RecordKind::liveSet, 5, {}},  // an organ preset
+        {RecordKind::tone, 1, {}},
+    };
+    for (const Case& c : cases) {
+        const auto list = listOf(c.kind, model);
+        const std::optional<std::size_t> row = list->rowOf(c.orderNr);
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(lists::linksOf(*list, *row), c.links) << lists::kindInfo(c.kind).singular << ' ' << c.orderNr;
+    }
+}

@@ -418,3 +418,23 @@ TEST_F(ToolTest, ListUsageErrorsAndUnknownNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ToolTest, ListDuplicatesGroupsIdenticalRecords) {
+    FileSpec backup = listFile();
+    backup.tones = {{"Kick Lead"}, {"Pad"}, {"Kick Lead"}, {"Pad"}, {"Kick Lead"}, {"Solo"}};
+    const std::string path = write("dups.svd", svdtest::writeSVD(backup));
+    const ToolRun result = run({"list", "tones", path, "--mode", "duplicates", "--json"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    std::vector<std::pair<std::int64_t, std::int64_t>> rows;
+    const json parsed = json::parse(result.out);  // kept: the loop runs over one of its members
+    for (const json& row : parsed["rows"]) rows.emplace_back(row["orderNr"], row["group"]);
+    EXPECT_EQ(rows, (std::vector<std::pair<std::int64_t, std::int64_t>>{{1, 1}, {3, 1}, {5, 1}, {2, 2}, {4, 2}}));
+    // No group in other modes; the text table shows the same rows.
+    EXPECT_FALSE(json::parse(run({"list", "tones", path, "--json"}).out)["rows"][0].contains("group"));
+    const ToolRun narrowed = run({"list", "tones", path, "--mode", "duplicates", "--name", "pad", "--csv"});
+    EXPECT_EQ(narrowed.out, "orderNr,name,partial1,partial2,partial3\r\n2,Pad,Saw,Saw,Saw\r\n4,Pad,Saw,Saw,Saw\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+// The shown list leaving a window: Copy on every table, File > Export
+// List… (CSV or JSON, as svd-tool list writes them), Print… and Export as
+// PDF….
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "gui/TableExport.h"
+
+class QMenu;
+class QPrinter;
+
+namespace app {
+
+class DocumentWindow;
+
+class ListOutput : public QObject {
+    Q_OBJECT
+public:
+    explicit ListOutput(DocumentWindow* window);
+
+    // Adds Export List…, Export as PDF…, Print Preview… and Print… to `file`.
+    void addActions(QMenu* file);
+
+    // Without dialogs: the shown list to `path`. Each answers an error
+    // message, empty on success.
+    QString exportShownList(const QString& path, gui::ExportFormat format) const;
+    QString printShownListToPdf(const QString& path) const;
+
+private:
+    void exportWithDialog();
+    void pdfWithDialog();
+    void printWithDialog();
+    void previewWithDialog();
+    // Paints the shown list on `printer`; answers the number of pages.
+    int print(QPrinter& printer) const;
+    QString suggestedName(const QString& suffix) const;
+
+    DocumentWindow* window_;
+};
+
+}  // namespace app

@@ -1,0 +1,183 @@
+#include "gui/ListPrinter.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPalette>
+#include <QPrinter>
+
+#include <algorithm>
+#include <vector>
+
+#include "gui/Palette.h"
+
+namespace gui {
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("gui::ListPrinter", text); }
+
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Paper is white whatever the screen's colour scheme: the cells keep their
+// markings, read against a light palette.
+QPalette paperPalette() {
+    QPalette palette;
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(0x30, 0x8C, 0xC6));
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x80, 0x80, 0x80));
+    return palette;
+}
+
+QFont bodyFont() {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPointSizeF(9);
+    return font;
+}
+
+// The measures of one page, in device pixels.
+struct Metrics {
+    int width = 0;
+    int height = 0;
+    int rowHeight = 0;
+    int titleHeight = 0;  // title and filter lines with the space under them
+    int footerHeight = 0;
+    int padding = 0;
+};
+
+Metrics measure(QPagedPaintDevice& device) {
+    Metrics metrics;
+    const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    metrics.width = page.width();
+    metrics.height = page.height();
+    const QFontMetrics body(bodyFont(), &device);
+    metrics.rowHeight = body.height() * 5 / 4;
+    metrics.padding = body.averageCharWidth() / 2;
+    QFont titleFont = bodyFont();
+    titleFont.setPointSizeF(12);
+    titleFont.setBold(true);
+    metrics.titleHeight = QFontMetrics(titleFont, &device).height() + body.height() + metrics.rowHeight / 2;
+    metrics.footerHeight = metrics.rowHeight * 3 / 2;
+    return metrics;
+}
+
+int rowsPerPage(const Metrics& metrics) {
+    // Title, the header row, the rows and the footer.
+    return std::max(1, (metrics.height - metrics.titleHeight - metrics.rowHeight - metrics.footerHeight) / metrics.rowHeight);
+}
+
+}  // namespace
+
+QString filterDescription(const lists::RecordList& list) {
+    QStringList searches;
+    for (const lists::Column& column : lists::columns(list.kind())) {
+        const std::optional<lists::SearchField> field = lists::searchFieldOf(column.id);
+        if (!field) continue;
+        const std::string& text = list.searchTexts()[static_cast<std::size_t>(*field)];
+        if (!text.empty()) searches << QStringLiteral("%1 “%2”").arg(fromView(column.title), fromUtf8(text));
+    }
+    QStringList parts;
+    if (!searches.isEmpty()) parts << tr("Search: %1").arg(searches.join(QStringLiteral(", ")));
+    if (list.mode() != lists::DependencyMode::all) {
+        parts << tr("Mode: %1").arg(fromView(lists::modeInfo(list.mode()).title));
+    }
+    return parts.isEmpty() ? tr("All records") : parts.join(QStringLiteral(" · "));
+}
+
+ListPrinter::ListPrinter(const lists::RecordList& list, QString fileName) : list_(list), fileName_(std::move(fileName)) {}
+
+QString ListPrinter::title() const {
+    return QStringLiteral("%1 — %2").arg(fileName_, fromView(lists::kindInfo(list_.kind()).title));
+}
+
+ListPrinter::Layout ListPrinter::layout(QPagedPaintDevice& device) const {
+    const int perPage = rowsPerPage(measure(device));
+    const auto rows = static_cast<int>(list_.rowCount());
+    return {perPage, std::max(1, (rows + perPage - 1) / perPage)};
+}
+
+int ListPrinter::print(QPrinter& printer) const {
+    const Metrics metrics = measure(printer);
+    const Layout pages = layout(printer);
+    QPainter painter;
+    if (!painter.begin(&printer)) return 0;
+    const QPalette palette = paperPalette();
+    const QFont body = bodyFont();
+    QFont bold = body;
+    bold.setBold(true);
+    QFont titleFont = body;
+    titleFont.setPointSizeF(12);
+    titleFont.setBold(true);
+    const QFontMetrics bodyMetrics(body, &printer);
+    const QFontMetrics boldMetrics(bold, &printer);
+
+    // The columns share the width in proportion to their widths on screen.
+    const auto columns = lists::columns(list_.kind());
+    int preferred = 0;
+    for (const lists::Column& column : columns) preferred += column.width;
+    std::vector<int> lefts;
+    std::vector<int> widths;
+    int left = 0;
+    for (const lists::Column& column : columns) {
+        const int width = metrics.width * column.width / preferred;
+        lefts.push_back(left);
+        widths.push_back(width);
+        left += width;
+    }
+    const auto cellRect = [&](std::size_t c, int top) {
+        return QRect(lefts[c] + metrics.padding, top, widths[c] - 2 * metrics.padding, metrics.rowHeight);
+    };
+
+    const QString title = this->title();
+    const QString filters = filterDescription(list_);
+    const int tableTop = metrics.titleHeight;
+    for (int page = 0; page < pages.pageCount; ++page) {
+        if (page > 0) printer.newPage();
+        painter.setPen(palette.color(QPalette::Text));
+        painter.setFont(titleFont);
+        painter.drawText(QRect(0, 0, metrics.width, metrics.titleHeight), Qt::AlignLeft | Qt::AlignTop, title);
+        painter.setFont(body);
+        painter.drawText(QRect(0, QFontMetrics(titleFont, &printer).height(), metrics.width, bodyMetrics.height()),
+                         Qt::AlignLeft | Qt::AlignTop, filters);
+
+        painter.setFont(bold);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const QRect rect = cellRect(c, tableTop);
+            painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
+                             boldMetrics.elidedText(fromView(columns[c].title), Qt::ElideRight, rect.width()));
+        }
+        painter.drawLine(0, tableTop + metrics.rowHeight, metrics.width, tableTop + metrics.rowHeight);
+
+        painter.setFont(body);
+        const std::size_t first = static_cast<std::size_t>(page) * static_cast<std::size_t>(pages.rowsPerPage);
+        const std::size_t last = std::min(list_.rowCount(), first + static_cast<std::size_t>(pages.rowsPerPage));
+        int top = tableTop + metrics.rowHeight;
+        for (std::size_t row = first; row < last; ++row, top += metrics.rowHeight) {
+            if (list_.alternateGroupAt(row)) {
+                painter.fillRect(QRect(0, top, metrics.width, metrics.rowHeight), groupShade(palette));
+            }
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                const lists::Cell cell = list_.cell(row, columns[c].id);
+                const QRect rect = cellRect(c, top);
+                painter.setPen(colorFor(cell.color, palette));
+                painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
+                                 bodyMetrics.elidedText(fromUtf8(cell.text), Qt::ElideRight, rect.width()));
+            }
+        }
+        if (first >= last && page == 0) {
+            painter.setPen(palette.color(QPalette::PlaceholderText));
+            painter.drawText(QRect(0, top, metrics.width, metrics.rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                             tr("No records"));
+        }
+        painter.setPen(palette.color(QPalette::Text));
+        painter.drawText(QRect(0, metrics.height - metrics.footerHeight, metrics.width, metrics.footerHeight),
+                         Qt::AlignHCenter | Qt::AlignBottom,
+                         tr("Page %1 of %2").arg(page + 1).arg(pages.pageCount));
+    }
+    painter.end();
+    return pages.pageCount;
+}
+
+}  // namespace gui

@@ -1,0 +1,43 @@
+// A list on paper: the shown rows of a RecordList as a paginated table, with
+// a title (the backup's name and the kind), the active search and mode, the
+// header repeated on every page, the cell colours as the table shows them on
+// a light background, the group shading of mode "Duplicates", and "Page N of
+// M" at the foot of each page.
+#pragma once
+
+#include <QString>
+
+#include "lists/RecordList.h"
+
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace gui {
+
+// "Search: Name “pad”, Upper “piano” · Mode: In use"; "All records" without either.
+QString filterDescription(const lists::RecordList& list);
+
+class ListPrinter {
+public:
+    // `list` must outlive the printer; `fileName` names the backup in the title.
+    ListPrinter(const lists::RecordList& list, QString fileName);
+
+    struct Layout {
+        int rowsPerPage = 0;
+        int pageCount = 0;
+    };
+    // How the rows fall onto the pages of `device`.
+    Layout layout(QPagedPaintDevice& device) const;
+
+    // Paints every page on `printer` (a PDF or a real printer); answers the
+    // number of pages, 0 when the printer could not be started.
+    int print(QPrinter& printer) const;
+
+    QString title() const;
+
+private:
+    const lists::RecordList& list_;
+    QString fileName_;
+};
+
+}  // namespace gui

@@ -1,0 +1,95 @@
+#include "gui/TableExport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QTableView>
+
+#include <algorithm>
+#include <sstream>
+
+#include "gui/TableModels.h"
+#include "lists/ListExport.h"
+
+namespace gui {
+
+namespace {
+
+QByteArray bytesOf(const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Catches Ctrl+C before the view copies only its current cell.
+class RowCopier : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->matches(QKeySequence::Copy)) return false;
+        event->accept();
+        if (event->type() == QEvent::KeyPress) copySelectedRows(static_cast<QTableView*>(watched));
+        return true;
+    }
+};
+
+}  // namespace
+
+std::vector<std::size_t> selectedRowsInOrder(const QTableView* view) {
+    std::vector<std::size_t> rows;
+    for (const QItemSelectionRange& range : view->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(static_cast<std::size_t>(row));
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+QMimeData* rowsMimeData(const ListTableModel& model, const std::vector<std::size_t>& rows) {
+    const lists::TableRows table{model.tableColumns(), rows,
+                                 [&model](std::size_t row, lists::ColumnId column) { return model.cell(row, column); }};
+    std::ostringstream tsv;
+    lists::writeTsv(table, tsv);
+    std::ostringstream csv;
+    lists::writeCsv(table, csv);
+    auto* data = new QMimeData;
+    data->setText(QString::fromUtf8(bytesOf(tsv.str())));
+    data->setData(QStringLiteral("text/csv"), bytesOf(csv.str()));
+    return data;
+}
+
+std::size_t copySelectedRows(const QTableView* view) {
+    const auto* model = qobject_cast<const ListTableModel*>(view->model());
+    if (model == nullptr) return 0;
+    const std::vector<std::size_t> rows = selectedRowsInOrder(view);
+    if (rows.empty()) return 0;
+    QApplication::clipboard()->setMimeData(rowsMimeData(*model, rows));
+    return rows.size();
+}
+
+void enableRowCopy(QTableView* view) { view->installEventFilter(new RowCopier(view)); }
+
+QString exportList(const lists::RecordList& list, const lists::Users& users, ExportFormat format, const QString& path) {
+    std::ostringstream text;
+    if (format == ExportFormat::csv) {
+        lists::writeCsv(list, text);
+    } else {
+        lists::writeJson(list, users, text);
+    }
+    // Written whole or not at all: an existing file is replaced only on success.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    const std::string bytes = text.str();
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+        !file.commit()) {
+        return file.errorString();
+    }
+    return {};
+}
+
+}  // namespace gui

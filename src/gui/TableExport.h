@@ -1,0 +1,38 @@
+// Rows of a list's tables leaving the program: Copy puts the selected rows
+// of any table on the clipboard (tab-separated text and text/csv, a header
+// line first, in the shown order); export writes a whole list as CSV or JSON.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+#include "lists/RecordList.h"
+
+class QMimeData;
+class QTableView;
+
+namespace gui {
+
+class ListTableModel;
+
+// The selected rows of `view`, in the shown order.
+std::vector<std::size_t> selectedRowsInOrder(const QTableView* view);
+
+// The rows of `model` as clipboard data: text/plain (tab-separated) and text/csv.
+QMimeData* rowsMimeData(const ListTableModel& model, const std::vector<std::size_t>& rows);
+
+// Puts the selected rows of `view` (over a ListTableModel) on the clipboard;
+// answers how many.
+std::size_t copySelectedRows(const QTableView* view);
+
+// Makes Ctrl+C on `view` copy its selected rows instead of the current cell.
+void enableRowCopy(QTableView* view);
+
+enum class ExportFormat { csv, json };
+
+// Writes the shown list (with `users` for JSON) to `path`; answers an error
+// message, empty on success.
+QString exportList(const lists::RecordList& list, const lists::Users& users, ExportFormat format, const QString& path);
+
+}  // namespace gui

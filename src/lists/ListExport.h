@@ -1,0 +1,39 @@
+// A list taken out of the program: the shown rows of a RecordList as CSV or
+// JSON (what svd-tool list --csv/--json prints and File > Export List…
+// writes), and any table's rows as tab-separated text or CSV for the
+// clipboard. The writers stream, so a long list never sits in memory twice.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <ostream>
+#include <span>
+
+#include "lists/RecordList.h"
+#include "lists/Vocabulary.h"
+
+namespace lists {
+
+// The shown rows with a header line of column keys, CRLF line ends.
+void writeCsv(const RecordList& list, std::ostream& out);
+
+// The shown rows with their cells and colours; for live sets and tones the
+// users of the shown selected records; in mode "Duplicates" each row's group.
+void writeJson(const RecordList& list, const Users& users, std::ostream& out);
+
+// Some rows of any table, for the clipboard: a header line of column titles,
+// then the rows in the order given.
+struct TableRows {
+    std::span<const Column> columns;
+    std::span<const std::size_t> rows;
+    std::function<Cell(std::size_t row, ColumnId column)> cell;
+};
+// Tab-separated; tabs and line breaks inside a cell become spaces. LF line ends.
+void writeTsv(const TableRows& table, std::ostream& out);
+// CSV with the titles as header, CRLF line ends.
+void writeCsv(const TableRows& table, std::ostream& out);
+
+// One CSV field: quoted when it holds a comma, a quote or a line break.
+std::string csvField(std::string_view text);
+
+}  // namespace lists

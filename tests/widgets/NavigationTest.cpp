@@ -1,0 +1,480 @@
+// Following links, Back and Forward, Copy, Export, PDF and the duplicates
+// mode on real widgets.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QTest>
+
+#include <sstream>
+
+#include "WidgetTestSupport.h"
+#include "app/Application.h"
+#include "app/DocumentWindow.h"
+#include "app/ListOutput.h"
+#include "app/Navigator.h"
+#include "cli/Tool.h"
+#include "gui/ListPage.h"
+#include "gui/ListPrinter.h"
+
+using namespace widgettest;
+using lists::RecordKind;
+using V = std::vector<std::int64_t>;
+
+class NavigationTest : public QObject {
+    Q_OBJECT
+
+private:
+    QPointer<app::DocumentWindow> window_;
+    std::shared_ptr<document::Model> document_;
+    QTemporaryDir dir_;
+    QString path_;
+
+    void open(const svdtest::FileSpec& backup = smallBackup()) {
+        path_ = writeFile(dir_, "test.svd", svdtest::writeSVD(backup));
+        QFile file(path_);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        document_ = std::make_shared<document::Model>();
+        document_->fileName = "test.svd";
+        document_->openedSVDFile =
+            std::make_unique<const svd::SVDFile>(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        window_ = new app::DocumentWindow;
+        window_->setDocument(document_, QFile::encodeName(path_));
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+    }
+    gui::ListPage* page(RecordKind kind) {
+        gui::ListPage* page = window_->page(kind);
+        window_->tabs()->setCurrentWidget(page);
+        return page;
+    }
+    template <typename Widget = QWidget>
+    static Widget* child(const QObject* parent, const char* name) {
+        auto* widget = parent->findChild<Widget*>(name);
+        if (widget == nullptr) qFatal("no widget named %s", name);
+        return widget;
+    }
+    static QTableView* table(const QWidget* page, const char* name = "recordTable") {
+        return child<QTableView>(page, name);
+    }
+    static void typeAndReturn(QLineEdit* field, const QString& text) {
+        field->setFocus();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    static QPoint rowCenter(QTableView* table, int row) {
+        table->scrollTo(table->model()->index(row, 1));
+        return table->visualRect(table->model()->index(row, 1)).center();
+    }
+    static void clickRows(QTableView* table, const std::vector<int>& rows) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, i == 0 ? Qt::NoModifier : Qt::ControlModifier,
+                              rowCenter(table, rows[i]));
+        }
+    }
+    // A double-click as a mouse makes it: a press and release, then the second press.
+    static void doubleClickRow(QTableView* table, int row) {
+        const QPoint point = rowCenter(table, row);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    }
+    static void clickHeader(QTableView* table, int section) {
+        QHeaderView* header = table->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+    }
+    static void clickMode(const QWidget* page, const char* name) {
+        QTest::mouseClick(child<QAbstractButton>(page, name), Qt::LeftButton);
+    }
+    static std::vector<int> selectedRows(const QTableView* table) {
+        std::vector<int> rows;
+        for (const QModelIndex& index : table->selectionModel()->selectedRows()) rows.push_back(index.row());
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    // The order numbers of the rows selected in `table`.
+    static V selectedOrderNrs(const QTableView* table) {
+        V numbers;
+        for (const int row : selectedRows(table)) numbers.push_back(table->model()->index(row, 0).data().toLongLong());
+        return numbers;
+    }
+    static QStringList menuTexts(const QMenu* menu) {
+        QStringList texts;
+        for (const QAction* action : menu->actions()) texts << (action->isSeparator() ? "-" : action->text());
+        return texts;
+    }
+    static QString fileText(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString("<unreadable>");
+    }
+    static std::string toolOutput(std::vector<std::string> args) {
+        args.insert(args.begin(), "svd-tool");
+        std::vector<const char*> argv;
+        for (const auto& arg : args) argv.push_back(arg.c_str());
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = cli::runTool(static_cast<int>(argv.size()), argv.data(), out, err);
+        if (status != 0) qWarning("svd-tool failed: %s", err.str().c_str());
+        return out.str();
+    }
+
+private slots:
+    void cleanup() { delete window_.data(); }
+
+    void aUserLeadsToItsRecordEvenWhenTheSearchHidesIt() {
+        open();
+        gui::ListPage* regs = page(RecordKind::registration);
+        typeAndReturn(child<QLineEdit>(regs, "nameSearchField"), "ballad");
+        QCOMPARE(shownOrderNrs(table(regs)), (V{2}));
+        gui::ListPage* lives = page(RecordKind::liveSet);
+        clickRows(table(lives), {2});  // Stack: Show's lower and Jam's upper part
+        QTableView* users = table(lives, "registrationUsersTable");
+        QCOMPARE(shownOrderNrs(users), (V{1, 4}));
+
+        doubleClickRow(users, 0);
+        QCOMPARE(window_->shownPage(), regs);
+        QCOMPARE(shownOrderNrs(table(regs)), (V{1, 2, 3, 4}));
+        QCOMPARE(child<QLineEdit>(regs, "nameSearchField")->text(), QString());
+        QCOMPARE(selectedOrderNrs(table(regs)), (V{1}));
+        QCOMPARE(table(regs)->currentIndex().row(), 0);
+        QVERIFY(table(regs)->hasFocus());
+        QVERIFY(window_->statusBar()->currentMessage().contains("cleared"));
+
+        // Return in a users table: the record shows already, nothing is cleared.
+        page(RecordKind::liveSet);
+        users->setFocus();
+        users->setCurrentIndex(users->model()->index(1, 0));
+        window_->statusBar()->clearMessage();
+        QTest::keyClick(users, Qt::Key_Return);
+        QCOMPARE(window_->shownPage(), regs);
+        QCOMPARE(selectedOrderNrs(table(regs)), (V{4}));
+        QCOMPARE(window_->statusBar()->currentMessage(), QString());
+
+        // A tone's users table of live sets leads to the live set.
+        gui::ListPage* tones = page(RecordKind::tone);
+        clickRows(table(tones), {0});  // Saw Lead: a layer of Grand Piano and of Stack
+        QTableView* liveSetUsers = table(tones, "liveSetUsersTable");
+        QCOMPARE(shownOrderNrs(liveSetUsers), (V{1, 3}));
+        doubleClickRow(liveSetUsers, 1);
+        QCOMPARE(window_->shownPage(), lives);
+        QCOMPARE(selectedOrderNrs(table(lives)), (V{3}));
+    }
+
+    void partsLeadToTheirLiveSetsAndTones() {
+        open();
+        gui::ListPage* regs = page(RecordKind::registration);
+        // Show: upper Grand Piano, lower Stack, solo Saw Lead, a drum kit preset.
+        std::unique_ptr<QMenu> menu(window_->navigator()->rowMenu(regs, 0, window_));
+        QCOMPARE(menuTexts(menu.get()), (QStringList{"Go to Live Set 'Grand Piano'", "Go to Live Set 'Stack'",
+                                                     "Go to Tone 'Saw Lead'", "-", "Copy"}));
+        menu->actions()[1]->trigger();
+        gui::ListPage* lives = page(RecordKind::liveSet);
+        QCOMPARE(window_->shownPage(), lives);
+        QCOMPARE(selectedOrderNrs(table(lives)), (V{3}));
+        // A live set offers its tone layers only; a tone offers nothing to follow.
+        std::unique_ptr<QMenu> liveMenu(window_->navigator()->rowMenu(lives, 0, window_));
+        QCOMPARE(menuTexts(liveMenu.get()), (QStringList{"Go to Tone 'Saw Lead'", "-", "Copy"}));
+        std::unique_ptr<QMenu> toneMenu(window_->navigator()->rowMenu(page(RecordKind::tone), 0, window_));
+        QCOMPARE(menuTexts(toneMenu.get()), (QStringList{"Copy"}));
+
+        // Ctrl+Enter follows the part of the focused cell: Jam's solo is Pad 10.
+        page(RecordKind::registration);
+        QTableView* regTable = table(regs);
+        regTable->setFocus();
+        regTable->setCurrentIndex(regTable->model()->index(3, 4));
+        QTest::keyClick(regTable, Qt::Key_Return, Qt::ControlModifier);
+        gui::ListPage* tones = window_->page(RecordKind::tone);
+        QCOMPARE(window_->shownPage(), tones);
+        QCOMPARE(selectedOrderNrs(table(tones)), (V{2}));
+        // On a preset nothing happens.
+        page(RecordKind::registration);
+        regTable->setFocus();
+        regTable->setCurrentIndex(regTable->model()->index(0, 5));
+        QTest::keyClick(regTable, Qt::Key_Enter, Qt::ControlModifier);
+        QCOMPARE(window_->shownPage(), regs);
+    }
+
+    void backAndForwardRestoreTabSelectionSearchModeAndScroll() {
+        open(svdtest::fullSizeFile());
+        gui::ListPage* tones = page(RecordKind::tone);
+        QTableView* toneTable = table(tones);
+        clickMode(tones, "modeInUse");
+        typeAndReturn(child<QLineEdit>(tones, "nameSearchField"), "1");
+        QVERIFY(toneTable->model()->rowCount() > 100);
+        clickRows(toneTable, {40, 41});
+        toneTable->verticalScrollBar()->setValue(toneTable->verticalScrollBar()->maximum() / 2);
+        const gui::PageState before = tones->state();
+        QVERIFY(before.scrollY > 0);
+        QCOMPARE(before.selection.size(), std::size_t{2});
+
+        QTableView* users = table(tones, "registrationUsersTable");
+        QVERIFY(users->model()->rowCount() > 0);
+        const std::int64_t user = users->model()->index(0, 0).data().toLongLong();
+        doubleClickRow(users, 0);
+        gui::ListPage* regs = window_->page(RecordKind::registration);
+        QCOMPARE(window_->shownPage(), regs);
+        QCOMPARE(selectedOrderNrs(table(regs)), (V{user}));
+        // Change the registrations before going back.
+        typeAndReturn(child<QLineEdit>(regs, "nameSearchField"), "e");
+        const gui::PageState there = regs->state();
+
+        QVERIFY(window_->navigator()->backAction()->isEnabled());
+        QTest::keyClick(window_, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(window_->shownPage(), tones);
+        QVERIFY(tones->state() == before);
+        QVERIFY(child<QAbstractButton>(tones, "modeInUse")->isChecked());
+        QCOMPARE(child<QLineEdit>(tones, "nameSearchField")->text(), QString("1"));
+        QCOMPARE(selectedRows(toneTable), (std::vector<int>{40, 41}));
+        QCOMPARE(toneTable->verticalScrollBar()->value(), before.scrollY);
+        QVERIFY(!window_->navigator()->backAction()->isEnabled());
+
+        QTest::keyClick(window_, Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(window_->shownPage(), regs);
+        QVERIFY(regs->state() == there);
+        QCOMPARE(child<QLineEdit>(regs, "nameSearchField")->text(), QString("e"));
+
+        // The mouse's back button goes back too.
+        QTest::mouseClick(table(regs)->viewport(), Qt::BackButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(window_->shownPage(), tones);
+        QVERIFY(tones->state() == before);
+        QVERIFY(window_->navigator()->forwardAction()->isEnabled());
+        // So does the Forward button beside the tabs.
+        auto* bar = child<QToolBar>(window_, "navigationToolBar");
+        QTest::mouseClick(bar->widgetForAction(window_->navigator()->forwardAction()), Qt::LeftButton);
+        QCOMPARE(window_->shownPage(), regs);
+        QVERIFY(regs->state() == there);
+    }
+
+    void copyPutsTheSelectedRowsInShownOrderOnTheClipboard() {
+        open();
+        gui::ListPage* tones = page(RecordKind::tone);
+        QTableView* toneTable = table(tones);
+        clickHeader(toneTable, 1);  // by name: Bells, Brass, INIT SYNTH, Pad 2, Pad 10, Saw Lead
+        clickRows(toneTable, {5, 0, 3});
+        toneTable->setFocus();
+        QApplication::clipboard()->clear();
+        QTest::keyClick(toneTable, Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QVERIFY(data != nullptr);
+        QCOMPARE(data->text(), QString("#\tName\tPartial 1\tPartial 2\tPartial 3\n"
+                                       "5\tBells\tSaw\tSaw\tSaw\n"
+                                       "3\tPad 2\tSaw\tSaw\tSaw\n"
+                                       "1\tSaw Lead\tSaw\tJD Fat Saw\tSuperSaw\n"));
+        QCOMPARE(QString::fromUtf8(data->data("text/csv")).section("\r\n", 0, 1),
+                 QString("#,Name,Partial 1,Partial 2,Partial 3\r\n5,Bells,Saw,Saw,Saw"));
+
+        // A users table copies its own rows.
+        gui::ListPage* lives = page(RecordKind::liveSet);
+        clickRows(table(lives), {1});
+        QTableView* users = table(lives, "registrationUsersTable");
+        users->selectAll();
+        users->setFocus();
+        QTest::keyClick(users, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("#\tRegistration\n2\tBallad\n"));
+    }
+
+    void exportWritesWhatSvdToolListPrints() {
+        svdtest::FileSpec backup = smallBackup();
+        backup.tones.push_back(backup.tones[4]);  // a second Bells
+        open(backup);
+        app::ListOutput* output = window_->output();
+        const auto compare = [&](const std::vector<std::string>& args) {
+            for (const auto& [format, flag] :
+                 {std::pair{gui::ExportFormat::csv, "--csv"}, std::pair{gui::ExportFormat::json, "--json"}}) {
+                const QString file = dir_.filePath(format == gui::ExportFormat::csv ? "out.csv" : "out.json");
+                QCOMPARE(output->exportShownList(file, format), QString());
+                std::vector<std::string> full = args;
+                full.push_back(flag);
+                const QString expected = QString::fromStdString(toolOutput(full));
+                QVERIFY(!expected.isEmpty());
+                QCOMPARE(fileText(file), expected);
+            }
+        };
+        // Tones: selection, name sort, mode, search, and the live sets' registrations.
+        gui::ListPage* tones = page(RecordKind::tone);
+        clickRows(table(tones), {0, 1});
+        clickHeader(table(tones), 1);
+        clickMode(tones, "modeInUse");
+        typeAndReturn(child<QLineEdit>(tones, "nameSearchField"), "a");
+        child<QCheckBox>(tones, "includeLiveSetRegistrations")->setChecked(true);
+        compare({"list", "tones", path_.toStdString(), "--select", "1,2", "--sort", "toneName", "--mode", "in-use",
+                 "--name", "a", "--via-live-sets"});
+        // Duplicates under the same sort.
+        clickMode(tones, "modeDuplicates");
+        child<QLineEdit>(tones, "nameSearchField")->clear();
+        QTest::keyClick(child<QLineEdit>(tones, "nameSearchField"), Qt::Key_Return);
+        compare({"list", "tones", path_.toStdString(), "--select", "1,2", "--sort", "toneName", "--mode",
+                 "duplicates", "--via-live-sets"});
+        // Registrations: two sort keys, the newest descending.
+        gui::ListPage* regs = page(RecordKind::registration);
+        clickHeader(table(regs), 1);
+        clickHeader(table(regs), 2);
+        clickHeader(table(regs), 2);
+        compare({"list", "registrations", path_.toStdString(), "--sort", "-upperName,regName"});
+        // Live sets in mode "Selected".
+        gui::ListPage* lives = page(RecordKind::liveSet);
+        clickRows(table(lives), {1, 2});
+        clickMode(lives, "modeSelected");
+        compare({"list", "live-sets", path_.toStdString(), "--select", "2,3", "--mode", "selected"});
+    }
+
+    void duplicatesModeGroupsIdenticalRecordsWithShading() {
+        svdtest::FileSpec backup = smallBackup();
+        backup.tones.push_back(backup.tones[1]);  // tone 7: a second Pad 10
+        backup.tones.push_back(backup.tones[4]);  // tone 8: a second Bells
+        backup.tones.push_back(backup.tones[1]);  // tone 9: a third Pad 10
+        open(backup);
+        gui::ListPage* tones = page(RecordKind::tone);
+        QTableView* toneTable = table(tones);
+        clickMode(tones, "modeDuplicates");
+        QVERIFY(child<QAbstractButton>(tones, "modeDuplicates")->isChecked());
+        QCOMPARE(shownOrderNrs(toneTable), (V{2, 7, 9, 5, 8}));
+        const auto background = [&](int row) {
+            return toneTable->model()->index(row, 1).data(Qt::BackgroundRole).value<QBrush>().color();
+        };
+        QCOMPARE(background(0), background(2));
+        QVERIFY(background(2) != background(3));
+        QCOMPARE(background(3), background(4));
+        typeAndReturn(child<QLineEdit>(tones, "nameSearchField"), "bells");
+        QCOMPARE(shownOrderNrs(toneTable), (V{5, 8}));
+        clickMode(tones, "modeAll");
+        QCOMPARE(shownOrderNrs(toneTable), (V{5, 8}));
+        QVERIFY(!toneTable->model()->index(0, 1).data(Qt::BackgroundRole).isValid());
+    }
+
+    void theStatusBarCountsTheRowsAndAnEmptyTableSaysWhy() {
+        open();
+        gui::ListPage* tones = page(RecordKind::tone);
+        auto* status = child<QLabel>(window_, "listStatus");
+        QCOMPARE(status->text(), QString("JUPITER-80 · 6 of 6 shown"));
+        auto* empty = child<QLabel>(table(tones)->viewport(), "emptyListMessage");
+        QVERIFY(!empty->isVisible());
+        clickMode(tones, "modeInUse");
+        typeAndReturn(child<QLineEdit>(tones, "part1SearchField"), "no such partial");
+        QCOMPARE(status->text(), QString("JUPITER-80 · 0 of 6 shown"));
+        QVERIFY(empty->isVisible());
+        QCOMPARE(empty->text(), QString("No records match"));
+        QCOMPARE(empty->geometry(), table(tones)->viewport()->rect());
+
+        // Clear Filters empties every field and returns to "All".
+        QTest::keyClick(window_, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(child<QLineEdit>(tones, "part1SearchField")->text(), QString());
+        QVERIFY(child<QAbstractButton>(tones, "modeAll")->isChecked());
+        QCOMPARE(shownOrderNrs(table(tones)), (V{1, 2, 3, 4, 5, 6}));
+        QVERIFY(!empty->isVisible());
+        QCOMPARE(status->text(), QString("JUPITER-80 · 6 of 6 shown"));
+
+        clickMode(tones, "modeSelected");
+        QCOMPARE(empty->text(), QString("No records selected"));
+        page(RecordKind::liveSet);
+        QCOMPARE(status->text(), QString("JUPITER-80 · 4 of 4 shown"));
+        cleanup();
+        open(smallBackup("JP50"));
+        QVERIFY(child<QLabel>(window_, "listStatus")->text().startsWith("JUPITER-50 · "));
+    }
+
+    void registrationsReachedOnlyThroughALiveSetAreMarked() {
+        open();
+        gui::ListPage* tones = page(RecordKind::tone);
+        clickRows(table(tones), {0});  // Saw Lead: Show's solo; a layer of Grand Piano and Stack
+        QTableView* users = table(tones, "registrationUsersTable");
+        QCOMPARE(users->model()->columnCount(), 2);
+        QCOMPARE(shownOrderNrs(users), (V{1}));
+        child<QCheckBox>(tones, "includeLiveSetRegistrations")->setChecked(true);
+        // Jam plays Stack as its upper part and the tone nowhere itself.
+        QCOMPARE(shownOrderNrs(users), (V{1, 4}));
+        QCOMPARE(users->model()->columnCount(), 3);
+        QCOMPARE(users->model()->headerData(2, Qt::Horizontal).toString(), QString("Via live set"));
+        QCOMPARE(users->model()->index(0, 2).data().toString(), QString());
+        QCOMPARE(users->model()->index(1, 2).data().toString(), QString("Yes"));
+        clickHeader(users, 2);
+        QCOMPARE(shownOrderNrs(users), (V{1, 4}));
+        clickHeader(users, 2);
+        QCOMPARE(shownOrderNrs(users), (V{4, 1}));
+        child<QCheckBox>(tones, "includeLiveSetRegistrations")->setChecked(false);
+        QCOMPARE(users->model()->columnCount(), 2);
+        QCOMPARE(shownOrderNrs(users), (V{1}));
+    }
+
+    void windowsOfSameNamedFilesNameTheirFolders() {
+        app::Application application(dir_.filePath("recently-used.xbel"));
+        application.setWarningPresenter([](const QString& title, const QString& text) {
+            qWarning("%s: %s", qPrintable(title), qPrintable(text));
+        });
+        application.start();
+        QVERIFY(QDir(dir_.path()).mkpath("gig/live") && QDir(dir_.path()).mkpath("studio"));
+        const auto bytes = svdtest::writeSVD(smallBackup());
+        for (const char* name : {"gig/live/set.svd", "studio/set.svd", "studio/other.svd"}) {
+            application.openFile(writeFile(dir_, name, bytes));
+            QTRY_VERIFY(!application.isOpening());
+        }
+        QStringList titles;
+        for (const app::DocumentWindow* window : application.windows()) titles << window->windowTitle();
+        QCOMPARE(titles, (QStringList{"set.svd — live", "set.svd — studio", "other.svd"}));
+        delete application.windows()[0];
+        QCOMPARE(application.windows()[0]->windowTitle(), QString("set.svd"));
+        QApplication::closeAllWindows();
+    }
+
+    void aWindowIsUsableAt800PixelsWide() {
+        open();
+        window_->resize(800, 600);
+        QCOMPARE(window_->width(), 800);
+        for (const RecordKind kind : lists::allKinds) {
+            gui::ListPage* shown = page(kind);
+            QTest::qWait(0);  // the layouts of the newly shown tab
+            const char* name = lists::kindInfo(kind).cliName.data();
+            for (auto* button : child<QWidget>(shown, "modeButtons")->findChildren<QAbstractButton*>()) {
+                QVERIFY2(button->width() >= button->sizeHint().width(), name);  // every mode reads in full
+            }
+            for (auto* field : child<QWidget>(shown, "filterRow")->findChildren<QLineEdit*>()) {
+                QVERIFY2(field->width() >= 80, name);
+            }
+            QVERIFY2(table(shown)->width() >= 400, name);
+        }
+    }
+
+    void aPdfOfTheFullSizeRegistrationsHasAPageForEveryScreenfulOfRows() {
+        open(svdtest::fullSizeFile());
+        gui::ListPage* regs = page(RecordKind::registration);
+        QCOMPARE(regs->list().rowCount(), std::size_t{2560});
+        const QString pdf = dir_.filePath("registrations.pdf");
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(window_->output()->printShownListToPdf(pdf), QString());
+        const qint64 elapsed = timer.elapsed();
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const gui::ListPrinter::Layout layout = gui::ListPrinter(regs->list(), "test.svd").layout(printer);
+        QVERIFY(layout.rowsPerPage >= 40);  // A4 or Letter at 9 points
+        QCOMPARE(layout.pageCount, (2560 + layout.rowsPerPage - 1) / layout.rowsPerPage);
+        qInfo("2560 registrations: %d pages of %d rows (%s), written in %lld ms", layout.pageCount, layout.rowsPerPage,
+              qPrintable(printer.pageLayout().pageSize().name()), static_cast<long long>(elapsed));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(static_cast<int>(bytes.count("/Type /Page\n")) + static_cast<int>(bytes.count("/Type /Page\r")),
+                 layout.pageCount);
+    }
+};
+
+QTEST_MAIN(NavigationTest)
+#include "NavigationTest.moc"
