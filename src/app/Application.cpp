@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDateTime>
 #include <QMessageBox>
+#include <QSettings>
 #include <QFutureWatcher>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -19,6 +21,7 @@
 #include "app/CompareWindow.h"
 #include "app/DocumentWindow.h"
 #include "desktop/FileUri.h"
+#include "library/Library.h"
 #include "app/WindowTitles.h"
 #include "svd/SVDFileLoader.h"
 
@@ -98,6 +101,9 @@ DocumentWindow* Application::newWindow() {
     QMenu* windowMenu = window->menuBar()->addMenu(tr("&Window"));
     windowMenu->setObjectName("windowMenu");
     connect(windowMenu, &QMenu::aboutToShow, this, [this, window, windowMenu] { fillWindowMenu(window, windowMenu); });
+    QMenu* help = window->menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("&Keyboard Shortcuts"), this, [window] { showShortcuts(window); });
+    help->addAction(tr("&About SVD Browser"), this, [window] { showAbout(window); });
     windows_.append(window);
     return window;
 }
@@ -315,7 +321,13 @@ void Application::finish(const std::shared_ptr<Request>& request) {
 void Application::fillRecentMenu(QMenu* menu) {
     constexpr std::size_t shown = 12;
     menu->clear();
-    const std::vector<desktop::RecentDocument> documents = recentDocuments_.recentDocuments();
+    // "Clear Menu" hides the files used before it was chosen; the desktop's
+    // shared list itself, which other programs read, stays as it is.
+    const QDateTime clearedAt = QSettings().value(QStringLiteral("recent/clearedAt")).toDateTime();
+    std::vector<desktop::RecentDocument> documents = recentDocuments_.recentDocuments();
+    std::erase_if(documents, [&](const desktop::RecentDocument& document) {
+        return clearedAt.isValid() && document.modified <= clearedAt;
+    });
     for (std::size_t i = 0; i < documents.size() && i < shown; ++i) {
         const QByteArray path = documents[i].localPath;
         QAction* action = menu->addAction(QFileInfo(documents[i].path).fileName(), this,
@@ -325,7 +337,44 @@ void Application::fillRecentMenu(QMenu* menu) {
         // A file that has gone since is listed, but cannot be chosen.
         action->setEnabled(::access(path.constData(), F_OK) == 0);
     }
-    if (menu->isEmpty()) menu->addAction(tr("No recent backups"))->setEnabled(false);
+    if (menu->isEmpty()) {
+        menu->addAction(tr("No recent backups"))->setEnabled(false);
+        return;
+    }
+    menu->addSeparator();
+    QAction* clear = menu->addAction(tr("&Clear Menu"), this, [] {
+        QSettings().setValue(QStringLiteral("recent/clearedAt"), QDateTime::currentDateTimeUtc());
+    });
+    clear->setObjectName("clearRecentAction");
+}
+
+void Application::showAbout(QWidget* parent) {
+    QMessageBox::about(
+        parent, tr("About SVD Browser"),
+        tr("<h3>SVD Browser %1</h3>"
+           "<p>Browse the backup files (.svd) of the Roland JUPITER-80 and JUPITER-50: which model wrote a "
+           "backup, its registrations, live sets and tones, and which records use which.</p>"
+           "<p>Licence: not yet chosen; all rights reserved by its authors.</p>"
+           "<p>The backup library lives in <tt>%2</tt>.</p>")
+            .arg(QCoreApplication::applicationVersion().toHtmlEscaped(),
+                 QString::fromStdString(library::defaultLibraryPath().string()).toHtmlEscaped()));
+}
+
+void Application::showShortcuts(QWidget* parent) {
+    QMessageBox::information(parent, tr("Keyboard Shortcuts"),
+                             tr("Ctrl+O\tOpen a backup\n"
+                                "Ctrl+D\tCompare with another backup\n"
+                                "Ctrl+F\tSearch names in the shown tab\n"
+                                "Ctrl+L\tGo to an order number\n"
+                                "Ctrl+Shift+F\tClear the filters of the shown tab\n"
+                                "Alt+1, Alt+2, Alt+3\tRegistrations, live sets, tones\n"
+                                "Alt+Left, Alt+Right\tBack, Forward\n"
+                                "Ctrl+C\tCopy the selected rows\n"
+                                "Ctrl+E\tExport the shown list\n"
+                                "Ctrl+P\tPrint the shown list\n"
+                                "Escape\tClear a search field\n"
+                                "Ctrl+W\tClose the window\n"
+                                "Ctrl+Q\tQuit"));
 }
 
 }  // namespace app

@@ -91,6 +91,8 @@ private:
     void showCompare(std::shared_ptr<document::Model> a, const QByteArray& pathA, std::shared_ptr<document::Model> b,
                      const QByteArray& pathB);
     void fillWindowMenu(DocumentWindow* window, QMenu* menu);
+    static void showAbout(QWidget* parent);
+    static void showShortcuts(QWidget* parent);
     void bringForward(DocumentWindow* window);
     void finish(const std::shared_ptr<Request>& request);
     QString runOpenDialog();

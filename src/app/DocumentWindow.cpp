@@ -1,6 +1,12 @@
 #include "app/DocumentWindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QSettings>
+#include <QTableView>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -15,6 +21,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -48,7 +56,6 @@ DocumentWindow::DocumentWindow(QWidget* parent) : QMainWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
     setWindowTitle(tr(emptyWindowTitle));
-    resize(1180, 720);
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("listTabs");
@@ -81,6 +88,41 @@ DocumentWindow::DocumentWindow(QWidget* parent) : QMainWindow(parent) {
     navigator_ = new Navigator(this);
     output_ = new ListOutput(this);
     aids_ = new ListAids(this);
+    restoreSettings();
+}
+
+void DocumentWindow::restoreSettings() {
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("documentWindow"));
+    if (!restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray())) {
+        // The first window fits the screen it opens on, with room to spare.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const QSize available = screen != nullptr ? screen->availableSize() : QSize(1280, 800);
+        resize(std::min(1180, available.width() * 9 / 10), std::min(720, available.height() * 9 / 10));
+    }
+    tabs_->setCurrentIndex(std::clamp(settings.value(QStringLiteral("tab"), 0).toInt(), 0, tabs_->count() - 1));
+    for (gui::ListPage* page : pages_) {
+        const QByteArray state = settings.value(QStringLiteral("columns/") + page->objectName()).toByteArray();
+        if (!state.isEmpty()) page->recordTable()->horizontalHeader()->restoreState(state);
+        // No sort is restored: a new document starts unsorted.
+        page->recordTable()->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    }
+}
+
+void DocumentWindow::saveSettings() const {
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("documentWindow"));
+    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("tab"), tabs_->currentIndex());
+    for (const gui::ListPage* page : pages_) {
+        settings.setValue(QStringLiteral("columns/") + page->objectName(),
+                          page->recordTable()->horizontalHeader()->saveState());
+    }
+}
+
+void DocumentWindow::closeEvent(QCloseEvent* event) {
+    saveSettings();
+    QMainWindow::closeEvent(event);
 }
 
 void DocumentWindow::addListOutputActions(QMenu* file) { output_->addActions(file); }

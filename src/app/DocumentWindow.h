@@ -71,11 +71,15 @@ signals:
     void filesDropped(const std::vector<QByteArray>& paths);
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     void addKeyboardCommands();
+    // Size, position, tab and column widths of the last document window closed.
+    void restoreSettings();
+    void saveSettings() const;
     void fillSortMenu(QMenu* menu);
 
     QTabWidget* tabs_ = nullptr;

@@ -200,6 +200,22 @@ private slots:
         std::remove(path.constData());
     }
 
+    void aNewWindowTakesTheSizeTabAndColumnsOfTheLastOneClosed() {
+        auto application = startedApp();
+        app::DocumentWindow* first = application->windows()[0];
+        first->resize(700, 500);
+        first->tabs()->setCurrentIndex(2);
+        QTableView* tones = table(first, lists::RecordKind::tone);
+        tones->setColumnWidth(1, 222);
+        first->close();
+        QTRY_VERIFY(application->windows().isEmpty());
+        openAndWait(*application, validFile("next.svd"));
+        app::DocumentWindow* next = application->windows()[0];
+        QCOMPARE(next->size(), QSize(700, 500));
+        QCOMPARE(next->tabs()->currentIndex(), 2);
+        QCOMPARE(table(next, lists::RecordKind::tone)->columnWidth(1), 222);
+    }
+
     void theChosenFileOpensAfterTheDialogHasGone() {
         auto application = startedApp();
         const QString path = validFile("chosen.SVD");

@@ -221,7 +221,7 @@ private slots:
         QVERIFY(menu != nullptr);
         QMetaObject::invokeMethod(menu, "aboutToShow");
         const QList<QAction*> actions = menu->actions();
-        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions.size(), 4);  // the two files, a separator, "Clear Menu"
         QCOMPARE(actions[0]->text(), QString("newer.svd"));
         QVERIFY(actions[0]->isEnabled());
         QCOMPARE(actions[1]->text(), QString("older.svd"));
@@ -230,6 +230,18 @@ private slots:
         actions[0]->trigger();
         QTRY_VERIFY(!application->isOpening());
         QCOMPARE(application->windows().size(), 2);
+        // "Clear Menu" empties our menu and leaves the shared list alone.
+        const QByteArray listBefore = [&] {
+            QFile list(dir_.filePath("recently-used.xbel"));
+            return list.open(QIODevice::ReadOnly) ? list.readAll() : QByteArray();
+        }();
+        menu->findChild<QAction*>("clearRecentAction")->trigger();
+        QMetaObject::invokeMethod(menu, "aboutToShow");
+        QCOMPARE(menu->actions().size(), 1);
+        QVERIFY(!menu->actions()[0]->isEnabled());
+        QFile list(dir_.filePath("recently-used.xbel"));
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        QCOMPARE(list.readAll(), listBefore);
     }
 };
 
