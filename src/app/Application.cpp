@@ -52,7 +52,7 @@ Application::Application(QString recentDocumentsPath, QObject* parent)
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->show();
     };
-    chooseFile_ = [this] { return runOpenDialog(); };
+    chooseFile_ = [this](bool several) { return runOpenDialog(several); };
 }
 
 Application::~Application() {
@@ -124,18 +124,18 @@ void Application::fillWindowMenu(DocumentWindow* window, QMenu* menu) {
     compare->setEnabled(window->hasDocument() && !compare->isEmpty());
 }
 
-QString Application::runOpenDialog() {
+QStringList Application::runOpenDialog(bool several) {
     QFileDialog dialog(QApplication::activeWindow(), tr(openDialogTitle));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(tr("Roland JUPITER-80/50 backups (*.svd *.SVD)"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().front();
+    dialog.setFileMode(several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    dialog.setNameFilters({tr("Roland JUPITER-80/50 backups (*.svd *.SVD)"), tr("All files (*)")});
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles();
 }
 
 void Application::chooseFile() {
-    const QString path = chooseFile_();
-    if (path.isEmpty()) return;
-    QTimer::singleShot(openDelay, this, [this, path] { openFile(path); });
+    const QStringList paths = chooseFile_(true);
+    if (paths.isEmpty()) return;
+    QTimer::singleShot(openDelay, this, [this, paths] { openFiles(paths); });
 }
 
 // The files of one request, and the ones that failed.
@@ -191,8 +191,9 @@ void Application::showRecord(const QByteArray& path, lists::RecordKind kind, std
 
 void Application::compareWith(DocumentWindow* window) {
     if (window == nullptr || !window->hasDocument()) return;
-    const QString chosen = chooseFile_();
-    if (chosen.isEmpty()) return;
+    const QStringList chosenFiles = chooseFile_(false);
+    if (chosenFiles.isEmpty()) return;
+    const QString chosen = chosenFiles.front();
     const QByteArray pathB = QFile::encodeName(QFileInfo(chosen).absoluteFilePath());
     QPointer<DocumentWindow> a = window;
     ++pendingLoads_;

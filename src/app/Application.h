@@ -73,8 +73,9 @@ public:
     // How warnings reach the user (a message box by default).
     using WarningPresenter = std::function<void(const QString& title, const QString& text)>;
     void setWarningPresenter(WarningPresenter presenter) { presentWarning_ = std::move(presenter); }
-    // How the open dialog is run: the chosen path, or empty when cancelled.
-    using FileChooser = std::function<QString()>;
+    // How the open dialog is run: the chosen paths, or none when cancelled.
+    // `several`: the user may choose several files (Open), else one (Compare With).
+    using FileChooser = std::function<QStringList(bool several)>;
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
 signals:
@@ -95,7 +96,7 @@ private:
     static void showShortcuts(QWidget* parent);
     void bringForward(DocumentWindow* window);
     void finish(const std::shared_ptr<Request>& request);
-    QString runOpenDialog();
+    QStringList runOpenDialog(bool several);
     void fillRecentMenu(QMenu* menu);
 
     QList<QPointer<DocumentWindow>> windows_;

@@ -219,16 +219,18 @@ private slots:
     void theChosenFileOpensAfterTheDialogHasGone() {
         auto application = startedApp();
         const QString path = validFile("chosen.SVD");
-        application->setFileChooser([path] { return path; });
+        application->setFileChooser([path, other = validFile("other.svd")](bool several) {
+            return several ? QStringList{path, other} : QStringList{};
+        });
         application->chooseFile();
-        // Not at once: the file goes in a moment later.
+        // Not at once: the files go in a moment later, several at once.
         QVERIFY(!application->windows()[0]->hasDocument());
-        QTRY_COMPARE(titles(*application), QStringList{"chosen.SVD"});
+        QTRY_COMPARE(titles(*application), (QStringList{"chosen.SVD", "other.svd"}));
         // Cancelling changes nothing.
-        application->setFileChooser([] { return QString(); });
+        application->setFileChooser([](bool) { return QStringList(); });
         application->chooseFile();
         QTest::qWait(300);
-        QCOMPARE(application->windows().size(), 1);
+        QCOMPARE(application->windows().size(), 2);
     }
 };
 

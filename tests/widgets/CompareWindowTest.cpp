@@ -115,12 +115,12 @@ private slots:
         application.start();
         application.openFile(a);
         QTRY_VERIFY(!application.isOpening());
-        application.setFileChooser([b] { return b; });
+        application.setFileChooser([b](bool) { return QStringList{b}; });
         application.compareWith(application.windows()[0]);
         QTRY_COMPARE(application.compareWindowList().size(), 1);
         QCOMPARE(application.compareWindowList()[0]->model(RecordKind::tone)->counts().changed(), 3u);
         // A second file that is no backup is reported; no compare opens.
-        application.setFileChooser([this] { return writeFile(dir_, "notes.svd", {'n', 'o'}); });
+        application.setFileChooser([this](bool) { return QStringList{writeFile(dir_, "notes.svd", {'n', 'o'})}; });
         application.compareWith(application.windows()[0]);
         QTRY_COMPARE(warnings_.size(), 1);
         QVERIFY(warnings_[0].contains("notes.svd"));
