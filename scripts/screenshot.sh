@@ -3,7 +3,8 @@
 # X display (Xvfb): the registrations (docs/screenshot.png), then the tones
 # with two of them selected and their users (docs/screenshot-tones.png); then
 # a backup with identical tones in mode "Duplicates" (docs/screenshot-duplicates.png)
-# and the first page of that list printed to PDF (docs/print-page.png).
+# and the first page of that list printed to PDF (docs/print-page.png); and
+# the compare of the demo backup with a changed copy (docs/screenshot-compare.png).
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,6 +14,11 @@ for tool in Xvfb:xvfb import:imagemagick xdotool:xdotool pdftoppm:poppler-utils;
 done
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target svd-browser demo_file make-svd-file
+
+# Settings and recent files of their own, so that every run starts alike.
+XDG_CONFIG_HOME=$(mktemp -d)
+XDG_DATA_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME XDG_DATA_HOME
 
 display=:97
 Xvfb "$display" -screen 0 1240x760x24 -nolisten tcp &
@@ -40,7 +46,7 @@ sleep 3
 # The Tones tab, then "Duplicates" (the last mode button), then the second row.
 DISPLAY=$display xdotool mousemove 267 32 click 1
 sleep 0.5
-DISPLAY=$display xdotool mousemove 1130 64 click 1
+DISPLAY=$display xdotool mousemove 1063 65 click 1
 sleep 0.5
 DISPLAY=$display xdotool mousemove 150 158 click 1
 sleep 0.5
@@ -58,4 +64,22 @@ sleep 0.3
 DISPLAY=$display xdotool key Return
 sleep 2
 pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$pdf" docs/print-page
-echo "Wrote docs/screenshot.png, docs/screenshot-tones.png, docs/screenshot-duplicates.png and docs/print-page.png"
+kill $app
+# The compare window: the demo backup against a changed copy, from the
+# Window menu's Compare With.
+build/tests/support/make-svd-file data/demo-changed.json build/demo-changed.svd
+# The window opened last is active: the demo backup's, so it is A.
+DISPLAY=$display QT_QPA_PLATFORM=xcb build/src/svd-browser build/demo-changed.svd build/demo.svd &
+app=$!
+sleep 3
+DISPLAY=$display xdotool key alt+w
+sleep 0.5
+DISPLAY=$display xdotool key c
+sleep 0.5
+DISPLAY=$display xdotool key Return
+sleep 1.5
+# Its Live Sets tab.
+DISPLAY=$display xdotool mousemove 182 50 click 1
+sleep 0.5
+DISPLAY=$display import -window root -crop 1040x680+0+0 docs/screenshot-compare.png
+echo "Wrote docs/screenshot.png, docs/screenshot-tones.png, docs/screenshot-duplicates.png, docs/print-page.png and docs/screenshot-compare.png"
