@@ -20,6 +20,7 @@
 
 #include "app/CompareWindow.h"
 #include "app/DocumentWindow.h"
+#include "app/StartupNotification.h"
 #include "desktop/FileUri.h"
 #include "library/Library.h"
 #include "app/WindowTitles.h"
@@ -155,6 +156,7 @@ void Application::openFiles(const QStringList& paths) {
 
 void Application::openHandOver(const desktop::HandOver& request) {
     activationToken_ = request.activationToken;
+    startupId_ = request.startupId;
     openNativeFiles(request.paths, request.refused);
 }
 
@@ -167,6 +169,8 @@ void Application::bringForward(DocumentWindow* window) {
     }
     window->raise();
     window->activateWindow();
+    // The launch that asked for this window is done.
+    if (!startupId_.isEmpty()) completeStartup(window, std::exchange(startupId_, {}));
 }
 
 void Application::openNativeFiles(const std::vector<QByteArray>& paths, const QStringList& refused) {

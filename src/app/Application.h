@@ -106,6 +106,7 @@ private:
     FileChooser chooseFile_;
     int pendingLoads_ = 0;
     QByteArray activationToken_;
+    QByteArray startupId_;
 };
 
 }  // namespace app
