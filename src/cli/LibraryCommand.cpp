@@ -1,4 +1,5 @@
 #include "cli/LibraryCommand.h"
+#include "cli/TerminalText.h"
 
 #include <algorithm>
 #include <map>
@@ -28,21 +29,6 @@ std::string_view kindName(library::Kind kind) {
     case library::Kind::tones: return "tones";
     }
     return {};
-}
-
-// Names may hold control characters; a terminal shows them as \xNN.
-std::string shown(std::string_view text) {
-    std::string result;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            static constexpr char hex[] = "0123456789abcdef";
-            result += {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]};
-        } else {
-            result += c;
-        }
-    }
-    return result;
 }
 
 // A JSON string as nlohmann's serializer writes it, without building a JSON
@@ -113,17 +99,17 @@ int runList(library::Library& lib, bool asJson, std::ostream& out) {
         return 0;
     }
     for (const library::Backup& backup : backups) {
-        out << shown(backup.path) << "\n  " << backup.model << ", " << backup.registrations << " registrations, "
+        out << printable(backup.path) << "\n  " << backup.model << ", " << backup.registrations << " registrations, "
             << backup.liveSets << " live sets, " << backup.tones << " tones" << (backup.truncated ? ", truncated" : "")
             << '\n';
         for (const std::string& other : backup.sameContentAs) {
-            out << "  same content as " << shown(other) << '\n';
+            out << "  same content as " << printable(other) << '\n';
         }
     }
     if (!problems.empty()) {
         out << (backups.empty() ? "" : "\n") << "Not indexed:\n";
         for (const library::Problem& problem : problems) {
-            out << "  " << shown(problem.path) << ": " << problem.reason << '\n';
+            out << "  " << printable(problem.path) << ": " << problem.reason << '\n';
         }
     }
     return 0;
@@ -135,7 +121,7 @@ int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream
     query.name = options.name;
     query.part = options.part;
     query.mode = modesByOption.at(options.mode);
-    const auto text = [](const std::optional<std::string>& part) { return part ? shown(*part) : std::string("-"); };
+    const auto text = [](const std::optional<std::string>& part) { return part ? printable(*part) : std::string("-"); };
     std::size_t count = 0;
     if (options.json) {
         // One result per line, written as it is found.
@@ -159,8 +145,8 @@ int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream
             }
             out << "]}";
         } else {
-            out << shown(result.file) << "  " << kindName(result.kind) << "  " << result.orderNr << "  "
-                << shown(result.name) << "  [";
+            out << printable(result.file) << "  " << kindName(result.kind) << "  " << result.orderNr << "  "
+                << printable(result.name) << "  [";
             for (std::size_t p = 0; p < result.parts.size(); ++p) {
                 out << (p == 0 ? "" : " | ") << text(result.parts[p]);
             }

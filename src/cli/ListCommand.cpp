@@ -22,14 +22,6 @@ std::string_view ansiStart(lists::Color color) {
     return {};
 }
 
-template <typename Record>
-std::vector<std::int64_t> orderNrsOf(const std::vector<const Record*>& records) {
-    std::vector<std::int64_t> numbers;
-    numbers.reserve(records.size());
-    for (const Record* record : records) numbers.push_back(record->orderNr());
-    return numbers;
-}
-
 std::string joinNumbers(const std::vector<std::int64_t>& numbers) {
     if (numbers.empty()) return "none";
     std::string text;
@@ -160,10 +152,10 @@ int runListCommand(const ListOptions& options, std::ostream& out, std::ostream& 
         if (!document.selectedRegistrations.empty() || !document.selectedLiveSets.empty() ||
             !document.selectedTones.empty()) {
             if (options.kind != lists::RecordKind::registration) {
-                out << "\nUsed by registrations: " << joinNumbers(orderNrsOf(users.registrations)) << '\n';
+                out << "\nUsed by registrations: " << joinNumbers(lists::orderNrsOf(users.registrations)) << '\n';
             }
             if (options.kind == lists::RecordKind::tone) {
-                out << "Used by live sets:     " << joinNumbers(orderNrsOf(users.liveSets)) << '\n';
+                out << "Used by live sets:     " << joinNumbers(lists::orderNrsOf(users.liveSets)) << '\n';
             }
         }
     }

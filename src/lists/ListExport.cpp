@@ -8,14 +8,6 @@ namespace {
 
 using nlohmann::json;
 
-template <typename Record>
-std::vector<std::int64_t> orderNrsOf(const std::vector<const Record*>& records) {
-    std::vector<std::int64_t> numbers;
-    numbers.reserve(records.size());
-    for (const Record* record : records) numbers.push_back(record->orderNr());
-    return numbers;
-}
-
 std::string tsvField(std::string text) {
     for (char& c : text) {
         if (c == '\t' || c == '\n' || c == '\r') c = ' ';

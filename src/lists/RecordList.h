@@ -35,6 +35,15 @@ struct Users {
     std::vector<const svd::SVDRegistration*> onlyViaLiveSets;
 };
 
+// The order numbers of `records`, in their order.
+template <typename Record>
+std::vector<std::int64_t> orderNrsOf(const std::vector<const Record*>& records) {
+    std::vector<std::int64_t> numbers;
+    numbers.reserve(records.size());
+    for (const Record* record : records) numbers.push_back(record->orderNr());
+    return numbers;
+}
+
 class RecordList {
 public:
     virtual ~RecordList() = default;
