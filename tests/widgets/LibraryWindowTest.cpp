@@ -134,7 +134,7 @@ private slots:
         svdtest::FileSpec backup = smallBackup();
         for (int i = 0; i < 250; ++i) backup.tones.push_back({"Tone " + std::to_string(i)});
         const std::vector<std::uint8_t> bytes = svdtest::writeSVD(backup);
-        constexpr int count = 300;
+        constexpr int count = 600;
         for (int i = 0; i < count; ++i) writeFile(dir, QStringLiteral("many/%1.svd").arg(i, 3, 10, QChar('0')), bytes);
         const std::filesystem::path file = native(dir.filePath("library.sqlite"));
 
@@ -149,9 +149,11 @@ private slots:
         QVERIFY(cancel->isVisible());
         QVERIFY(!scan->isEnabled());
         QTRY_VERIFY(progress->maximum() == count && progress->value() >= 2);
-        // The search answers while the indexing runs.
-        QTest::keyClicks(window.findChild<QLineEdit*>("librarySearchName"), "saw lead");
-        QTRY_VERIFY(window.resultsModel()->rowCount() > 0);
+        // The search answers while the indexing runs (Return searches at once).
+        auto* name = window.findChild<QLineEdit*>("librarySearchName");
+        QTest::keyClicks(name, "saw lead");
+        QTest::keyClick(name, Qt::Key_Return);
+        QVERIFY(window.resultsModel()->rowCount() >= 1);
         QTest::mouseClick(cancel, Qt::LeftButton);
         QTRY_VERIFY(!window.isIndexing());
         QVERIFY(!progress->isVisible());
