@@ -125,6 +125,22 @@ private slots:
         QCOMPARE(document->tabs()->currentWidget(), document->page(RecordKind::tone));
         QCOMPARE(orderNrs(document->page(RecordKind::tone)->list().document()->selectedTones),
                  std::vector<std::int64_t>{2});
+
+        // Double-clicking another record of that backup selects it in the same window.
+        name->clear();
+        QTest::keyClicks(name, "pad");
+        QTRY_COMPARE(results->rowCount(), 4);
+        const QRect cell = table->visualRect(results->index(3, gui::LibraryResultsModel::Name));
+        // The press the double-click follows.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QVERIFY(!application.isOpening());
+        QCOMPARE(orderNrs(document->page(RecordKind::tone)->list().document()->selectedTones),
+                 std::vector<std::int64_t>{2});
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTRY_VERIFY(!application.isOpening());
+        QCOMPARE(application.windows().size(), 1);
+        QCOMPARE(orderNrs(document->page(RecordKind::tone)->list().document()->selectedTones),
+                 std::vector<std::int64_t>{3});
     }
 
     void cancelledIndexingKeepsWholeBackupsAndTheWindowUsable() {
