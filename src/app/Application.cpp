@@ -215,6 +215,8 @@ void Application::compareWindows(DocumentWindow* a, DocumentWindow* b) {
     showCompare(a->document(), a->nativePath(), b->document(), b->nativePath());
 }
 
+LibraryWindow* Application::libraryWindow() const { return libraryWindow_.data(); }
+
 void Application::showLibrary() {
     if (!libraryWindow_) {
         libraryWindow_ = new LibraryWindow(libraryPath_.empty() ? library::defaultLibraryPath() : libraryPath_);

@@ -66,7 +66,7 @@ public:
     QList<QPointer<CompareWindow>> compareWindowList() const { return compareWindows_; }
     // File > Library: the one library window, opened or brought forward.
     void showLibrary();
-    LibraryWindow* libraryWindow() const { return libraryWindow_; }
+    LibraryWindow* libraryWindow() const;
     // The library file the window opens (empty: the user's own).
     void setLibraryPath(std::filesystem::path path) { libraryPath_ = std::move(path); }
 
