@@ -17,6 +17,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <chrono>
+#include <utility>
 
 #include "gui/LibraryModels.h"
 
@@ -136,11 +137,11 @@ LibraryWindow::LibraryWindow(std::filesystem::path file, QWidget* parent)
     modeCombo_ = new QComboBox(searchPane);
     modeCombo_->setObjectName("librarySearchMode");
     modeCombo_->setAccessibleName(tr("Mode"));
-    modeCombo_->addItem(fromView(lists::modeInfo(lists::DependencyMode::all).title), static_cast<int>(library::Mode::all));
-    modeCombo_->addItem(fromView(lists::modeInfo(lists::DependencyMode::inUse).title),
-                        static_cast<int>(library::Mode::inUse));
-    modeCombo_->addItem(fromView(lists::modeInfo(lists::DependencyMode::notInUse).title),
-                        static_cast<int>(library::Mode::notInUse));
+    for (const auto& [mode, shown] : {std::pair{library::Mode::all, lists::DependencyMode::all},
+                                      std::pair{library::Mode::inUse, lists::DependencyMode::inUse},
+                                      std::pair{library::Mode::notInUse, lists::DependencyMode::notInUse}}) {
+        modeCombo_->addItem(fromView(lists::modeInfo(shown).title), static_cast<int>(mode));
+    }
     auto* findLabel = new QLabel(tr("F&ind:"), searchPane);
     findLabel->setBuddy(nameField_);
     row->addWidget(findLabel);

@@ -71,7 +71,9 @@ QVariant LibraryBackupsModel::data(const QModelIndex& index, int role) const {
         case Notes: {
             QStringList notes;
             if (backup.truncated) notes << tr("truncated");
-            for (const std::string& other : backup.sameContentAs) notes << tr("same content as %1").arg(shownPath(other));
+            for (const std::string& other : backup.sameContentAs) {
+                notes << tr("same content as %1").arg(shownPath(other));
+            }
             return notes.join(QStringLiteral("; "));
         }
         default: return {};

@@ -73,7 +73,8 @@ private slots:
         QVERIFY(window->isIndexing());
         QTRY_VERIFY(!window->isIndexing());
         const gui::LibraryBackupsModel* backups = window->backupsModel();
-        QCOMPARE(column(backups, gui::LibraryBackupsModel::Backup), (QStringList{a, b, dir.filePath("backups/notes.svd")}));
+        QCOMPARE(column(backups, gui::LibraryBackupsModel::Backup),
+                 (QStringList{a, b, dir.filePath("backups/notes.svd")}));
         QCOMPARE(column(backups, gui::LibraryBackupsModel::Model), (QStringList{"JUPITER-80", "JUPITER-50", ""}));
         QCOMPARE(column(backups, gui::LibraryBackupsModel::Tones), (QStringList{"6", "6", ""}));
         QCOMPARE(column(backups, gui::LibraryBackupsModel::LiveSets), (QStringList{"4", "4", ""}));
@@ -86,7 +87,8 @@ private slots:
         QCOMPARE(everything, 2 * (4 + 4 + 6));
         QTest::keyClicks(name, "pad");
         QCOMPARE(results->rowCount(), everything);
-        QTRY_COMPARE(column(results, gui::LibraryResultsModel::Name), (QStringList{"Pad 10", "Pad 2", "Warm Pad", "Pad 2"}));
+        QTRY_COMPARE(column(results, gui::LibraryResultsModel::Name),
+                     (QStringList{"Pad 10", "Pad 2", "Warm Pad", "Pad 2"}));
         QCOMPARE(column(results, gui::LibraryResultsModel::Backup), (QStringList{a, a, b, b}));
         QCOMPARE(column(results, gui::LibraryResultsModel::Kind), (QStringList(4, "Tones")));
         QCOMPARE(column(results, gui::LibraryResultsModel::OrderNr), (QStringList{"2", "3", "2", "3"}));
@@ -103,7 +105,8 @@ private slots:
         QVERIFY(column(results, gui::LibraryResultsModel::Parts)[0].contains("Saw Lead"));
         auto* mode = window->findChild<QComboBox*>("librarySearchMode");
         mode->setCurrentIndex(mode->findText("In use"));
-        QTRY_COMPARE(column(results, gui::LibraryResultsModel::Name), (QStringList{"Grand Piano", "Stack", "Grand Piano", "Stack"}));
+        QTRY_COMPARE(column(results, gui::LibraryResultsModel::Name),
+                     (QStringList{"Grand Piano", "Stack", "Grand Piano", "Stack"}));
         window->findChild<QComboBox*>("librarySearchKind")->setCurrentIndex(1);
         QTRY_COMPARE(results->rowCount(), 0);
 
