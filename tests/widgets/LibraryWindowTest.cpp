@@ -36,6 +36,28 @@ private:
         return texts;
     }
     static std::filesystem::path native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+    // `count` backups in the folder "many", with enough records in each that
+    // indexing them takes a while; each has 256 tones and 4 live sets.
+    static QString writeMany(const QTemporaryDir& dir, int count) {
+        QDir(dir.path()).mkdir("many");
+        svdtest::FileSpec backup = smallBackup();
+        for (int i = 0; i < 250; ++i) backup.tones.push_back({"Tone " + std::to_string(i)});
+        const std::vector<std::uint8_t> bytes = svdtest::writeSVD(backup);
+        for (int i = 0; i < count; ++i) writeFile(dir, QStringLiteral("many/%1.svd").arg(i, 3, 10, QChar('0')), bytes);
+        return dir.filePath("many");
+    }
+    // Every backup in the library at `file` is whole; returns how many there are.
+    static std::size_t wholeBackups(const std::filesystem::path& file) {
+        library::Library lib(file);
+        const std::vector<library::Backup> backups = lib.backups();
+        for (const library::Backup& each : backups) {
+            if (each.tones != 256 || each.liveSets != 4) return 0;
+        }
+        library::SearchQuery last;
+        last.kind = library::Kind::tones;
+        last.name = "Tone 249";
+        return lib.search(last).size() == backups.size() ? backups.size() : 0;
+    }
 
 private slots:
     void cleanup() { QApplication::closeAllWindows(); }
@@ -148,19 +170,14 @@ private slots:
 
     void cancelledIndexingKeepsWholeBackupsAndTheWindowUsable() {
         QTemporaryDir dir;
-        QDir(dir.path()).mkdir("many");
-        // Enough records in each that indexing takes a while.
-        svdtest::FileSpec backup = smallBackup();
-        for (int i = 0; i < 250; ++i) backup.tones.push_back({"Tone " + std::to_string(i)});
-        const std::vector<std::uint8_t> bytes = svdtest::writeSVD(backup);
         constexpr int count = 600;
-        for (int i = 0; i < count; ++i) writeFile(dir, QStringLiteral("many/%1.svd").arg(i, 3, 10, QChar('0')), bytes);
+        const QString many = writeMany(dir, count);
         const std::filesystem::path file = native(dir.filePath("library.sqlite"));
 
         app::LibraryWindow window(file);
         window.show();
         QTRY_VERIFY(!window.isIndexing());
-        window.addPaths({dir.filePath("many")});
+        window.addPaths({many});
         auto* progress = window.findChild<QProgressBar*>("indexingProgress");
         auto* cancel = window.findChild<QPushButton*>("cancelIndexingButton");
         auto* scan = window.findChild<QPushButton*>("scanButton");
@@ -180,22 +197,9 @@ private slots:
         QVERIFY(window.statusBar()->currentMessage().contains("cancelled"));
 
         // Every backup in the library is whole; some are not there yet.
-        std::size_t indexed = 0;
-        {
-            library::Library lib(file);
-            const std::vector<library::Backup> backups = lib.backups();
-            indexed = backups.size();
-            QVERIFY(indexed >= 1);
-            QVERIFY(indexed < count);
-            for (const library::Backup& each : backups) {
-                QCOMPARE(each.tones, std::int64_t{256});
-                QCOMPARE(each.liveSets, std::int64_t{4});
-            }
-            library::SearchQuery last;
-            last.kind = library::Kind::tones;
-            last.name = "Tone 249";
-            QCOMPARE(lib.search(last).size(), indexed);
-        }
+        const std::size_t indexed = wholeBackups(file);
+        QVERIFY(indexed >= 1);
+        QVERIFY(indexed < count);
         QCOMPARE(window.backupsModel()->rowCount(), static_cast<int>(indexed));
         QCOMPARE(window.resultsModel()->rowCount(), static_cast<int>(indexed));
 
@@ -204,6 +208,23 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window.isIndexing(), 60000);
         QCOMPARE(window.backupsModel()->rowCount(), count);
         QCOMPARE(window.resultsModel()->rowCount(), count);
+    }
+
+    void closingTheWindowStopsIndexing() {
+        QTemporaryDir dir;
+        constexpr int count = 600;
+        const QString many = writeMany(dir, count);
+        const std::filesystem::path file = native(dir.filePath("library.sqlite"));
+        auto* window = new app::LibraryWindow(file);
+        window->show();
+        QTRY_VERIFY(!window->isIndexing());
+        window->addPaths({many});
+        auto* progress = window->findChild<QProgressBar*>("indexingProgress");
+        QTRY_VERIFY(progress->value() >= 2);
+        delete window;
+        const std::size_t indexed = wholeBackups(file);
+        QVERIFY(indexed >= 1);
+        QVERIFY(indexed < count);
     }
 
     void anUnusableLibraryIsReported() {
