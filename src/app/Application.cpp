@@ -20,6 +20,7 @@
 
 #include "app/CompareWindow.h"
 #include "app/DocumentWindow.h"
+#include "app/LibraryWindow.h"
 #include "app/StartupNotification.h"
 #include "desktop/FileUri.h"
 #include "library/Library.h"
@@ -60,6 +61,7 @@ Application::~Application() {
     // Deleting a window edits windows_, so go through a copy.
     const QList<QPointer<DocumentWindow>> open = std::exchange(windows_, {});
     for (const QPointer<DocumentWindow>& window : open) delete window.data();
+    delete libraryWindow_.data();
 }
 
 void Application::start() { newWindow()->show(); }
@@ -94,6 +96,9 @@ DocumentWindow* Application::newWindow() {
     connect(file, &QMenu::aboutToShow, compareAction, [compareAction, window] {
         compareAction->setEnabled(window->hasDocument());
     });
+    QAction* libraryAction = file->addAction(tr("&Library"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this,
+                                             &Application::showLibrary);
+    libraryAction->setObjectName("libraryAction");
     file->addSeparator();
     window->addListOutputActions(file);
     file->addSeparator();
@@ -219,6 +224,19 @@ void Application::compareWith(DocumentWindow* window) {
 void Application::compareWindows(DocumentWindow* a, DocumentWindow* b) {
     if (a == nullptr || b == nullptr || !a->hasDocument() || !b->hasDocument()) return;
     showCompare(a->document(), a->nativePath(), b->document(), b->nativePath());
+}
+
+LibraryWindow* Application::libraryWindow() const { return libraryWindow_.data(); }
+
+void Application::showLibrary() {
+    if (!libraryWindow_) {
+        libraryWindow_ = new LibraryWindow(libraryPath_.empty() ? library::defaultLibraryPath() : libraryPath_);
+        libraryWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(libraryWindow_, &LibraryWindow::recordRequested, this, &Application::showRecord);
+    }
+    libraryWindow_->show();
+    libraryWindow_->raise();
+    libraryWindow_->activateWindow();
 }
 
 void Application::showCompare(std::shared_ptr<document::Model> a, const QByteArray& pathA,

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <filesystem>
 #include <functional>
 
 #include "desktop/RecentDocuments.h"
@@ -23,6 +24,7 @@ namespace app {
 
 class CompareWindow;
 class DocumentWindow;
+class LibraryWindow;
 
 inline constexpr const char* openDialogTitle = "Roland Jupiter-80/50 SVD file to open";
 inline constexpr const char* svdMimeType = "application/x-roland-svd";
@@ -62,6 +64,11 @@ public:
     // Compares the backups of two open windows.
     void compareWindows(DocumentWindow* a, DocumentWindow* b);
     QList<QPointer<CompareWindow>> compareWindowList() const { return compareWindows_; }
+    // File > Library: the one library window, opened or brought forward.
+    void showLibrary();
+    LibraryWindow* libraryWindow() const;
+    // The library file the window opens (empty: the user's own).
+    void setLibraryPath(std::filesystem::path path) { libraryPath_ = std::move(path); }
 
     // Whether files are still being read.
     bool isOpening() const { return pendingLoads_ > 0; }
@@ -101,6 +108,8 @@ private:
 
     QList<QPointer<DocumentWindow>> windows_;
     QList<QPointer<CompareWindow>> compareWindows_;
+    QPointer<LibraryWindow> libraryWindow_;
+    std::filesystem::path libraryPath_;
     desktop::RecentDocuments recentDocuments_;
     WarningPresenter presentWarning_;
     FileChooser chooseFile_;
