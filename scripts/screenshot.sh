@@ -13,7 +13,7 @@ for tool in Xvfb:xvfb import:imagemagick xdotool:xdotool pdftoppm:poppler-utils;
   command -v "${tool%%:*}" >/dev/null || $sudo apt-get install -y -qq --no-install-recommends "${tool#*:}"
 done
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target svd-browser demo_file make-svd-file
+cmake --build build -j"$(nproc)" --target svd-browser svd-tool demo_file make-svd-file
 
 # Settings and recent files of their own, so that every run starts alike.
 XDG_CONFIG_HOME=$(mktemp -d)
@@ -82,4 +82,16 @@ sleep 1.5
 DISPLAY=$display xdotool mousemove 182 50 click 1
 sleep 0.5
 DISPLAY=$display import -window root -crop 1040x680+0+0 docs/screenshot-compare.png
-echo "Wrote docs/screenshot.png, docs/screenshot-tones.png, docs/screenshot-duplicates.png, docs/print-page.png and docs/screenshot-compare.png"
+kill $app
+# The library window over the three backups above, searching "pad".
+build/src/svd-tool library add build/demo.svd build/demo-changed.svd build/duplicates.svd >/dev/null
+DISPLAY=$display QT_QPA_PLATFORM=xcb build/src/svd-browser &
+app=$!
+sleep 3
+DISPLAY=$display xdotool key ctrl+shift+l
+sleep 2
+DISPLAY=$display xdotool mousemove 340 230 click 1 type --delay 50 "pad"
+sleep 1
+DISPLAY=$display import -window root -crop 1000x700+0+0 docs/screenshot-library.png
+echo "Wrote docs/screenshot.png, docs/screenshot-tones.png, docs/screenshot-duplicates.png, docs/print-page.png,"
+echo "docs/screenshot-compare.png and docs/screenshot-library.png"
