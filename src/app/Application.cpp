@@ -78,12 +78,13 @@ DocumentWindow* Application::newWindow() {
     auto* window = new DocumentWindow;
     connect(window, &DocumentWindow::filesDropped, this,
             [this](const std::vector<QByteArray>& paths) { openNativeFiles(paths); });
-    connect(window, &QObject::destroyed, this, [this](QObject* gone) {
-        windows_.removeAll(nullptr);
-        // QWidget sends destroyed() while its pointers still point at it.
-        QList<DocumentWindow*> open = windows();
-        open.removeIf([gone](const DocumentWindow* each) { return static_cast<const QObject*>(each) == gone; });
-        distinguishTitles(open);
+    // destroyed() comes from ~QWidget, when the window is a DocumentWindow no
+    // more: the list is tidied once it has gone, not while it goes.
+    connect(window, &QObject::destroyed, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            windows_.removeAll(nullptr);
+            distinguishTitles(windows());
+        });
     });
     QMenu* file = window->fileMenu();
     file->addAction(tr("&Open…"), QKeySequence::Open, this, &Application::chooseFile);
@@ -244,7 +245,8 @@ void Application::showCompare(std::shared_ptr<document::Model> a, const QByteArr
     auto* window = new CompareWindow(std::move(a), pathA, std::move(b), pathB);
     connect(window, &CompareWindow::recordRequested, this, &Application::showRecord);
     compareWindows_.append(window);
-    connect(window, &QObject::destroyed, this, [this] { compareWindows_.removeAll(nullptr); });
+    connect(window, &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, [this] { compareWindows_.removeAll(nullptr); }); });
     window->show();
     window->raise();
     window->activateWindow();

@@ -429,7 +429,7 @@ private slots:
         for (const app::DocumentWindow* window : application.windows()) titles << window->windowTitle();
         QCOMPARE(titles, (QStringList{"set.svd — live", "set.svd — studio", "other.svd"}));
         delete application.windows()[0];
-        QCOMPARE(application.windows()[0]->windowTitle(), QString("set.svd"));
+        QTRY_COMPARE(application.windows()[0]->windowTitle(), QString("set.svd"));
         QApplication::closeAllWindows();
     }
 
