@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <sstream>
 
 #include "cli/TerminalText.h"
 #include "cli/FileArguments.h"
@@ -90,7 +91,7 @@ void setUpListCommand(CLI::App& app, ListOptions& options) {
     csv->excludes(json);
 }
 
-int runListCommand(const ListOptions& options, std::ostream& out, std::ostream& err, bool colour) {
+int runListCommand(const ListOptions& options, std::ostream& out, std::ostream& err, bool colour, bool terminal) {
     const lists::KindInfo& kind = lists::kindInfo(options.kind);
     // Everything the command line can get wrong is checked before the file is read.
     lists::SortKeys sortKeys;
@@ -145,7 +146,22 @@ int runListCommand(const ListOptions& options, std::ostream& out, std::ostream& 
     if (options.json) {
         lists::writeJson(*list, users, out);
     } else if (options.csv) {
-        lists::writeCsv(*list, out);
+        if (terminal) {
+            // Row by row, the row ends kept: nothing in a name acts on the terminal.
+            std::ostringstream csv;
+            lists::writeCsv(*list, csv);
+            const std::string text = csv.str();
+            for (std::size_t start = 0; start < text.size();) {
+                const std::size_t end = text.find("\r\n", start);
+                const std::size_t stop = end == std::string::npos ? text.size() : end;
+                out << printable(std::string_view(text).substr(start, stop - start));
+                if (end == std::string::npos) break;
+                out << "\r\n";
+                start = end + 2;
+            }
+        } else {
+            lists::writeCsv(*list, out);
+        }
     } else {
         printTable(*list, out, colour);
         const document::Model& document = *list->document();

@@ -31,6 +31,8 @@ struct ListOptions {
 void setUpListCommand(CLI::App& app, ListOptions& options);
 
 // `colour`: mark the cell colours with ANSI attributes (for a terminal).
-int runListCommand(const ListOptions& options, std::ostream& out, std::ostream& err, bool colour);
+// `terminal`: CSV going to a terminal has its control characters escaped, as
+// the table has; to a file or a pipe it keeps the data exact.
+int runListCommand(const ListOptions& options, std::ostream& out, std::ostream& err, bool colour, bool terminal = false);
 
 }  // namespace cli

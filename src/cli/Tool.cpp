@@ -89,7 +89,7 @@ bool wantsColour(bool isTerminal, const char* noColor, const char* term) {
     return isTerminal && !noColorSet && !dumb;
 }
 
-int runTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err, bool colour) {
+int runTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err, bool colour, bool terminal) {
     errno = 0;
     CLI::App app{"Inspect Roland JUPITER-80/50 backup (.svd) files.", "svd-tool"};
     app.require_subcommand(1);
@@ -144,7 +144,7 @@ int runTool(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     if (info->parsed()) {
         status = runInfo(infoPath, out, err);
     } else if (app.got_subcommand("list")) {
-        status = runListCommand(listOptions, out, err, colour);
+        status = runListCommand(listOptions, out, err, colour, terminal);
     } else if (app.got_subcommand("diff")) {
         status = runDiffCommand(diffOptions, out, err, colour);
     } else if (app.got_subcommand("library")) {

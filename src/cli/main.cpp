@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    const bool colour =
-        cli::wantsColour(isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR"), std::getenv("TERM"));
-    return cli::runTool(argc, argv, std::cout, std::cerr, colour);
+    const bool terminal = isatty(STDOUT_FILENO) == 1;
+    const bool colour = cli::wantsColour(terminal, std::getenv("NO_COLOR"), std::getenv("TERM"));
+    return cli::runTool(argc, argv, std::cout, std::cerr, colour, terminal);
 }

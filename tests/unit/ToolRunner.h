@@ -22,7 +22,7 @@ struct ToolRun {
     std::string err;
 };
 
-inline ToolRun run(std::vector<std::string> args, bool colour = false) {
+inline ToolRun run(std::vector<std::string> args, bool colour = false, bool terminal = false) {
     args.insert(args.begin(), "svd-tool");
     std::vector<const char*> argv;
     for (const auto& arg : args) {
@@ -30,7 +30,7 @@ inline ToolRun run(std::vector<std::string> args, bool colour = false) {
     }
     std::ostringstream out;
     std::ostringstream err;
-    const int status = cli::runTool(static_cast<int>(argv.size()), argv.data(), out, err, colour);
+    const int status = cli::runTool(static_cast<int>(argv.size()), argv.data(), out, err, colour, terminal);
     return {status, out.str(), err.str()};
 }
 

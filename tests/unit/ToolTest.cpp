@@ -392,6 +392,12 @@ TEST_F(ToolTest, ListTablesForPeopleAndCsv) {
               "orderNr,name,layer1,layer2,layer3,layer4\r\n"
               "1,Stack,Kick\x1b]0;x,Kick\x1b]0;x,Concert Grand,Standard 1\r\n"
               "2,\"Pads, \"\"warm\"\"\",INIT SYNTH,,,\r\n");
+    // To a terminal the same CSV has its control characters escaped.
+    const ToolRun shown = run({"list", "live-sets", path, "--csv"}, false, true);
+    EXPECT_EQ(shown.out,
+              "orderNr,name,layer1,layer2,layer3,layer4\r\n"
+              "1,Stack,Kick\\x1b]0;x,Kick\\x1b]0;x,Concert Grand,Standard 1\r\n"
+              "2,\"Pads, \"\"warm\"\"\",INIT SYNTH,,,\r\n");
 }
 
 TEST_F(ToolTest, ListUsageErrorsAndUnknownNumbers) {
