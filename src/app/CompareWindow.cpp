@@ -12,12 +12,15 @@
 
 #include "desktop/FileUri.h"
 #include "gui/CompareModel.h"
+#include "gui/TableModels.h"
+#include "gui/Text.h"
 
 namespace app {
 
+using gui::toQString;
+
 namespace {
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString fileName(const QByteArray& path) { return desktop::displayName(path.mid(path.lastIndexOf('/') + 1)); }
 
@@ -43,7 +46,7 @@ CompareWindow::CompareWindow(std::shared_ptr<document::Model> a, QByteArray path
     changeFilter_->setAccessibleName(tr("Show changes"));
     changeFilter_->addItem(tr("All changes"));
     for (const compare::SlotChange change : changes) {
-        QString title = fromView(compare::changeName(change));
+        QString title = toQString(compare::changeName(change));
         title[0] = title[0].toUpper();
         changeFilter_->addItem(title, static_cast<int>(change));
     }
@@ -67,17 +70,10 @@ CompareWindow::CompareWindow(std::shared_ptr<document::Model> a, QByteArray path
         const auto index = static_cast<std::size_t>(kind);
         auto* model = new gui::CompareModel(kind, *a_->openedSVDFile, *b_->openedSVDFile, this);
         auto* table = new QTableView(tabs_);
-        table->setObjectName(fromView(lists::kindInfo(kind).jsonKey) + QStringLiteral("CompareTable"));
-        table->setAccessibleName(tr("Changed %1").arg(fromView(lists::kindInfo(kind).title)));
+        table->setObjectName(toQString(lists::kindInfo(kind).jsonKey) + QStringLiteral("CompareTable"));
+        table->setAccessibleName(tr("Changed %1").arg(toQString(lists::kindInfo(kind).title)));
         table->setModel(model);
-        table->setSelectionBehavior(QAbstractItemView::SelectRows);
-        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        table->setAlternatingRowColors(true);
-        table->setWordWrap(false);
-        table->setShowGrid(false);
-        table->setTabKeyNavigation(false);
-        table->verticalHeader()->hide();
-        table->horizontalHeader()->setStretchLastSection(true);
+        gui::setUpListTable(table);
         table->setColumnWidth(gui::CompareModel::OrderNr, 56);
         table->setColumnWidth(gui::CompareModel::Change, 90);
         table->setColumnWidth(gui::CompareModel::NameBefore, 170);
@@ -88,9 +84,9 @@ CompareWindow::CompareWindow(std::shared_ptr<document::Model> a, QByteArray path
         models_[index] = model;
         tables_[index] = table;
         const compare::ChangeCounts& counts = model->counts();
-        tabs_->addTab(table, QStringLiteral("%1 (%2)").arg(fromView(lists::kindInfo(kind).title)).arg(counts.changed()));
+        tabs_->addTab(table, QStringLiteral("%1 (%2)").arg(toQString(lists::kindInfo(kind).title)).arg(counts.changed()));
         summary << tr("%1: %2 changed, %3 moved")
-                       .arg(fromView(lists::kindInfo(kind).title))
+                       .arg(toQString(lists::kindInfo(kind).title))
                        .arg(counts.changed())
                        .arg(counts.moved);
     }

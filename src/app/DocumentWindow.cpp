@@ -32,8 +32,11 @@
 #include "app/Navigator.h"
 #include "gui/FilterRow.h"
 #include "gui/ListPage.h"
+#include "gui/Text.h"
 
 namespace app {
+
+using gui::toQString;
 
 namespace {
 
@@ -48,7 +51,6 @@ std::vector<QByteArray> localFiles(const QMimeData* data) {
     return paths;
 }
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -63,7 +65,7 @@ DocumentWindow::DocumentWindow(QWidget* parent) : QMainWindow(parent) {
     for (const lists::RecordKind kind : lists::allKinds) {
         auto* page = new gui::ListPage(kind, tabs_);
         pages_[static_cast<std::size_t>(kind)] = page;
-        tabs_->addTab(page, fromView(lists::kindInfo(kind).title));
+        tabs_->addTab(page, toQString(lists::kindInfo(kind).title));
         connect(page, &gui::ListPage::statusMessage, this, [this](const QString& message) {
             if (message.isEmpty()) {
                 statusBar()->clearMessage();
@@ -140,7 +142,7 @@ void DocumentWindow::fillSortMenu(QMenu* menu) {
     if (page == nullptr) return;
     for (const lists::Column& column : lists::columns(page->kind())) {
         const lists::ColumnId id = column.id;
-        menu->addAction(fromView(column.title), page, [page, id] { page->sortBy(id); });
+        menu->addAction(toQString(column.title), page, [page, id] { page->sortBy(id); });
     }
 }
 
@@ -207,9 +209,8 @@ void DocumentWindow::setDocument(const std::shared_ptr<document::Model>& documen
     struct stat status {};
     fileIdentity_.reset();
     if (::stat(path.constData(), &status) == 0) fileIdentity_.emplace(status.st_dev, status.st_ino);
-    filePath_ = QFile::decodeName(path);
     setWindowTitle(desktop::displayName(path.mid(path.lastIndexOf('/') + 1)));
-    setWindowFilePath(filePath_);
+    setWindowFilePath(filePath());
     for (gui::ListPage* page : pages_) page->setDocument(document);
     navigator_->clear();
     const svd::SVDFile* file = document ? document->openedSVDFile.get() : nullptr;

@@ -3,6 +3,7 @@
 // handed on through filesDropped().
 #pragma once
 
+#include <QFile>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -46,7 +47,7 @@ public:
     bool isLoading() const { return !loadingName_.isEmpty(); }
     // The file shown, as the file system's bytes and for display.
     const QByteArray& nativePath() const { return nativePath_; }
-    const QString& filePath() const { return filePath_; }
+    QString filePath() const { return QFile::decodeName(nativePath_); }
     // Whether the file at `path` is the one shown, by any name for it.
     bool showsFile(const QByteArray& path) const;
 
@@ -89,7 +90,6 @@ private:
     QWidget* loadingIndicator_ = nullptr;
     QString loadingName_;
     std::shared_ptr<document::Model> document_;
-    QString filePath_;
     QByteArray nativePath_;
     std::optional<std::pair<std::uint64_t, std::uint64_t>> fileIdentity_;  // device and inode
     Navigator* navigator_ = nullptr;

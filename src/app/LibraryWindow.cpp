@@ -20,8 +20,12 @@
 #include <utility>
 
 #include "gui/LibraryModels.h"
+#include "gui/TableModels.h"
+#include "gui/Text.h"
 
 namespace app {
+
+using gui::toQString;
 
 namespace {
 
@@ -31,7 +35,6 @@ constexpr std::chrono::milliseconds progressInterval{100};
 // More results than this are not listed: the search asks to be narrowed.
 constexpr std::size_t shownResults = 5000;
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::filesystem::path nativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -39,15 +42,8 @@ QTableView* newTable(QWidget* parent, const QString& objectName, const QString& 
     auto* table = new QTableView(parent);
     table->setObjectName(objectName);
     table->setAccessibleName(accessibleName);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gui::setUpListTable(table);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setAlternatingRowColors(true);
-    table->setWordWrap(false);
-    table->setShowGrid(false);
-    table->setTabKeyNavigation(false);
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
     return table;
 }
 
@@ -122,7 +118,7 @@ LibraryWindow::LibraryWindow(std::filesystem::path file, QWidget* parent)
     kindCombo_->setAccessibleName(tr("Kind"));
     kindCombo_->addItem(tr("All kinds"));
     for (const library::Kind kind : library::allKinds) {
-        kindCombo_->addItem(fromView(lists::kindInfo(gui::recordKind(kind)).title), static_cast<int>(kind));
+        kindCombo_->addItem(toQString(lists::kindInfo(gui::recordKind(kind)).title), static_cast<int>(kind));
     }
     nameField_ = new QLineEdit(searchPane);
     nameField_->setObjectName("librarySearchName");
@@ -140,7 +136,7 @@ LibraryWindow::LibraryWindow(std::filesystem::path file, QWidget* parent)
     for (const auto& [mode, shown] : {std::pair{library::Mode::all, lists::DependencyMode::all},
                                       std::pair{library::Mode::inUse, lists::DependencyMode::inUse},
                                       std::pair{library::Mode::notInUse, lists::DependencyMode::notInUse}}) {
-        modeCombo_->addItem(fromView(lists::modeInfo(shown).title), static_cast<int>(mode));
+        modeCombo_->addItem(toQString(lists::modeInfo(shown).title), static_cast<int>(mode));
     }
     auto* findLabel = new QLabel(tr("F&ind:"), searchPane);
     findLabel->setBuddy(nameField_);

@@ -14,12 +14,14 @@
 #include "app/DocumentWindow.h"
 #include "gui/ListPage.h"
 #include "gui/ListPrinter.h"
+#include "gui/Text.h"
 
 namespace app {
 
+using gui::toQString;
+
 namespace {
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 const QString csvFilter = QObject::tr("CSV (*.csv)");
 const QString jsonFilter = QObject::tr("JSON (*.json)");
@@ -46,7 +48,7 @@ void ListOutput::addActions(QMenu* file) {
 QString ListOutput::suggestedName(const QString& suffix) const {
     const gui::ListPage* page = window_->shownPage();
     const QFileInfo info(window_->filePath());
-    const QString kind = page != nullptr ? fromView(lists::kindInfo(page->kind()).title) : QString();
+    const QString kind = page != nullptr ? toQString(lists::kindInfo(page->kind()).title) : QString();
     return info.dir().filePath(QStringLiteral("%1 %2.%3").arg(info.completeBaseName(), kind, suffix));
 }
 

@@ -15,14 +15,11 @@
 #include "gui/TableExport.h"
 #include "gui/TableModels.h"
 #include "lists/Links.h"
+#include "gui/Text.h"
 
 namespace app {
 
-namespace {
-
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
+using gui::toQString;
 
 QString linkTitle(lists::RecordKind kind, const QString& name) {
     return kind == lists::RecordKind::liveSet ? Navigator::tr("Go to Live Set '%1'").arg(name)
@@ -109,7 +106,7 @@ bool Navigator::goTo(lists::RecordKind kind, std::int64_t orderNr) {
     const std::optional<bool> cleared = page->goToRecord(orderNr);
     if (cleared.value_or(false)) {
         window_->statusBar()->showMessage(tr("The search and mode were cleared to show %1 %2")
-                                              .arg(fromView(lists::kindInfo(kind).singular))
+                                              .arg(toQString(lists::kindInfo(kind).singular))
                                               .arg(orderNr),
                                           8000);
     }

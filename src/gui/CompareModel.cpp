@@ -6,15 +6,15 @@
 
 #include "gui/Palette.h"
 #include "lists/RecordTraits.h"
+#include "gui/Text.h"
 
 namespace gui {
 
 namespace {
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString partName(const std::optional<std::string_view>& name) {
-    return name ? QStringLiteral("“%1”").arg(fromView(*name)) : QStringLiteral("NOT USED");
+    return name ? QStringLiteral("“%1”").arg(toQString(*name)) : QStringLiteral("NOT USED");
 }
 
 template <typename Record>
@@ -31,12 +31,12 @@ std::vector<CompareModel::Row> rowsOf(const svd::SVDFile& a, const svd::SVDFile&
         row.movedFrom = slot.movedFrom;
         row.inA = slot.before != nullptr;
         row.inB = slot.after != nullptr;
-        if (slot.before != nullptr) row.before = fromView(lists::RecordTraits<Record>::name(*slot.before));
-        if (slot.after != nullptr) row.after = fromView(lists::RecordTraits<Record>::name(*slot.after));
+        if (slot.before != nullptr) row.before = toQString(lists::RecordTraits<Record>::name(*slot.before));
+        if (slot.after != nullptr) row.after = toQString(lists::RecordTraits<Record>::name(*slot.after));
         QStringList parts;
         for (const compare::PartNameChange& part : slot.partChanges) {
             parts << QStringLiteral("%1: %2 → %3")
-                         .arg(fromView(compare::partLabel(subType, part.part)), partName(part.before),
+                         .arg(toQString(compare::partLabel(subType, part.part)), partName(part.before),
                               partName(part.after));
         }
         row.parts = parts.join(QStringLiteral("; "));
@@ -101,7 +101,7 @@ QVariant CompareModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
         case OrderNr: return QVariant::fromValue(row.orderNr);
-        case Change: return fromView(compare::changeName(row.change));
+        case Change: return toQString(compare::changeName(row.change));
         case NameBefore: return row.before;
         case NameAfter: return row.after;
         case MovedFrom: return row.movedFrom ? QVariant::fromValue(*row.movedFrom) : QVariant();

@@ -6,12 +6,12 @@
 #include <QStringList>
 
 #include "gui/Palette.h"
+#include "gui/Text.h"
 
 namespace gui {
 
 namespace {
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A path as the file system's bytes, for display.
 QString shownPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
@@ -53,7 +53,7 @@ QVariant LibraryBackupsModel::data(const QModelIndex& index, int role) const {
         const library::Problem& problem = problems_[row - backups_.size()];
         if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
             if (index.column() == Backup) return shownPath(problem.path);
-            if (index.column() == Notes) return tr("Not indexed: %1").arg(fromView(problem.reason));
+            if (index.column() == Notes) return tr("Not indexed: %1").arg(toQString(problem.reason));
         }
         if (role == Qt::ForegroundRole && index.column() == Notes) {
             return readableColor(QColor(0xD9, 0x30, 0x25), QApplication::palette());
@@ -90,9 +90,9 @@ QVariant LibraryBackupsModel::headerData(int section, Qt::Orientation orientatio
     switch (section) {
     case Backup: return tr("Backup");
     case Model: return tr("Model");
-    case Registrations: return fromView(lists::kindInfo(lists::RecordKind::registration).title);
-    case LiveSets: return fromView(lists::kindInfo(lists::RecordKind::liveSet).title);
-    case Tones: return fromView(lists::kindInfo(lists::RecordKind::tone).title);
+    case Registrations: return toQString(lists::kindInfo(lists::RecordKind::registration).title);
+    case LiveSets: return toQString(lists::kindInfo(lists::RecordKind::liveSet).title);
+    case Tones: return toQString(lists::kindInfo(lists::RecordKind::tone).title);
     case Notes: return tr("Notes");
     default: return {};
     }
@@ -116,14 +116,14 @@ QVariant LibraryResultsModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && (index.column() == Backup || index.column() == Parts))) {
         switch (index.column()) {
         case Backup: return shownPath(result.file);
-        case Kind: return fromView(lists::kindInfo(recordKind(result.kind)).title);
+        case Kind: return toQString(lists::kindInfo(recordKind(result.kind)).title);
         case OrderNr: return QVariant::fromValue(result.orderNr);
-        case Name: return fromView(result.name);
+        case Name: return toQString(result.name);
         case Parts: {
             // A part the record has no name for shows as a dash.
             QStringList parts;
             for (const std::optional<std::string>& part : result.parts) {
-                parts << (part ? fromView(*part) : QStringLiteral("–"));
+                parts << (part ? toQString(*part) : QStringLiteral("–"));
             }
             return parts.join(QStringLiteral(" | "));
         }

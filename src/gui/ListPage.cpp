@@ -17,31 +17,23 @@
 #include "gui/FilterRow.h"
 #include "gui/ModeButtons.h"
 #include "gui/TableModels.h"
+#include "gui/Text.h"
 
 namespace gui {
 
 namespace {
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QTableView* makeTable(const QString& objectName, ListTableModel* model, QWidget* parent) {
     auto* table = new QTableView(parent);
     table->setObjectName(objectName);
     table->setModel(model);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    setUpListTable(table);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setAlternatingRowColors(true);
-    table->setWordWrap(false);
     table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    table->setShowGrid(false);
-    // Tab leaves the table instead of moving from cell to cell.
-    table->setTabKeyNavigation(false);
-    table->verticalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setHighlightSections(false);
-    table->horizontalHeader()->setStretchLastSection(true);
     const auto columns = model->tableColumns();
     for (std::size_t i = 0; i < columns.size(); ++i) {
         table->setColumnWidth(static_cast<int>(i), columns[i].width);
@@ -79,7 +71,7 @@ QItemSelection selectionOfRows(const QAbstractItemModel* model, const std::vecto
 
 ListPage::ListPage(lists::RecordKind kind, QWidget* parent) : QWidget(parent), list_(lists::makeRecordList(kind)) {
     const lists::KindInfo& info = lists::kindInfo(kind);
-    setObjectName(fromView(info.jsonKey) + QStringLiteral("Page"));
+    setObjectName(toQString(info.jsonKey) + QStringLiteral("Page"));
     auto* layout = new QVBoxLayout(this);
 
     auto* controls = new QHBoxLayout;
@@ -109,7 +101,7 @@ ListPage::ListPage(lists::RecordKind kind, QWidget* parent) : QWidget(parent), l
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     recordModel_ = new RecordTableModel(*list_, this);
     recordTable_ = makeTable("recordTable", recordModel_, splitter);
-    recordTable_->setAccessibleName(fromView(info.title));
+    recordTable_->setAccessibleName(toQString(info.title));
     connect(recordTable_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ListPage::userSelectionChanged);
     splitter->addWidget(recordTable_);
@@ -223,7 +215,7 @@ void ListPage::jumpToOrderNumber() {
     const QString text = orderField_->text();
     if (text.isEmpty()) return;
     const std::optional<std::int64_t> orderNr = lists::parseOrderNumber(text.toStdString());
-    const QString singular = fromView(lists::kindInfo(kind()).singular);
+    const QString singular = toQString(lists::kindInfo(kind()).singular);
     if (!orderNr) {
         emit statusMessage(tr("“%1” is not an order number").arg(text));
         return;

@@ -8,14 +8,9 @@
 #include "gui/ModeButtons.h"
 #include "gui/ListPage.h"
 #include "gui/TableModels.h"
+#include "gui/Text.h"
 
 namespace gui {
-
-namespace {
-
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 PageState ListPage::state() const {
     return {list_->selectedOrderNrs(), list_->searchTexts(), list_->mode(),
@@ -27,7 +22,7 @@ void ListPage::applyFilters(const lists::SearchTexts& texts, lists::DependencyMo
     changed = list_->setSearchTexts(texts) || changed;
     modeButtons_->setMode(mode);
     for (SearchField* field : filterRow_->searchFields()) {
-        field->setText(fromUtf8(texts[static_cast<std::size_t>(field->field())]));
+        field->setText(toQString(texts[static_cast<std::size_t>(field->field())]));
     }
     showRows(changed);
 }

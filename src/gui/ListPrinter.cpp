@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gui/Palette.h"
+#include "gui/Text.h"
 
 namespace gui {
 
@@ -17,8 +18,6 @@ namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("gui::ListPrinter", text); }
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Paper is white whatever the screen's colour scheme: the cells keep their
 // markings, read against a light palette.
@@ -76,12 +75,12 @@ QString filterDescription(const lists::RecordList& list) {
         const std::optional<lists::SearchField> field = lists::searchFieldOf(column.id);
         if (!field) continue;
         const std::string& text = list.searchTexts()[static_cast<std::size_t>(*field)];
-        if (!text.empty()) searches << QStringLiteral("%1 “%2”").arg(fromView(column.title), fromUtf8(text));
+        if (!text.empty()) searches << QStringLiteral("%1 “%2”").arg(toQString(column.title), toQString(text));
     }
     QStringList parts;
     if (!searches.isEmpty()) parts << tr("Search: %1").arg(searches.join(QStringLiteral(", ")));
     if (list.mode() != lists::DependencyMode::all) {
-        parts << tr("Mode: %1").arg(fromView(lists::modeInfo(list.mode()).title));
+        parts << tr("Mode: %1").arg(toQString(lists::modeInfo(list.mode()).title));
     }
     return parts.isEmpty() ? tr("All records") : parts.join(QStringLiteral(" · "));
 }
@@ -89,7 +88,7 @@ QString filterDescription(const lists::RecordList& list) {
 ListPrinter::ListPrinter(const lists::RecordList& list, QString fileName) : list_(list), fileName_(std::move(fileName)) {}
 
 QString ListPrinter::title() const {
-    return QStringLiteral("%1 — %2").arg(fileName_, fromView(lists::kindInfo(list_.kind()).title));
+    return QStringLiteral("%1 — %2").arg(fileName_, toQString(lists::kindInfo(list_.kind()).title));
 }
 
 ListPrinter::Layout ListPrinter::layout(QPagedPaintDevice& device) const {
@@ -146,7 +145,7 @@ int ListPrinter::print(QPrinter& printer) const {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const QRect rect = cellRect(c, tableTop);
             painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
-                             boldMetrics.elidedText(fromView(columns[c].title), Qt::ElideRight, rect.width()));
+                             boldMetrics.elidedText(toQString(columns[c].title), Qt::ElideRight, rect.width()));
         }
         painter.drawLine(0, tableTop + metrics.rowHeight, metrics.width, tableTop + metrics.rowHeight);
 
@@ -163,7 +162,7 @@ int ListPrinter::print(QPrinter& printer) const {
                 const QRect rect = cellRect(c, top);
                 painter.setPen(colorFor(cell.color, palette));
                 painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
-                                 bodyMetrics.elidedText(fromUtf8(cell.text), Qt::ElideRight, rect.width()));
+                                 bodyMetrics.elidedText(toQString(cell.text), Qt::ElideRight, rect.width()));
             }
         }
         if (first >= last && page == 0) {

@@ -1,4 +1,5 @@
 #include "gui/ModeButtons.h"
+#include "gui/Text.h"
 
 #include <QAccessibleWidget>
 #include <QHBoxLayout>
@@ -38,7 +39,6 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
     return nullptr;
 }
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -54,7 +54,7 @@ QString modeObjectName(lists::DependencyMode mode) {
 }
 
 ModeButton::ModeButton(lists::DependencyMode mode, QWidget* parent)
-    : QPushButton(fromView(lists::modeInfo(mode).title), parent), mode_(mode) {
+    : QPushButton(toQString(lists::modeInfo(mode).title), parent), mode_(mode) {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleFactory);
         return true;

@@ -5,16 +5,9 @@
 #include <QTableView>
 
 #include "gui/Palette.h"
+#include "gui/Text.h"
 
 namespace gui {
-
-namespace {
-
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 int ListTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows());
@@ -28,7 +21,7 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || static_cast<std::size_t>(index.row()) >= rows()) return {};
     const lists::ColumnId column = columnAt(index.column());
     switch (role) {
-    case Qt::DisplayRole: return fromUtf8(cellAt(static_cast<std::size_t>(index.row()), column).text);
+    case Qt::DisplayRole: return toQString(cellAt(static_cast<std::size_t>(index.row()), column).text);
     case Qt::ForegroundRole:
         return colorFor(cellAt(static_cast<std::size_t>(index.row()), column).color, QApplication::palette());
     case Qt::ToolTipRole:
@@ -38,8 +31,8 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const {
     }
     case SortValueRole: {
         const lists::Cell cell = cellAt(static_cast<std::size_t>(index.row()), column);
-        if (column == lists::ColumnId::orderNr) return QVariant::fromValue(fromUtf8(cell.text).toLongLong());
-        return fromUtf8(cell.text);
+        if (column == lists::ColumnId::orderNr) return QVariant::fromValue(toQString(cell.text).toLongLong());
+        return toQString(cell.text);
     }
     default: return {};
     }
@@ -109,6 +102,18 @@ void UserTableModel::setUsers(const lists::Users& users) {
     beginResetModel();
     users_ = std::move(next);
     endResetModel();
+}
+
+void setUpListTable(QTableView* table) {
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setAlternatingRowColors(true);
+    table->setWordWrap(false);
+    table->setShowGrid(false);
+    // Tab leaves the table instead of moving from cell to cell.
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
 }
 
 void sortByClick(QTableView* view, ListTableModel* model, lists::ColumnId column) {

@@ -101,6 +101,11 @@ private:
     lists::UserList users_;
 };
 
+// Sets `table` up as every list of the program is: whole rows selected, read
+// only, alternating rows, one line per row, no grid, no row numbers, Tab
+// leaving the table, the last column filling the width.
+void setUpListTable(QTableView* table);
+
 // Makes `view`'s header sort `model` by clicks: the clicked column becomes
 // the primary key (a second click reverses it), earlier keys break ties, and
 // the indicator shows the primary key.

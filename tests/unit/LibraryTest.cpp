@@ -15,7 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SVDWriter.h"
-#include "cli/Tool.h"
+#include "ToolRunner.h"
 #include "library/Database.h"
 #include "library/Library.h"
 
@@ -27,23 +27,8 @@ using svdtest::FileSpec;
 using svdtest::PartialSpec;
 using svdtest::PartSpec;
 
-struct ToolRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-ToolRun run(std::vector<std::string> args) {
-    args.insert(args.begin(), "svd-tool");
-    std::vector<const char*> argv;
-    for (const auto& arg : args) {
-        argv.push_back(arg.c_str());
-    }
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = cli::runTool(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, out.str(), err.str()};
-}
+using svdtest::run;
+using svdtest::ToolRun;
 
 // A backup whose names, uses, presets and PCM partials vary with `seed`.
 FileSpec archiveFile(unsigned seed, const std::string& model, unsigned count = 24) {

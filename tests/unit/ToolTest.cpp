@@ -376,16 +376,12 @@ TEST_F(ToolTest, ListTablesForPeopleAndCsv) {
               "2  Pads, \"warm\"  INIT SYNTH\n"
               "\n"
               "Used by registrations: 1, 2\n");
-    std::vector<std::string> args{"svd-tool", "list", "tones", path};
-    std::vector<const char*> argv;
-    for (const auto& arg : args) argv.push_back(arg.c_str());
-    std::ostringstream out;
-    std::ostringstream err;
-    ASSERT_EQ(cli::runTool(static_cast<int>(argv.size()), argv.data(), out, err, true), 0);
-    EXPECT_NE(out.str().find("\x1b[34mSaw\x1b[0m"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("\x1b[35mSine\x1b[0m"), std::string::npos);
-    EXPECT_NE(out.str().find("\x1b[2mINIT SYNTH\x1b[0m"), std::string::npos);
-    EXPECT_EQ(out.str().find("\x1b]"), std::string::npos);  // nothing from the file reaches the terminal raw
+    const ToolRun coloured = run({"list", "tones", path}, true);
+    ASSERT_EQ(coloured.status, 0);
+    EXPECT_NE(coloured.out.find("\x1b[34mSaw\x1b[0m"), std::string::npos) << coloured.out;
+    EXPECT_NE(coloured.out.find("\x1b[35mSine\x1b[0m"), std::string::npos);
+    EXPECT_NE(coloured.out.find("\x1b[2mINIT SYNTH\x1b[0m"), std::string::npos);
+    EXPECT_EQ(coloured.out.find("\x1b]"), std::string::npos);  // nothing from the file reaches the terminal raw
 
     const ToolRun csv = run({"list", "live-sets", path, "--csv"});
     EXPECT_EQ(csv.out,
