@@ -44,42 +44,6 @@ private:
         window_->tabs()->setCurrentWidget(page);
         return page;
     }
-    template <typename Widget = QWidget>
-    static Widget* child(const QWidget* parent, const char* name) {
-        auto* widget = parent->findChild<Widget*>(name);
-        if (widget == nullptr) qFatal("no widget named %s", name);
-        return widget;
-    }
-    static QTableView* table(const QWidget* page, const char* name = "recordTable") {
-        return child<QTableView>(page, name);
-    }
-    static QLineEdit* field(const QWidget* page, const char* name) { return child<QLineEdit>(page, name); }
-    static void typeAndReturn(QLineEdit* field, const QString& text) {
-        field->setFocus();
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Return);
-    }
-    static void clickRows(QTableView* table, const std::vector<int>& rows) {
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const QRect rect = table->visualRect(table->model()->index(rows[i], 1));
-            QTest::mouseClick(table->viewport(), Qt::LeftButton, i == 0 ? Qt::NoModifier : Qt::ControlModifier,
-                              rect.center());
-        }
-    }
-    static void clickHeader(QTableView* table, int section) {
-        QHeaderView* header = table->horizontalHeader();
-        const int x = header->sectionViewportPosition(section) + 5;
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, header->height() / 2));
-    }
-    static void clickMode(const QWidget* page, const char* name) {
-        QTest::mouseClick(child<QAbstractButton>(page, name), Qt::LeftButton);
-    }
-    static std::vector<int> selectedRows(const QTableView* table) {
-        std::vector<int> rows;
-        for (const QModelIndex& index : table->selectionModel()->selectedRows()) rows.push_back(index.row());
-        std::sort(rows.begin(), rows.end());
-        return rows;
-    }
     V selectedTones() const { return orderNrs(document_->selectedTones); }
 
 private slots:

@@ -65,49 +65,11 @@ private:
         window_->tabs()->setCurrentWidget(page);
         return page;
     }
-    template <typename Widget = QWidget>
-    static Widget* child(const QObject* parent, const char* name) {
-        auto* widget = parent->findChild<Widget*>(name);
-        if (widget == nullptr) qFatal("no widget named %s", name);
-        return widget;
-    }
-    static QTableView* table(const QWidget* page, const char* name = "recordTable") {
-        return child<QTableView>(page, name);
-    }
-    static void typeAndReturn(QLineEdit* field, const QString& text) {
-        field->setFocus();
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Return);
-    }
-    static QPoint rowCenter(QTableView* table, int row) {
-        table->scrollTo(table->model()->index(row, 1));
-        return table->visualRect(table->model()->index(row, 1)).center();
-    }
-    static void clickRows(QTableView* table, const std::vector<int>& rows) {
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            QTest::mouseClick(table->viewport(), Qt::LeftButton, i == 0 ? Qt::NoModifier : Qt::ControlModifier,
-                              rowCenter(table, rows[i]));
-        }
-    }
     // A double-click as a mouse makes it: a press and release, then the second press.
     static void doubleClickRow(QTableView* table, int row) {
         const QPoint point = rowCenter(table, row);
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, point);
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-    }
-    static void clickHeader(QTableView* table, int section) {
-        QHeaderView* header = table->horizontalHeader();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
-    }
-    static void clickMode(const QWidget* page, const char* name) {
-        QTest::mouseClick(child<QAbstractButton>(page, name), Qt::LeftButton);
-    }
-    static std::vector<int> selectedRows(const QTableView* table) {
-        std::vector<int> rows;
-        for (const QModelIndex& index : table->selectionModel()->selectedRows()) rows.push_back(index.row());
-        std::sort(rows.begin(), rows.end());
-        return rows;
     }
     // The order numbers of the rows selected in `table`.
     static V selectedOrderNrs(const QTableView* table) {

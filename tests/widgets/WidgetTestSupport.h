@@ -8,7 +8,15 @@
 #include <fstream>
 
 #include "SVDWriter.h"
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTableView>
+
+#include <algorithm>
+#include <vector>
 
 namespace widgettest {
 
@@ -57,6 +65,56 @@ inline std::vector<std::int64_t> shownOrderNrs(const QAbstractItemView* table) {
         numbers.push_back(table->model()->index(row, 0).data().toString().toLongLong());
     }
     return numbers;
+}
+
+// Widgets found by object name, as a user finds them by what they show.
+template <typename Widget = QWidget>
+Widget* child(const QObject* parent, const char* name) {
+    auto* widget = parent->findChild<Widget*>(name);
+    if (widget == nullptr) qFatal("no widget named %s", name);
+    return widget;
+}
+inline QTableView* table(const QWidget* page, const char* name = "recordTable") {
+    return child<QTableView>(page, name);
+}
+inline QLineEdit* field(const QWidget* page, const char* name) { return child<QLineEdit>(page, name); }
+
+inline void typeAndReturn(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+// The middle of a row's second cell, scrolled into view.
+inline QPoint rowCenter(QTableView* table, int row) {
+    table->scrollTo(table->model()->index(row, 1));
+    return table->visualRect(table->model()->index(row, 1)).center();
+}
+
+// Clicks the first row, then Ctrl+clicks the others.
+inline void clickRows(QTableView* table, const std::vector<int>& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, i == 0 ? Qt::NoModifier : Qt::ControlModifier,
+                          rowCenter(table, rows[i]));
+    }
+}
+
+inline void clickHeader(QTableView* table, int section) {
+    QHeaderView* header = table->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+}
+
+inline void clickMode(const QWidget* page, const char* name) {
+    QTest::mouseClick(child<QAbstractButton>(page, name), Qt::LeftButton);
+}
+
+// The selected rows of a table, ascending.
+inline std::vector<int> selectedRows(const QTableView* table) {
+    std::vector<int> rows;
+    for (const QModelIndex& index : table->selectionModel()->selectedRows()) rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 }  // namespace widgettest
