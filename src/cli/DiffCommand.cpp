@@ -9,6 +9,7 @@
 #include "cli/JsonDump.h"
 #include "cli/TerminalText.h"
 #include "compare/BackupComparison.h"
+#include "lists/RecordTraits.h"
 
 namespace cli {
 
@@ -65,10 +66,6 @@ std::string_view changeColour(SlotChange change) {
     return {};
 }
 
-const std::string& nameOf(const svd::SVDRegistration& reg) { return reg.regName(); }
-const std::string& nameOf(const svd::SVDLiveSet& liveSet) { return liveSet.liveName(); }
-const std::string& nameOf(const svd::SVDTone& tone) { return tone.toneName(); }
-
 std::string quoted(std::optional<std::string_view> name) {
     // A part the file does not have, as the lists show it.
     return name ? '"' + printable(*name) + '"' : std::string("NOT USED");
@@ -92,9 +89,9 @@ void printSlots(std::string_view kind, svd::SVDSubType subType,
                                                                 changeColour(slot.change), colour)
             << "  ";
         if (slot.before == nullptr || slot.after == nullptr || slot.change == SlotChange::edited) {
-            out << quoted(nameOf(slot.after != nullptr ? *slot.after : *slot.before));
+            out << quoted(lists::RecordTraits<Record>::name(slot.after != nullptr ? *slot.after : *slot.before));
         } else {
-            out << quoted(nameOf(*slot.before)) << " -> " << quoted(nameOf(*slot.after));
+            out << quoted(lists::RecordTraits<Record>::name(*slot.before)) << " -> " << quoted(lists::RecordTraits<Record>::name(*slot.after));
         }
         if (slot.movedFrom) {
             out << " (moved from " << *slot.movedFrom << ')';

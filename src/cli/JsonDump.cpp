@@ -142,7 +142,7 @@ void orderNrOrNull(JsonWriter& json, const Record* record) {
 }
 
 template <typename Record>
-void orderNrs(JsonWriter& json, const std::vector<const Record*>& records) {
+void orderNrs(JsonWriter& json, std::span<const Record* const> records) {
     json.beginArray();
     for (const Record* record : records) {
         json.value(record->orderNr());
@@ -150,12 +150,12 @@ void orderNrs(JsonWriter& json, const std::vector<const Record*>& records) {
     json.endArray();
 }
 
-void liveSetPart(JsonWriter& json, const std::optional<std::string>& name, const svd::SVDLiveSet* liveSet) {
+void liveSetPart(JsonWriter& json, std::optional<std::string_view> name, const svd::SVDLiveSet* liveSet) {
     json.beginObject();
     json.key("liveSet");
     orderNrOrNull(json, liveSet);
     json.key("name");
-    json.value(name ? std::string_view(*name) : std::string_view());
+    json.value(name.value_or(std::string_view()));
     json.endObject();
 }
 
@@ -199,8 +199,9 @@ void liveSet(JsonWriter& json, const svd::SVDLiveSet& liveSet) {
     json.beginObject();
     json.key("layers");
     json.beginArray();
-    for (std::size_t i = 0; i < liveSet.layerNames().size(); ++i) {
-        soundPart(json, liveSet.layerNames()[i], liveSet.layerToneTypes()[i], liveSet.layerTones()[i]);
+    const auto names = liveSet.layerNames();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        soundPart(json, names[i], liveSet.layerToneTypes()[i], liveSet.layerTones()[i]);
     }
     json.endArray();
     json.key("name");
@@ -222,10 +223,11 @@ void tone(JsonWriter& json, const svd::SVDTone& tone) {
     json.value(tone.orderNr());
     json.key("partials");
     json.beginArray();
+    const auto names = tone.partialNames();
     for (std::size_t i = 0; i < svd::SVDTone::partialCount; ++i) {
         json.beginObject();
         json.key("name");
-        json.value(tone.partialNames()[i]);
+        json.value(names[i]);
         json.key("oscType");
         json.value(svd::caseName(tone.partialOscTypes()[i]));
         json.endObject();

@@ -19,13 +19,16 @@ template <>
 struct Kind<svd::SVDRegistration> {
     static constexpr svd::SVDSubType subType = svd::SVDSubType::registration;
     static const std::vector<svd::SVDRegistration>& records(const svd::SVDFile& file) { return file.registrations(); }
-    static const std::string& name(const svd::SVDRegistration& record) { return record.regName(); }
+    static std::string_view name(const svd::SVDRegistration& record) { return record.regName(); }
     static constexpr std::size_t partCount = 4;
     static std::optional<std::string_view> partName(const svd::SVDRegistration& record, std::size_t part) {
-        const std::optional<std::string>* names[] = {&record.upperName(), &record.lowerName(), &record.soloName(),
-                                                     &record.percName()};
-        const std::optional<std::string>& name = *names[part];
-        return name ? std::optional<std::string_view>(*name) : std::nullopt;
+        switch (part) {
+        case 0: return record.upperName();
+        case 1: return record.lowerName();
+        case 2: return record.soloName();
+        case 3: return record.percName();
+        default: return std::nullopt;
+        }
     }
 };
 
@@ -33,7 +36,7 @@ template <>
 struct Kind<svd::SVDLiveSet> {
     static constexpr svd::SVDSubType subType = svd::SVDSubType::liveSet;
     static const std::vector<svd::SVDLiveSet>& records(const svd::SVDFile& file) { return file.liveSets(); }
-    static const std::string& name(const svd::SVDLiveSet& record) { return record.liveName(); }
+    static std::string_view name(const svd::SVDLiveSet& record) { return record.liveName(); }
     static constexpr std::size_t partCount = svd::SVDLiveSet::layerCount;
     static std::optional<std::string_view> partName(const svd::SVDLiveSet& record, std::size_t part) {
         return record.layerName(part);
@@ -44,7 +47,7 @@ template <>
 struct Kind<svd::SVDTone> {
     static constexpr svd::SVDSubType subType = svd::SVDSubType::tone;
     static const std::vector<svd::SVDTone>& records(const svd::SVDFile& file) { return file.tones(); }
-    static const std::string& name(const svd::SVDTone& record) { return record.toneName(); }
+    static std::string_view name(const svd::SVDTone& record) { return record.toneName(); }
     // A tone's partials are its own bytes; an edit shows them.
     static constexpr std::size_t partCount = 0;
     static std::optional<std::string_view> partName(const svd::SVDTone&, std::size_t) { return std::nullopt; }

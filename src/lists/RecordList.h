@@ -35,12 +35,12 @@ struct Users {
     std::vector<const svd::SVDRegistration*> onlyViaLiveSets;
 };
 
-// The order numbers of `records`, in their order.
-template <typename Record>
-std::vector<std::int64_t> orderNrsOf(const std::vector<const Record*>& records) {
+// The order numbers of `records` (pointers to records), in their order.
+template <typename Records>
+std::vector<std::int64_t> orderNrsOf(const Records& records) {
     std::vector<std::int64_t> numbers;
-    numbers.reserve(records.size());
-    for (const Record* record : records) numbers.push_back(record->orderNr());
+    numbers.reserve(std::size(records));
+    for (const auto* record : records) numbers.push_back(record->orderNr());
     return numbers;
 }
 

@@ -10,10 +10,6 @@ using svd::SVDPartTypeMainType;
 
 constexpr std::string_view notUsed = "NOT USED";
 
-std::optional<std::string_view> view(const std::optional<std::string>& text) {
-    return text ? std::optional<std::string_view>(*text) : std::nullopt;
-}
-
 // A part that plays a tone of the file or a preset: dimmed in an initial row
 // and for the initial tone; presets coloured by kind.
 Color partColor(bool initialRow, const svd::SVDTone* tone, const std::optional<svd::SVDPartType>& partType,
@@ -36,8 +32,8 @@ Color partColor(bool initialRow, const svd::SVDTone* tone, const std::optional<s
 
 // A live set used as upper or lower part: dimmed in an initial row and for
 // the initial live set.
-Cell liveSetPartCell(bool initialRow, const std::optional<std::string>& name) {
-    std::string text = name.value_or("");
+Cell liveSetPartCell(bool initialRow, std::optional<std::string_view> name) {
+    std::string text(name.value_or(""));
     const bool dimmed = initialRow || text == svd::SVDLiveSet::initName;
     return {std::move(text), dimmed ? Color::secondaryLabelColor : Color::labelColor};
 }
@@ -70,10 +66,10 @@ std::optional<std::string_view> RecordTraits<svd::SVDRegistration>::searchName(c
                                                                                 SearchField field) {
     switch (field) {
     case SearchField::name: return record.regName();
-    case SearchField::part1: return view(record.upperName());
-    case SearchField::part2: return view(record.lowerName());
-    case SearchField::part3: return view(record.soloName());
-    case SearchField::part4: return view(record.percName());
+    case SearchField::part1: return record.upperName();
+    case SearchField::part2: return record.lowerName();
+    case SearchField::part3: return record.soloName();
+    case SearchField::part4: return record.percName();
     }
     return std::nullopt;
 }
@@ -90,12 +86,12 @@ Cell RecordTraits<svd::SVDRegistration>::cell(const Record& record, ColumnId col
         }
         return liveSetPartCell(initialRow, record.lowerName());
     case ColumnId::part3: {
-        std::string name = record.soloName().value_or("");
+        std::string name(record.soloName().value_or(""));
         const Color color = partColor(initialRow, record.soloTone(), record.soloToneType(), name);
         return {std::move(name), color};
     }
     case ColumnId::part4: {
-        std::string name = record.percName().value_or("");
+        std::string name(record.percName().value_or(""));
         const Color color = partColor(initialRow, record.percTone(), record.percToneType(), name);
         return {std::move(name), color};
     }
@@ -109,9 +105,7 @@ std::optional<std::string_view> RecordTraits<svd::SVDLiveSet>::searchName(const 
     if (field == SearchField::name) {
         return record.liveName();
     }
-    const auto layer = static_cast<std::size_t>(field) - 1;
-    if (layer >= record.layerNames().size()) return std::nullopt;
-    return record.layerNames()[layer];
+    return record.layerName(static_cast<std::size_t>(field) - 1);
 }
 
 Cell RecordTraits<svd::SVDLiveSet>::cell(const Record& record, ColumnId column, const svd::SVDFile&) {
@@ -119,9 +113,9 @@ Cell RecordTraits<svd::SVDLiveSet>::cell(const Record& record, ColumnId column, 
     if (column == ColumnId::orderNr) return orderCell(record.orderNr());
     if (column == ColumnId::name) return nameCell(record.liveName(), initialRow);
     const auto layer = static_cast<std::size_t>(column) - static_cast<std::size_t>(ColumnId::part1);
-    if (layer >= record.layerNames().size()) return {};
-    const std::string& name = record.layerNames()[layer];
-    return {name, partColor(initialRow, record.layerTones()[layer], record.layerToneTypes()[layer], name)};
+    const std::optional<std::string_view> name = record.layerName(layer);
+    if (!name) return {};
+    return {std::string(*name), partColor(initialRow, record.layerTones()[layer], record.layerToneTypes()[layer], *name)};
 }
 
 // Tones
@@ -131,8 +125,8 @@ std::optional<std::string_view> RecordTraits<svd::SVDTone>::searchName(const Rec
         return record.toneName();
     }
     const auto partial = static_cast<std::size_t>(field) - 1;
-    if (partial >= record.partialNames().size()) return std::nullopt;  // a tone has three partials
-    return record.partialNames()[partial];
+    if (partial >= Record::partialCount) return std::nullopt;
+    return record.partialName(partial);
 }
 
 Cell RecordTraits<svd::SVDTone>::cell(const Record& record, ColumnId column, const svd::SVDFile&) {
@@ -140,12 +134,12 @@ Cell RecordTraits<svd::SVDTone>::cell(const Record& record, ColumnId column, con
     if (column == ColumnId::orderNr) return orderCell(record.orderNr());
     if (column == ColumnId::name) return nameCell(record.toneName(), initialRow);
     const auto partial = static_cast<std::size_t>(column) - static_cast<std::size_t>(ColumnId::part1);
-    if (partial >= record.partialNames().size()) return {};
+    if (partial >= Record::partialCount) return {};
     // Partials are never drawn in the normal colour: PCM waves purple, oscillators blue.
     const Color color = initialRow ? Color::secondaryLabelColor
                         : record.partialOscTypes()[partial] == svd::SVDOscType::pcm ? Color::systemPurpleColor
                                                                                      : Color::systemBlueColor;
-    return {record.partialNames()[partial], color};
+    return {std::string(record.partialName(partial)), color};
 }
 
 }  // namespace lists

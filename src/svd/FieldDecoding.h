@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "svd/RecordName.h"
 #include "svd/SVDTypes.h"
 
 namespace svd {
@@ -58,13 +59,13 @@ std::array<std::uint8_t, N> unpackSevenBit(std::span<const std::uint8_t, N> wind
 std::string decodeName(std::span<const std::uint8_t> window);
 
 template <std::size_t N>
-std::string decodeName(std::span<const std::uint8_t, N> window) {
+RecordName<N> decodeName(std::span<const std::uint8_t, N> window) {
     const std::array<std::uint8_t, N> values = unpackSevenBit(window);
     std::size_t first = 0;
     std::size_t last = N;
     while (first < last && (values[first] == ' ' || values[first] == '\t')) ++first;
     while (last > first && (values[last - 1] == ' ' || values[last - 1] == '\t')) --last;
-    return std::string(values.begin() + first, values.begin() + last);
+    return RecordName<N>(std::string_view(reinterpret_cast<const char*>(values.data()) + first, last - first));
 }
 
 // The values read as one positional number, most significant value first,

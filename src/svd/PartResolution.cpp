@@ -5,18 +5,18 @@
 
 namespace svd {
 
-ResolvedPart resolvePart(SVDPartType partType, std::uint8_t first, std::uint8_t second, std::span<SVDTone> tones) {
-    ResolvedPart part;
-    if (partType.mainType == SVDPartTypeMainType::synth) {
-        const std::uint8_t values[] = {first, second};
-        part.tone = recordAt(tones, numberFromBytes(values, 7));
-        if (part.tone != nullptr) {
-            part.name = part.tone->toneName();
-        }
-    } else {
-        part.name = presetName(first, second, partType);
+SVDTone* partTone(SVDPartType partType, PartReference reference, std::span<SVDTone> tones) {
+    if (partType.mainType != SVDPartTypeMainType::synth) {
+        return nullptr;
     }
-    return part;
+    return recordAt(tones, numberFromBytes(reference, 7));
+}
+
+std::string_view partName(SVDPartType partType, PartReference reference, const SVDTone* tone) {
+    if (partType.mainType == SVDPartTypeMainType::synth) {
+        return tone != nullptr ? tone->toneName() : std::string_view();
+    }
+    return presetName(reference[0], reference[1], partType);
 }
 
 }  // namespace svd

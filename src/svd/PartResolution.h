@@ -2,24 +2,25 @@
 // a tone of the same file (synth parts) or a named preset of the instrument.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
-#include <string>
+#include <string_view>
 
 #include "svd/SVDTone.h"
 #include "svd/SVDTypes.h"
 
 namespace svd {
 
-struct ResolvedPart {
-    // The played tone; null for presets and for a tone number the file lacks.
-    SVDTone* tone = nullptr;
-    // The tone's or the preset's name; empty when there is none.
-    std::string name;
-};
+// A part's two reference values: for a synth part the tone position
+// first * 128 + second, otherwise the preset key's numbers.
+using PartReference = std::array<std::uint8_t, 2>;
 
-// `first` and `second` are the part's two reference values: for a synth part
-// the tone position first * 128 + second, otherwise the preset key's numbers.
-ResolvedPart resolvePart(SVDPartType partType, std::uint8_t first, std::uint8_t second, std::span<SVDTone> tones);
+// The tone a part plays; null for presets and for a tone number the file lacks.
+SVDTone* partTone(SVDPartType partType, PartReference reference, std::span<SVDTone> tones);
+
+// The part's name: its tone's for a synth part, else its preset's; empty when
+// there is none. Names live in the tone or in the name tables, never copied.
+std::string_view partName(SVDPartType partType, PartReference reference, const SVDTone* tone);
 
 }  // namespace svd

@@ -1,6 +1,7 @@
 #include "svd/SVDFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "svd/SpanReader.h"
@@ -42,6 +43,40 @@ void decodeSection(std::vector<Record>& records, std::span<const std::uint8_t> s
     SpanReader reader(section);
     while (const auto bytes = reader.template read<Record::recordSize>()) {
         records.emplace_back(file, *bytes, static_cast<std::int64_t>(records.size() + 1), links...);
+    }
+}
+
+// Fills the used-by lists of `used` from the parts of every user that is not
+// the initial record: `uses(user)` lists the records a user names (null for
+// none), in part order. Users are visited in order, so each list keeps the
+// order of the uses, repeats included; `storage` holds all lists whole.
+template <typename User, typename Used, typename Uses, typename Assign>
+void collectUsers(const std::vector<User>& users, std::vector<Used>& used, Uses uses,
+                  std::vector<const User*>& storage, Assign assign) {
+    const auto forEachUse = [&](auto visit) {
+        for (const User& user : users) {
+            if (user.isInit()) {
+                continue;
+            }
+            for (const Used* record : uses(user)) {
+                if (record != nullptr) {
+                    visit(user, static_cast<std::size_t>(record - used.data()));
+                }
+            }
+        }
+    };
+    std::vector<std::size_t> ends(used.size() + 1, 0);
+    forEachUse([&](const User&, std::size_t index) { ++ends[index + 1]; });
+    for (std::size_t i = 1; i < ends.size(); ++i) {
+        ends[i] += ends[i - 1];
+    }
+    storage.resize(ends.back());
+    forEachUse([&](const User& user, std::size_t index) { storage[ends[index]++] = &user; });
+    // Each end has moved on to the next list's start.
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < used.size(); ++i) {
+        assign(used[i], SVDType::UseRange{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(ends[i])});
+        start = ends[i];
     }
 }
 
@@ -140,12 +175,26 @@ void SVDFile::locateSections() {
 void SVDFile::decodeRecords() {
     // Tones first: they name nothing. Then the live sets, which play tones,
     // then the registrations, which use both. Each user links its parts as it
-    // is built and records its uses on the records it names; the lists are
-    // reserved whole, so no record moves once built.
+    // is built; the lists are reserved whole, so no record moves once built.
     const auto& [regs, lives, tones] = sections_;
     decodeSection(tones_, tones, *this);
     decodeSection(liveSets_, lives, *this, tones_);
     decodeSection(registrations_, regs, *this, liveSets_, tones_);
+    linkUsers();
+}
+
+void SVDFile::linkUsers() {
+    using Range = SVDType::UseRange;
+    collectUsers(
+        registrations_, liveSets_,
+        [](const SVDRegistration& reg) { return std::array{reg.upperLiveSet(), reg.lowerLiveSet()}; },
+        liveSetUsers_, [](SVDLiveSet& liveSet, Range users) { liveSet.registrations_ = users; });
+    collectUsers(
+        registrations_, tones_, [](const SVDRegistration& reg) { return std::array{reg.soloTone(), reg.percTone()}; },
+        toneRegistrationUsers_, [](SVDTone& tone, Range users) { tone.registrations_ = users; });
+    collectUsers(
+        liveSets_, tones_, [](const SVDLiveSet& liveSet) { return liveSet.layerTones(); }, toneLiveSetUsers_,
+        [](SVDTone& tone, Range users) { tone.liveSets_ = users; });
 }
 
 }  // namespace svd

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "svd/SVDLiveSet.h"
@@ -79,12 +80,36 @@ public:
     // The whole file content; never changed.
     std::span<const std::uint8_t> fileData() const { return {data_.get(), size_}; }
 
+    // A record's own bytes within the file's data.
+    template <typename Record>
+    std::span<const std::uint8_t> recordBytes(const Record& record) const {
+        const std::span<const std::uint8_t> section = sections_[static_cast<std::size_t>(sectionOf<Record>())];
+        return section.subspan(static_cast<std::size_t>(record.orderNr() - 1) * Record::recordSize, Record::recordSize);
+    }
+
 private:
+    friend class SVDRegistration;
+    friend class SVDLiveSet;
+    friend class SVDTone;
+
+    template <typename Record>
+    static constexpr SVDSubType sectionOf() {
+        if constexpr (std::is_same_v<Record, SVDRegistration>) return SVDSubType::registration;
+        else if constexpr (std::is_same_v<Record, SVDLiveSet>) return SVDSubType::liveSet;
+        else return SVDSubType::tone;
+    }
+
+    template <typename User>
+    static std::span<const User* const> users(const std::vector<const User*>& all, SVDType::UseRange range) {
+        return std::span<const User* const>(all).subspan(range.begin, range.end - range.begin);
+    }
+
     bool validateFile();
     bool hasSignature(std::size_t offset, std::string_view text) const;
     void computeHeaderOffset();
     void locateSections();
     void decodeRecords();
+    void linkUsers();
 
     SVDFileStorage data_;
     std::size_t size_ = 0;
@@ -96,11 +121,17 @@ private:
     std::int64_t nrOfLives_ = 0;
     std::int64_t nrOfTones_ = 0;
     std::optional<SVDTruncation> truncation_;
-    // The whole records of the registrations, live sets and tones.
+    // The whole records of the registrations, live sets and tones, in the
+    // order of SVDSubType.
     std::span<const std::uint8_t> sections_[3];
     std::vector<SVDRegistration> registrations_;
     std::vector<SVDLiveSet> liveSets_;
     std::vector<SVDTone> tones_;
+    // The used-by lists of every record, one after the other; each record
+    // views its own stretch.
+    std::vector<const SVDRegistration*> liveSetUsers_;
+    std::vector<const SVDRegistration*> toneRegistrationUsers_;
+    std::vector<const SVDLiveSet*> toneLiveSetUsers_;
 };
 
 }  // namespace svd

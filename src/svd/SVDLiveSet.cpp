@@ -2,13 +2,14 @@
 
 #include "svd/FieldDecoding.h"
 #include "svd/PartResolution.h"
+#include "svd/SVDFile.h"
 #include "svd/SVDTone.h"
 
 namespace svd {
 
 // The four layers lie 38 bytes apart, from offset 415.
 SVDLiveSet::SVDLiveSet(const SVDFile& svdFile, Bytes bytes, std::int64_t orderNr, std::span<SVDTone> tones)
-    : SVDType(svdFile, orderNr), bytes_(bytes.data()), liveName_(decodeName(bytes.first<nameLength>())) {
+    : SVDType(svdFile, orderNr), liveName_(decodeName(bytes.first<nameLength>())) {
     decodeLayer(0, bytes.subspan<415, 3>(), tones);
     decodeLayer(1, bytes.subspan<453, 3>(), tones);
     decodeLayer(2, bytes.subspan<491, 3>(), tones);
@@ -20,20 +21,30 @@ void SVDLiveSet::decodeLayer(std::size_t index, std::span<const std::uint8_t, 3>
     // Three packed values: the part type code, then the two reference values.
     const auto values = unpackSevenBit(layerBytes);
     const SVDPartType partType = partTypeFromByte(values[0]);
-    ResolvedPart part = resolvePart(partType, values[1], values[2], tones);
     layerToneTypes_[index] = partType;
-    layerTones_[index] = part.tone;
-    layerNames_[index] = std::move(part.name);
-    if (part.tone != nullptr && !isInit()) {
-        part.tone->addUser(*this);
+    layerReferences_[index] = {values[1], values[2]};
+    layerTones_[index] = partTone(partType, layerReferences_[index], tones);
+}
+
+std::span<const std::uint8_t> SVDLiveSet::bytes() const { return svdFile().recordBytes(*this); }
+
+std::span<const SVDRegistration* const> SVDLiveSet::registrations() const {
+    return svdFile().users(svdFile().liveSetUsers_, registrations_);
+}
+
+std::array<std::string_view, SVDLiveSet::layerCount> SVDLiveSet::layerNames() const {
+    std::array<std::string_view, layerCount> names;
+    for (std::size_t i = 0; i < layerCount; ++i) {
+        names[i] = partName(layerToneTypes_[i], layerReferences_[i], layerTones_[i]);
     }
+    return names;
 }
 
 std::optional<std::string_view> SVDLiveSet::layerName(std::size_t index) const {
     if (index >= layerCount) {
         return std::nullopt;
     }
-    return layerNames_[index];
+    return partName(layerToneTypes_[index], layerReferences_[index], layerTones_[index]);
 }
 
 }  // namespace svd

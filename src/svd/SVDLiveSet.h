@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "svd/InitNames.h"
+#include "svd/RecordName.h"
 #include "svd/SVDType.h"
 #include "svd/SVDTypes.h"
 
@@ -28,37 +27,38 @@ public:
     using Bytes = std::span<const std::uint8_t, recordSize>;
 
     // Decodes the record and links its layers to `tones`, the file's complete
-    // tone list, recording this live set as a user of each tone it plays.
+    // tone list; the file records the uses once every record is built.
     SVDLiveSet(const SVDFile& svdFile, Bytes bytes, std::int64_t orderNr, std::span<SVDTone> tones);
 
     // The record's own bytes, a view of the file's data.
-    std::span<const std::uint8_t> bytes() const { return {bytes_, recordSize}; }
+    std::span<const std::uint8_t> bytes() const;
 
-    const std::string& liveName() const { return liveName_; }
-    bool isInit() const { return liveName_ == initName; }
+    std::string_view liveName() const { return liveName_; }
+    bool isInit() const { return liveName_.view() == initName; }
 
     // The four layers, layer 1 first. A layer's tone is null unless it plays
     // a tone of this file.
     std::span<const SVDPartType> layerToneTypes() const { return layerToneTypes_; }
     std::span<const SVDTone* const> layerTones() const { return layerTones_; }
-    std::span<const std::string> layerNames() const { return layerNames_; }
+    // The layers' names: the tone's or the preset's; empty when there is none.
+    std::array<std::string_view, layerCount> layerNames() const;
     // Layer `index` (0 to 3); absent for any other index.
     std::optional<std::string_view> layerName(std::size_t index) const;
 
     // Registrations that use this live set as upper or lower part, in the
     // order the uses were recorded, repeats kept.
-    const std::vector<const SVDRegistration*>& registrations() const { return registrations_; }
-    void addUser(const SVDRegistration& registration) { registrations_.push_back(&registration); }
+    std::span<const SVDRegistration* const> registrations() const;
 
 private:
+    friend class SVDFile;
+
     void decodeLayer(std::size_t index, std::span<const std::uint8_t, 3> layerBytes, std::span<SVDTone> tones);
 
-    const std::uint8_t* bytes_;
-    std::string liveName_;
+    RecordName<nameLength> liveName_;
     std::array<SVDPartType, layerCount> layerToneTypes_{};
+    std::array<std::array<std::uint8_t, 2>, layerCount> layerReferences_{};
+    UseRange registrations_;
     std::array<const SVDTone*, layerCount> layerTones_{};
-    std::array<std::string, layerCount> layerNames_;
-    std::vector<const SVDRegistration*> registrations_;
 };
 
 }  // namespace svd

@@ -13,48 +13,48 @@ namespace svd {
 // those parts always name live sets.
 SVDRegistration::SVDRegistration(const SVDFile& svdFile, Bytes bytes, std::int64_t orderNr,
                                  std::span<SVDLiveSet> liveSets, std::span<SVDTone> tones)
-    : SVDType(svdFile, orderNr), bytes_(bytes.data()), regName_(decodeName(bytes.first<nameLength>())) {
-    upperLiveSet_ = decodeLiveSetPart(bytes.subspan<53, 2>(), liveSets, upperName_);
-    // Only the JUPITER-80 has a lower part; other files leave it absent.
-    const bool hasLowerPart = svdFile.fileFormat() == SVDFileFormat::jupiter80;
-    if (hasLowerPart) {
-        lowerLiveSet_ = decodeLiveSetPart(bytes.subspan<60, 2>(), liveSets, lowerName_);
+    : SVDType(svdFile, orderNr),
+      regName_(decodeName(bytes.first<nameLength>())),
+      // Only the JUPITER-80 has a lower part; other files leave it absent.
+      hasLowerPart_(svdFile.fileFormat() == SVDFileFormat::jupiter80) {
+    upperLiveSet_ = decodeLiveSetPart(bytes.subspan<53, 2>(), liveSets);
+    if (hasLowerPart_) {
+        lowerLiveSet_ = decodeLiveSetPart(bytes.subspan<60, 2>(), liveSets);
     }
-    recordUse(upperLiveSet_);
-    if (hasLowerPart) {
-        recordUse(lowerLiveSet_);
-    }
-    soloTone_ = decodeSoundPart(bytes[66], bytes.subspan<67, 2>(), tones, soloToneType_, soloName_);
-    recordUse(soloTone_);
-    percTone_ = decodeSoundPart(bytes[73], bytes.subspan<74, 2>(), tones, percToneType_, percName_);
-    recordUse(percTone_);
+    // The sound parts' types are raw bytes, not packed values, so every code can occur.
+    soloToneType_ = partTypeFromByte(bytes[66]);
+    soloReference_ = unpackSevenBit(bytes.subspan<67, 2>());
+    soloTone_ = partTone(*soloToneType_, soloReference_, tones);
+    percToneType_ = partTypeFromByte(bytes[73]);
+    percReference_ = unpackSevenBit(bytes.subspan<74, 2>());
+    percTone_ = partTone(*percToneType_, percReference_, tones);
 }
 
 SVDLiveSet* SVDRegistration::decodeLiveSetPart(std::span<const std::uint8_t, 2> reference,
-                                               std::span<SVDLiveSet> liveSets,
-                                               std::optional<std::string>& name) const {
+                                               std::span<SVDLiveSet> liveSets) const {
     const auto values = unpackSevenBit(reference);
-    SVDLiveSet* liveSet = recordAt(liveSets, numberFromBytes(values, 7));
-    name = liveSet != nullptr ? liveSet->liveName() : std::string();
-    return liveSet;
+    return recordAt(liveSets, numberFromBytes(values, 7));
 }
 
-SVDTone* SVDRegistration::decodeSoundPart(std::uint8_t typeByte, std::span<const std::uint8_t, 2> reference,
-                                          std::span<SVDTone> tones, std::optional<SVDPartType>& partType,
-                                          std::optional<std::string>& name) const {
-    // The type is a raw byte, not a packed value, so every code can occur.
-    partType = partTypeFromByte(typeByte);
-    const auto values = unpackSevenBit(reference);
-    ResolvedPart part = resolvePart(*partType, values[0], values[1], tones);
-    name = std::move(part.name);
-    return part.tone;
+std::span<const std::uint8_t> SVDRegistration::bytes() const { return svdFile().recordBytes(*this); }
+
+std::optional<std::string_view> SVDRegistration::upperName() const {
+    return upperLiveSet_ != nullptr ? upperLiveSet_->liveName() : std::string_view();
 }
 
-template <typename Record>
-void SVDRegistration::recordUse(Record* used) const {
-    if (used != nullptr && !isInit()) {
-        used->addUser(*this);
+std::optional<std::string_view> SVDRegistration::lowerName() const {
+    if (!hasLowerPart_) {
+        return std::nullopt;
     }
+    return lowerLiveSet_ != nullptr ? lowerLiveSet_->liveName() : std::string_view();
+}
+
+std::optional<std::string_view> SVDRegistration::soloName() const {
+    return partName(*soloToneType_, soloReference_, soloTone_);
+}
+
+std::optional<std::string_view> SVDRegistration::percName() const {
+    return partName(*percToneType_, percReference_, percTone_);
 }
 
 }  // namespace svd

@@ -2,13 +2,14 @@
 // and a solo and a percussion part.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "svd/InitNames.h"
+#include "svd/RecordName.h"
 #include "svd/SVDType.h"
 #include "svd/SVDTypes.h"
 
@@ -26,23 +27,23 @@ public:
     using Bytes = std::span<const std::uint8_t, recordSize>;
 
     // Decodes the record and links its four parts to `liveSets` and `tones`,
-    // the file's complete lists, recording this registration as a user of
-    // each record it names. The file's format must already be known.
+    // the file's complete lists; the file records the uses once every record
+    // is built. The file's format must already be known.
     SVDRegistration(const SVDFile& svdFile, Bytes bytes, std::int64_t orderNr, std::span<SVDLiveSet> liveSets,
                     std::span<SVDTone> tones);
 
     // The record's own bytes, a view of the file's data.
-    std::span<const std::uint8_t> bytes() const { return {bytes_, recordSize}; }
+    std::span<const std::uint8_t> bytes() const;
 
-    const std::string& regName() const { return regName_; }
-    bool isInit() const { return regName_ == initName; }
+    std::string_view regName() const { return regName_; }
+    bool isInit() const { return regName_.view() == initName; }
 
     // Always present, but the lower part only in JUPITER-80 files; empty when
     // the part names nothing the file or the name tables hold.
-    const std::optional<std::string>& upperName() const { return upperName_; }
-    const std::optional<std::string>& lowerName() const { return lowerName_; }
-    const std::optional<std::string>& soloName() const { return soloName_; }
-    const std::optional<std::string>& percName() const { return percName_; }
+    std::optional<std::string_view> upperName() const;
+    std::optional<std::string_view> lowerName() const;
+    std::optional<std::string_view> soloName() const;
+    std::optional<std::string_view> percName() const;
 
     const SVDLiveSet* upperLiveSet() const { return upperLiveSet_; }
     const SVDLiveSet* lowerLiveSet() const { return lowerLiveSet_; }
@@ -52,24 +53,16 @@ public:
     const SVDTone* percTone() const { return percTone_; }
 
 private:
-    SVDLiveSet* decodeLiveSetPart(std::span<const std::uint8_t, 2> reference, std::span<SVDLiveSet> liveSets,
-                                  std::optional<std::string>& name) const;
-    SVDTone* decodeSoundPart(std::uint8_t typeByte, std::span<const std::uint8_t, 2> reference,
-                             std::span<SVDTone> tones, std::optional<SVDPartType>& partType,
-                             std::optional<std::string>& name) const;
-    template <typename Record>
-    void recordUse(Record* used) const;
+    SVDLiveSet* decodeLiveSetPart(std::span<const std::uint8_t, 2> reference, std::span<SVDLiveSet> liveSets) const;
 
-    const std::uint8_t* bytes_;
-    std::string regName_;
-    std::optional<std::string> upperName_;
-    std::optional<std::string> lowerName_;
-    std::optional<std::string> soloName_;
-    std::optional<std::string> percName_;
-    SVDLiveSet* upperLiveSet_ = nullptr;
-    SVDLiveSet* lowerLiveSet_ = nullptr;
+    RecordName<nameLength> regName_;
+    bool hasLowerPart_ = false;
     std::optional<SVDPartType> soloToneType_;
     std::optional<SVDPartType> percToneType_;
+    std::array<std::uint8_t, 2> soloReference_{};
+    std::array<std::uint8_t, 2> percReference_{};
+    SVDLiveSet* upperLiveSet_ = nullptr;
+    SVDLiveSet* lowerLiveSet_ = nullptr;
     SVDTone* soloTone_ = nullptr;
     SVDTone* percTone_ = nullptr;
 };

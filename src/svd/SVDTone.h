@@ -4,11 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "svd/InitNames.h"
+#include "svd/RecordName.h"
 #include "svd/SVDType.h"
 #include "svd/SVDTypes.h"
 
@@ -25,37 +24,39 @@ public:
     static constexpr std::string_view initName = initToneName;
     using Bytes = std::span<const std::uint8_t, recordSize>;
 
-    // Decodes the whole record; the link passes of the file fill the used-by lists.
+    // Decodes the whole record; the file fills the used-by lists once every
+    // record is built.
     SVDTone(const SVDFile& svdFile, Bytes bytes, std::int64_t orderNr);
 
     // The record's own bytes, a view of the file's data.
-    std::span<const std::uint8_t> bytes() const { return {bytes_, recordSize}; }
+    std::span<const std::uint8_t> bytes() const;
 
-    const std::string& toneName() const { return toneName_; }
-    bool isInit() const { return toneName_ == initName; }
+    std::string_view toneName() const { return toneName_; }
+    bool isInit() const { return toneName_.view() == initName; }
     const std::array<SVDOscType, partialCount>& partialOscTypes() const { return partialOscTypes_; }
-    const std::array<std::string, partialCount>& partialNames() const { return partialNames_; }
-    const std::string& partial1Name() const { return partialNames_[0]; }
-    const std::string& partial2Name() const { return partialNames_[1]; }
-    const std::string& partial3Name() const { return partialNames_[2]; }
+    // The oscillator's name, or the PCM wave's (empty when the wave is unknown).
+    std::array<std::string_view, partialCount> partialNames() const;
+    // Partial `index` (0 to 2); empty for any other index.
+    std::string_view partialName(std::size_t index) const;
+    std::string_view partial1Name() const { return partialName(0); }
+    std::string_view partial2Name() const { return partialName(1); }
+    std::string_view partial3Name() const { return partialName(2); }
 
     // Who uses this tone, in the order the uses were recorded, repeats kept.
-    const std::vector<const SVDRegistration*>& registrations() const { return registrations_; }
-    const std::vector<const SVDLiveSet*>& liveSets() const { return liveSets_; }
-
-    // Called by the users' constructors while the file is being built.
-    void addUser(const SVDRegistration& registration) { registrations_.push_back(&registration); }
-    void addUser(const SVDLiveSet& liveSet) { liveSets_.push_back(&liveSet); }
+    std::span<const SVDRegistration* const> registrations() const;
+    std::span<const SVDLiveSet* const> liveSets() const;
 
 private:
+    friend class SVDFile;
+
     void decodePartial(std::size_t index, std::uint8_t oscillatorByte, std::span<const std::uint8_t, 2> pcmBytes);
 
-    const std::uint8_t* bytes_;
-    std::string toneName_;
+    RecordName<toneNameLength> toneName_;
     std::array<SVDOscType, partialCount> partialOscTypes_{};
-    std::array<std::string, partialCount> partialNames_;
-    std::vector<const SVDRegistration*> registrations_;
-    std::vector<const SVDLiveSet*> liveSets_;
+    // The wave numbers of PCM partials (pcmWaveKey); 0 for the others.
+    std::array<std::uint16_t, partialCount> pcmWaves_{};
+    UseRange registrations_;
+    UseRange liveSets_;
 };
 
 }  // namespace svd

@@ -21,7 +21,7 @@ json orderNrOrNull(const Record* record) {
 }
 
 template <typename Record>
-json orderNrs(const std::vector<const Record*>& records) {
+json orderNrs(std::span<const Record* const> records) {
     json list = json::array();
     for (const Record* record : records) list.push_back(record->orderNr());
     return list;

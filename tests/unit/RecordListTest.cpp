@@ -68,10 +68,7 @@ V shown(const lists::RecordList& list) {
     return numbers;
 }
 
-template <typename Record>
-V orderNrsOf(const std::vector<const Record*>& records) {
-    return svdtest::orderNrs(records);
-}
+using lists::orderNrsOf;
 
 V orderNrsOf(const std::vector<lists::UserList::Row>& rows) {
     V numbers;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestFiles.h"
+#include "lists/RecordList.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ using Sub = svd::SVDPartTypeSubType;
 using svdtest::code::acousticPiano;
 using svdtest::decode;
 using svdtest::FileSpec;
-using svdtest::orderNrs;
+using lists::orderNrsOf;
 using svdtest::PartialSpec;
 using svdtest::PartSpec;
 
@@ -48,7 +49,7 @@ TEST(Registration, Jupiter50FilesHaveNoLowerPart) {
         EXPECT_EQ(reg.lowerLiveSet(), nullptr) << model;
         EXPECT_FALSE(reg.lowerName().has_value()) << model;
         EXPECT_TRUE(file->liveSets()[4].registrations().empty()) << model;
-        EXPECT_EQ(orderNrs(file->liveSets()[3].registrations()), (std::vector<std::int64_t>{1})) << model;
+        EXPECT_EQ(orderNrsOf(file->liveSets()[3].registrations()), (std::vector<std::int64_t>{1})) << model;
     }
 }
 
@@ -89,7 +90,7 @@ TEST(Registration, SoloAndPercussionParts) {
         EXPECT_EQ(reg.percTone() ? reg.percTone()->orderNr() : 0, c.toneOrderNr);
         if (c.toneOrderNr != 0) {
             // Solo and percussion on one tone: two entries.
-            EXPECT_EQ(orderNrs(reg.soloTone()->registrations()), (std::vector<std::int64_t>{1, 1}));
+            EXPECT_EQ(orderNrsOf(reg.soloTone()->registrations()), (std::vector<std::int64_t>{1, 1}));
         }
     }
 }
@@ -203,13 +204,13 @@ TEST(Links, UsedByListsKeepOrderAndRepeatsAndSkipInitUsers) {
     const auto& lives = file->liveSets();
     const auto& tones = file->tones();
     using V = std::vector<std::int64_t>;
-    EXPECT_EQ(orderNrs(lives[4].registrations()), (V{1, 3, 3}));
-    EXPECT_EQ(orderNrs(lives[1].registrations()), (V{1}));
-    EXPECT_EQ(orderNrs(lives[0].registrations()), V{});
-    EXPECT_EQ(orderNrs(tones[6].registrations()), (V{1, 3}));
-    EXPECT_EQ(orderNrs(tones[0].registrations()), (V{3}));
-    EXPECT_EQ(orderNrs(tones[3].liveSets()), (V{1, 4, 4}));
-    EXPECT_EQ(orderNrs(tones[6].liveSets()), (V{4}));
+    EXPECT_EQ(orderNrsOf(lives[4].registrations()), (V{1, 3, 3}));
+    EXPECT_EQ(orderNrsOf(lives[1].registrations()), (V{1}));
+    EXPECT_EQ(orderNrsOf(lives[0].registrations()), V{});
+    EXPECT_EQ(orderNrsOf(tones[6].registrations()), (V{1, 3}));
+    EXPECT_EQ(orderNrsOf(tones[0].registrations()), (V{3}));
+    EXPECT_EQ(orderNrsOf(tones[3].liveSets()), (V{1, 4, 4}));
+    EXPECT_EQ(orderNrsOf(tones[6].liveSets()), (V{4}));
     EXPECT_TRUE(tones[7].registrations().empty());
     EXPECT_TRUE(tones[7].liveSets().empty());
     // INIT users still resolve their own parts.

@@ -16,15 +16,6 @@ inline std::unique_ptr<svd::SVDFile> decode(std::vector<std::uint8_t> data) {
 
 inline std::unique_ptr<svd::SVDFile> decode(const FileSpec& backup) { return decode(writeSVD(backup)); }
 
-template <typename Record>
-std::vector<std::int64_t> orderNrs(const std::vector<const Record*>& records) {
-    std::vector<std::int64_t> numbers;
-    for (const Record* record : records) {
-        numbers.push_back(record->orderNr());
-    }
-    return numbers;
-}
-
 // Three tones, two live sets and two registrations that use them.
 inline FileSpec smallFile() {
     FileSpec backup;
