@@ -1,136 +1,18 @@
 #include "cli/JsonDump.h"
 
-#include <algorithm>
-#include <charconv>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "lists/JsonWriter.h"
+
 namespace cli {
 
 namespace {
 
-// A streaming writer whose output matches nlohmann::json::dump(2): each
-// member or element on its own line, "key": value, empty containers as {}
-// and []. The caller writes object members in sorted key order.
-class JsonWriter {
-public:
-    explicit JsonWriter(std::ostream& out) : out_(out) { buffer_.reserve(flushSize + 4096); }
-    JsonWriter(const JsonWriter&) = delete;
-    JsonWriter& operator=(const JsonWriter&) = delete;
-    ~JsonWriter() { flush(); }
-
-    bool failed() const { return out_.fail(); }
-
-    void beginObject() { open('{'); }
-    void endObject() { close('}'); }
-    void beginArray() { open('['); }
-    void endArray() { close(']'); }
-
-    void key(std::string_view name) {
-        separate();
-        string(name);
-        buffer_ += ": ";
-        afterKey_ = true;
-    }
-
-    void value(std::string_view text) {
-        separate();
-        string(text);
-    }
-    void value(std::int64_t number) {
-        separate();
-        char digits[24];
-        const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
-        buffer_.append(digits, end);
-    }
-    void boolean(bool flag) {
-        separate();
-        buffer_ += flag ? "true" : "false";
-    }
-    void null() {
-        separate();
-        buffer_ += "null";
-    }
-
-    void newline() {
-        buffer_ += '\n';
-        flush();
-    }
-
-    // Hands the buffer to the stream once it is full; records are small, so
-    // the buffer never holds much more than this.
-    void flushIfFull() {
-        if (buffer_.size() >= flushSize) {
-            flush();
-        }
-    }
-
-private:
-    static constexpr std::size_t flushSize = 1 << 15;
-
-    void flush() {
-        if (!buffer_.empty() && !out_.fail()) {
-            out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        }
-        buffer_.clear();
-    }
-
-    void open(char bracket) {
-        separate();
-        buffer_ += bracket;
-        counts_.push_back(0);
-    }
-
-    void close(char bracket) {
-        const bool empty = counts_.back() == 0;
-        counts_.pop_back();
-        if (!empty) {
-            buffer_ += '\n';
-            indent();
-        }
-        buffer_ += bracket;
-    }
-
-    // Before a member or element: the comma and the new line with indentation.
-    void separate() {
-        if (afterKey_) {
-            afterKey_ = false;
-            return;
-        }
-        if (counts_.empty()) {
-            return;
-        }
-        buffer_ += counts_.back()++ == 0 ? "\n" : ",\n";
-        indent();
-    }
-
-    void indent() { buffer_.append(2 * counts_.size(), ' '); }
-
-    void string(std::string_view text) {
-        // Plain printable ASCII needs no escaping; anything else goes through
-        // the library, so the escaping rules are exactly its own.
-        const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-            const auto byte = static_cast<unsigned char>(c);
-            return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
-        });
-        if (plain) {
-            buffer_ += '"';
-            buffer_ += text;
-            buffer_ += '"';
-        } else {
-            buffer_ += serialize(nlohmann::json(std::string(text)), -1);
-        }
-    }
-
-    std::ostream& out_;
-    std::string buffer_;
-    // Members or elements written so far, per open container.
-    std::vector<std::size_t> counts_;
-    bool afterKey_ = false;
-};
+using lists::JsonWriter;
 
 template <typename Record>
 void orderNrOrNull(JsonWriter& json, const Record* record) {

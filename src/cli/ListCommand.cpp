@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <map>
-#include <sstream>
 
 #include "cli/TerminalText.h"
 #include "cli/FileArguments.h"
@@ -32,33 +31,40 @@ std::string joinNumbers(const std::vector<std::int64_t>& numbers) {
     return text;
 }
 
+// Two passes over the rows: one for the column widths, one to print; no row
+// is kept, so a long list costs no memory.
 void printTable(const lists::RecordList& list, std::ostream& out, bool colour) {
     const auto columns = lists::columns(list.kind());
-    std::vector<std::vector<lists::Cell>> rows(list.rowCount());
     std::vector<std::size_t> widths;
     for (const lists::Column& column : columns) widths.push_back(column.title.size());
-    for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (std::size_t row = 0; row < list.rowCount(); ++row) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            lists::Cell cell = list.cell(row, columns[c].id);
-            cell.text = printable(cell.text);
-            widths[c] = std::max(widths[c], cell.text.size());
-            rows[row].push_back(std::move(cell));
+            widths[c] = std::max(widths[c], printable(list.cell(row, columns[c].id).text).size());
         }
     }
-    const auto printRow = [&](const std::vector<lists::Cell>& cells) {
-        std::string line;
+    std::vector<lists::Cell> cells(columns.size());
+    std::string line;
+    const auto printRow = [&] {
+        line.clear();
         for (std::size_t c = 0; c < cells.size(); ++c) {
             const std::string_view start = colour ? ansiStart(cells[c].color) : std::string_view{};
-            line += std::string(start) + cells[c].text + (start.empty() ? "" : "\x1b[0m");
-            if (c + 1 < cells.size()) line += std::string(widths[c] - cells[c].text.size() + 2, ' ');
+            line += start;
+            line += cells[c].text;
+            if (!start.empty()) line += "\x1b[0m";
+            if (c + 1 < cells.size()) line.append(widths[c] - cells[c].text.size() + 2, ' ');
         }
         line.erase(line.find_last_not_of(' ') + 1);
         out << line << '\n';
     };
-    std::vector<lists::Cell> titles;
-    for (const lists::Column& column : columns) titles.push_back({std::string(column.title), lists::Color::labelColor});
-    printRow(titles);
-    for (const auto& row : rows) printRow(row);
+    for (std::size_t c = 0; c < columns.size(); ++c) cells[c] = {std::string(columns[c].title), lists::Color::labelColor};
+    printRow();
+    for (std::size_t row = 0; row < list.rowCount() && out; ++row) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            cells[c] = list.cell(row, columns[c].id);
+            cells[c].text = printable(cells[c].text);
+        }
+        printRow();
+    }
 }
 
 }  // namespace
@@ -104,7 +110,7 @@ int runListCommand(const ListOptions& options, std::ostream& out, std::ostream& 
             for (const lists::Column& each : lists::columns(options.kind)) {
                 known += (known.empty() ? "" : ", ") + std::string(each.sortKey);
             }
-            err << "svd-tool: unknown sort key \"" << key << "\" for " << kind.cliName << " (keys: " << known << ")\n";
+            err << "svd-tool: unknown sort key \"" << printable(key) << "\" for " << kind.cliName << " (keys: " << known << ")\n";
             return exitUsage;
         }
         sortKeys.push_back({column->id, !descending});
@@ -113,7 +119,7 @@ int runListCommand(const ListOptions& options, std::ostream& out, std::ostream& 
     for (const std::string& item : options.select) {
         const std::optional<std::int64_t> number = lists::parseOrderNumber(item);
         if (!number) {
-            err << "svd-tool: --select takes order numbers, not \"" << item << "\"\n";
+            err << "svd-tool: --select takes order numbers, not \"" << printable(item) << "\"\n";
             return exitUsage;
         }
         wanted.push_back(*number);
@@ -134,8 +140,10 @@ int runListCommand(const ListOptions& options, std::ostream& out, std::ostream& 
     list->setDocument(model);
 
     // The selection, as if the rows were picked in the freshly loaded list.
-    for (const std::int64_t missing : list->selectOrderNrs(wanted)) {
-        err << "svd-tool: " << options.path << " has no " << kind.singular << ' ' << missing << '\n';
+    if (!wanted.empty()) {
+        for (const std::int64_t missing : list->selectOrderNrs(wanted)) {
+            err << "svd-tool: " << printable(options.path) << " has no " << kind.singular << ' ' << missing << '\n';
+        }
     }
     list->setSortKeys(sortKeys);
     list->setMode(options.mode);
@@ -147,18 +155,8 @@ int runListCommand(const ListOptions& options, std::ostream& out, std::ostream& 
         lists::writeJson(*list, users, out);
     } else if (options.csv) {
         if (terminal) {
-            // Row by row, the row ends kept: nothing in a name acts on the terminal.
-            std::ostringstream csv;
-            lists::writeCsv(*list, csv);
-            const std::string text = csv.str();
-            for (std::size_t start = 0; start < text.size();) {
-                const std::size_t end = text.find("\r\n", start);
-                const std::size_t stop = end == std::string::npos ? text.size() : end;
-                out << printable(std::string_view(text).substr(start, stop - start));
-                if (end == std::string::npos) break;
-                out << "\r\n";
-                start = end + 2;
-            }
+            // Line by line, the line ends kept: nothing in a name acts on the terminal.
+            lists::writeCsv(*list, [&](std::string_view line) { out << printable(line) << "\r\n"; });
         } else {
             lists::writeCsv(*list, out);
         }

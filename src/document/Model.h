@@ -44,7 +44,9 @@ void mergeSelection(std::vector<const Record*>& selected, std::span<const Record
         }
     }
     const std::unordered_set<const Record*> pickedSet(picked.begin(), picked.end());
-    const std::unordered_set<const Record*> shown(tableData.begin(), tableData.end());
+    // Only a selection that exists can lose shown records.
+    const std::unordered_set<const Record*> shown =
+        selected.empty() ? std::unordered_set<const Record*>() : std::unordered_set(tableData.begin(), tableData.end());
     std::unordered_set<const Record*> kept;
     std::vector<const Record*> merged;
     for (const Record* record : selected) {

@@ -1,12 +1,13 @@
 #include "lists/ListExport.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
+#include <vector>
+
+#include "lists/JsonWriter.h"
 
 namespace lists {
 
 namespace {
-
-using nlohmann::json;
 
 std::string tsvField(std::string text) {
     for (char& c : text) {
@@ -27,37 +28,70 @@ std::string csvField(std::string_view text) {
     return quoted + '"';
 }
 
-void writeCsv(const RecordList& list, std::ostream& out) {
+void writeCsv(const RecordList& list, const std::function<void(std::string_view line)>& writeLine) {
     const auto all = columns(list.kind());
-    for (std::size_t c = 0; c < all.size(); ++c) out << (c ? "," : "") << all[c].key;
-    out << "\r\n";
+    std::string line;
+    for (std::size_t c = 0; c < all.size(); ++c) (line += c ? "," : "") += all[c].key;
+    writeLine(line);
     for (std::size_t row = 0; row < list.rowCount(); ++row) {
-        for (std::size_t c = 0; c < all.size(); ++c) out << (c ? "," : "") << csvField(list.cell(row, all[c].id).text);
-        out << "\r\n";
+        line.clear();
+        for (std::size_t c = 0; c < all.size(); ++c) (line += c ? "," : "") += csvField(list.cell(row, all[c].id).text);
+        writeLine(line);
     }
 }
 
+void writeCsv(const RecordList& list, std::ostream& out) {
+    writeCsv(list, [&](std::string_view line) { out << line << "\r\n"; });
+}
+
 void writeJson(const RecordList& list, const Users& users, std::ostream& out) {
-    const auto all = columns(list.kind());
-    json rows = json::array();
-    for (std::size_t row = 0; row < list.rowCount(); ++row) {
-        json cells = json::object();
-        for (const Column& column : all) {
+    // Members in key order, as a whole document would have them.
+    std::vector<Column> sorted(columns(list.kind()).begin(), columns(list.kind()).end());
+    std::ranges::sort(sorted, {}, &Column::key);
+    JsonWriter json(out);
+    const auto numbers = [&](std::string_view key, const auto& records) {
+        json.key(key);
+        json.beginArray();
+        for (const auto* record : records) json.value(record->orderNr());
+        json.endArray();
+    };
+    json.beginObject();
+    json.key("rows");
+    json.beginArray();
+    for (std::size_t row = 0; row < list.rowCount() && !json.failed(); ++row) {
+        json.beginObject();
+        json.key("cells");
+        json.beginObject();
+        for (const Column& column : sorted) {
             const Cell cell = list.cell(row, column.id);
-            cells[std::string(column.key)] = {{"text", cell.text}, {"color", colorName(cell.color)}};
+            json.key(column.key);
+            json.beginObject();
+            json.key("color");
+            json.value(colorName(cell.color));
+            json.key("text");
+            json.value(cell.text);
+            json.endObject();
         }
-        json item{{"orderNr", list.orderNrAt(row)}, {"cells", std::move(cells)}};
-        if (const std::optional<std::int64_t> group = list.duplicateGroupAt(row)) item["group"] = *group;
-        rows.push_back(std::move(item));
+        json.endObject();
+        if (const std::optional<std::int64_t> group = list.duplicateGroupAt(row)) {
+            json.key("group");
+            json.value(*group);
+        }
+        json.key("orderNr");
+        json.value(list.orderNrAt(row));
+        json.endObject();
+        json.flushIfFull();
     }
-    json result{{"rows", std::move(rows)}};
-    if (list.kind() == RecordKind::liveSet) {
-        result["users"] = {{"registrations", orderNrsOf(users.registrations)}};
-    } else if (list.kind() == RecordKind::tone) {
-        result["users"] = {{"registrations", orderNrsOf(users.registrations)}, {"liveSets", orderNrsOf(users.liveSets)}};
+    json.endArray();
+    if (list.kind() != RecordKind::registration) {
+        json.key("users");
+        json.beginObject();
+        if (list.kind() == RecordKind::tone) numbers("liveSets", users.liveSets);
+        numbers("registrations", users.registrations);
+        json.endObject();
     }
-    // Names may hold any 7-bit value; invalid UTF-8 is replaced rather than refused.
-    out << result.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+    json.endObject();
+    json.newline();
 }
 
 void writeTsv(const TableRows& table, std::ostream& out) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <ostream>
 #include <span>
+#include <string_view>
 
 #include "lists/RecordList.h"
 #include "lists/Vocabulary.h"
@@ -16,6 +17,8 @@ namespace lists {
 
 // The shown rows with a header line of column keys, CRLF line ends.
 void writeCsv(const RecordList& list, std::ostream& out);
+// The same lines, without their ends, one call each.
+void writeCsv(const RecordList& list, const std::function<void(std::string_view line)>& writeLine);
 
 // The shown rows with their cells and colours; for live sets and tones the
 // users of the shown selected records; in mode "Duplicates" each row's group.

@@ -329,6 +329,16 @@ TEST_F(ToolTest, ListJsonFollowsTheContract) {
     const json jp50 =
         json::parse(run({"list", "registrations", write("jp50.svd", svdtest::writeSVD(listFile("JP50"))), "--json"}).out);
     EXPECT_EQ(jp50["rows"][0]["cells"]["lower"], json::parse(R"({"text": "NOT USED", "color": "secondaryLabelColor"})"));
+
+    // Written as it streams, the text is still exactly the library's own
+    // serialisation of the document: key order, indentation, empty lists.
+    for (const auto& args : std::vector<std::vector<std::string>>{{"list", "tones", path, "--select", "1", "--json"},
+                                                                   {"list", "live-sets", path, "--json"},
+                                                                   {"list", "registrations", path, "--json"},
+                                                                   {"list", "tones", path, "--name", "zzz", "--json"}}) {
+        const std::string out = run(args).out;
+        EXPECT_EQ(out, json::parse(out).dump(2) + "\n") << args[1];
+    }
 }
 
 TEST_F(ToolTest, ListModesSearchesAndSorts) {
@@ -416,6 +426,11 @@ TEST_F(ToolTest, ListUsageErrorsAndUnknownNumbers) {
     EXPECT_EQ(missing.status, 0);
     EXPECT_EQ(missing.err, "svd-tool: " + path + " has no tone 9\n");
     EXPECT_EQ(json::parse(missing.out)["rows"].size(), 1U);
+    // A name that would act on the terminal is escaped: the message stays one line.
+    const std::string oddPath = write("odd\n\x1b[2J.svd", svdtest::writeSVD(listFile()));
+    const ToolRun odd = run({"list", "tones", oddPath, "--select", "9", "--csv"});
+    EXPECT_EQ(odd.err, "svd-tool: " + cli::printable(oddPath) + " has no tone 9\n");
+    EXPECT_EQ(std::count(odd.err.begin(), odd.err.end(), '\n'), 1);
     EXPECT_EQ(run({"list", "tones", (dir_ / "none.svd").string()}).status, 1);
 }
 
