@@ -25,9 +25,6 @@ using SortKeys = std::vector<SortKey>;
 // earlier keys behind it (without repeating the column).
 SortKeys afterHeaderClick(const SortKeys& keys, ColumnId column);
 
-// Sorts `items` by `keys`, stably; `compare(column, a, b)` answers <0, 0 or >0
-// for the ascending order of a column. Answers where each item went: the new
-// position of the item that was at position i.
 // Sorts `items` stably by `less(a, b)`; answers where each item went: the
 // new position of the item that was at position i.
 template <typename Item, typename Less>
@@ -62,7 +59,12 @@ int compareByKeys(const SortKeys& keys, const Item& a, const Item& b, Compare co
 // position of the item that was at position i.
 template <typename Item, typename Compare>
 std::vector<std::size_t> sortByKeys(std::vector<Item>& items, const SortKeys& keys, Compare compare) {
-    if (keys.empty()) return sortItems(items, [](const Item&, const Item&) { return false; });
+    if (keys.empty()) {
+        // Nothing to sort by: every item stays where it is.
+        std::vector<std::size_t> same(items.size());
+        std::iota(same.begin(), same.end(), std::size_t{0});
+        return same;
+    }
     return sortItems(items, [&](const Item& a, const Item& b) { return compareByKeys(keys, a, b, compare) < 0; });
 }
 
