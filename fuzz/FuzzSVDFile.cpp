@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the file decoder, in a buffer of exactly their
 // size as the loader hands it over, and walks everything it built.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -68,11 +69,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto* tone : liveSet.layerTones()) requireInside(file.tones(), tone);
         for (const auto* user : liveSet.registrations()) requireInside(file.registrations(), user);
     }
+    // Every use is listed once on the record used, by a user that names it.
+    std::size_t uses = 0;
+    for (const auto& reg : file.registrations()) {
+        if (!reg.isInit()) uses += (reg.soloTone() != nullptr) + (reg.percTone() != nullptr);
+    }
+    for (const auto& liveSet : file.liveSets()) {
+        if (liveSet.isInit()) continue;
+        for (const auto* tone : liveSet.layerTones()) uses += tone != nullptr;
+    }
+    std::size_t listed = 0;
     for (const auto& tone : file.tones()) {
         requireOwnBytes(file, tone);
-        for (const auto* user : tone.registrations()) requireInside(file.registrations(), user);
-        for (const auto* user : tone.liveSets()) requireInside(file.liveSets(), user);
+        for (const auto* user : tone.registrations()) {
+            requireInside(file.registrations(), user);
+            if (user->soloTone() != &tone && user->percTone() != &tone) std::abort();
+        }
+        for (const auto* user : tone.liveSets()) {
+            requireInside(file.liveSets(), user);
+            if (std::ranges::find(user->layerTones(), &tone) == user->layerTones().end()) std::abort();
+        }
+        listed += tone.registrations().size() + tone.liveSets().size();
     }
+    if (listed != uses) std::abort();
     // The streamed dump is always one valid JSON document.
     std::ostringstream out;
     cli::writeDumpJson(file, "fuzz.svd", out);

@@ -44,12 +44,17 @@ template <std::size_t N>
 std::array<std::uint8_t, N> unpackSevenBit(std::span<const std::uint8_t, N> window) {
     static_assert(N <= SevenBitValues::capacity);
     std::array<std::uint8_t, N> values{};
-    for (std::size_t k = 0; k < N; ++k) {
-        const std::size_t bit = 7 * k;
-        const std::size_t byteIndex = bit / 8;
-        const unsigned high = window[byteIndex];
-        const unsigned low = byteIndex + 1 < N ? window[byteIndex + 1] : 0U;
-        values[k] = static_cast<std::uint8_t>((((high << 8) | low) >> (9 - bit % 8)) & 0x7FU);
+    // Eight values fill seven bytes: each group of seven is read as one
+    // number, and the values are cut from it; bytes past the window read as 0.
+    for (std::size_t group = 0; group * 8 < N; ++group) {
+        std::uint64_t bits = 0;
+        for (std::size_t b = 0; b < 7; ++b) {
+            const std::size_t index = group * 7 + b;
+            bits = (bits << 8) | (index < N ? window[index] : 0U);
+        }
+        for (std::size_t k = 0; k < 8 && group * 8 + k < N; ++k) {
+            values[group * 8 + k] = static_cast<std::uint8_t>((bits >> (49 - 7 * k)) & 0x7FU);
+        }
     }
     return values;
 }
