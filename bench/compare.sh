@@ -2,7 +2,7 @@
 # Whole-process comparison on generated backups: the median wall time of
 # `svd-tool info` against `cat` (85 MB file) and against `svd-tool --help`
 # (full-size file), of `dump --json` against `info`, and the peak memory of
-# each command (/usr/bin/time -v).
+# each command (/usr/bin/time -v), `list` in its three output forms included.
 #
 # Usage: bench/compare.sh [BUILD_DIR] [RUNS] [OTHER_SVD_TOOL]
 #   BUILD_DIR       where svd-tool and the file writers were built (build)
@@ -27,7 +27,7 @@ echo "full-size file: $(stat -c %s "$dir/full.svd") bytes; large file: $(stat -c
 echo "median of $runs runs, output to /dev/null; peak memory is the maximum resident set size"
 
 python3 - "$runs" "$tool" "$other" "$dir" <<'PYTHON'
-import subprocess, statistics, sys, time
+import os, subprocess, statistics, sys, time
 runs, tool, other, folder = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
 full, large = folder + "/full.svd", folder + "/large.svd"
 
@@ -49,6 +49,9 @@ for name, program in tools:
     commands += [
         (name + ": info large", [program, "info", large], True),
         (name + ": dump large", [program, "dump", "--json", large], True),
+        (name + ": list json large", [program, "list", "tones", large, "--json"], True),
+        (name + ": list csv large", [program, "list", "registrations", large, "--csv"], True),
+        (name + ": list table large", [program, "list", "live-sets", large], True),
         (name + ": --help", [program, "--help"], True),
         (name + ": info full", [program, "info", full], True),
         (name + ": dump full", [program, "dump", "--json", full], True),
@@ -58,9 +61,16 @@ for _ in range(runs):  # interleaved, so that load from elsewhere hits every com
     for label, command, _ in commands:
         times[label].append(timed(command))
 median = {label: statistics.median(values) for label, values in times.items()}
-print(f"{'command':<22}{'median ms':>10}{'peak MiB':>10}")
+peak = {label: peak_kib(command) / 1024 for label, command, _ in commands}
+print(f"{'command':<26}{'median ms':>10}{'peak MiB':>10}")
 for label, command, _ in commands:
-    print(f"{label:<22}{median[label] * 1000:>10.1f}{peak_kib(command) / 1024:>10.1f}")
+    print(f"{label:<26}{median[label] * 1000:>10.1f}{peak[label]:>10.1f}")
+print()
+limit = os.path.getsize(large) / 2**20 + 20
+for name, _ in tools:
+    for what in ("info", "dump", "list json", "list csv", "list table"):
+        label = f"{name}: {what} large"
+        print(f"{label}: peak {peak[label]:.1f} MiB, file + 20 MiB = {limit:.1f} MiB")
 print()
 for name, _ in tools:
     print(f"{name}: info large / cat large = {median[name + ': info large'] / median['cat large']:.2f}  (target 3)")

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
+#include <cstdint>
 
 namespace lists {
 
@@ -16,16 +16,23 @@ std::string_view asText(std::span<const std::uint8_t> bytes) {
 
 std::vector<std::optional<std::size_t>> duplicateGroups(std::span<const std::span<const std::uint8_t>> records) {
     std::vector<std::optional<std::size_t>> groups(records.size());
-    // The first record of each distinct content, keyed by the content itself:
-    // the map hashes each record once and compares only on equal hashes.
-    std::unordered_map<std::string_view, std::size_t> first;
-    first.reserve(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const auto [found, inserted] = first.try_emplace(asText(records[i]), i);
-        if (!inserted) {
-            groups[found->second] = found->second;
-            groups[i] = found->second;
+    // The positions ordered by content, equal contents by position: each run
+    // of equal contents starts with its lowest position, which names the
+    // group. Sorting positions costs a few bytes per record, where a table
+    // keyed by content would cost some fifty.
+    std::vector<std::uint32_t> order(records.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+    std::ranges::sort(order, [&](std::uint32_t a, std::uint32_t b) {
+        const auto byContent = asText(records[a]) <=> asText(records[b]);
+        return byContent != 0 ? byContent < 0 : a < b;
+    });
+    for (std::size_t start = 0; start < order.size();) {
+        std::size_t end = start + 1;
+        while (end < order.size() && asText(records[order[end]]) == asText(records[order[start]])) ++end;
+        if (end - start > 1) {
+            for (std::size_t i = start; i < end; ++i) groups[order[i]] = order[start];
         }
+        start = end;
     }
     return groups;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <vector>
 
@@ -29,9 +30,12 @@ SortKeys afterHeaderClick(const SortKeys& keys, ColumnId column);
 // new position of the item that was at position i.
 template <typename Item, typename Less>
 std::vector<std::size_t> sortItems(std::vector<Item>& items, Less less) {
-    std::vector<std::size_t> order(items.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return less(items[a], items[b]); });
+    // Positions as 32 bits: a list holds far fewer than 2^32 rows, and the
+    // sort's own buffer is half the size.
+    std::vector<std::uint32_t> order(items.size());
+    std::iota(order.begin(), order.end(), std::uint32_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return less(items[a], items[b]); });
     std::vector<Item> sorted;
     sorted.reserve(items.size());
     std::vector<std::size_t> newPosition(items.size());
