@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -12,8 +13,11 @@
 namespace lists {
 
 // For each record (by position): the position of the first record with the
-// same bytes, or nothing when no other record has them. Each record is hashed
-// once; only records whose hashes agree are compared.
+// same bytes, or nothing when no other record has them.
 std::vector<std::optional<std::size_t>> duplicateGroups(std::span<const std::span<const std::uint8_t>> records);
+
+// The same for the `count` records whose bytes `bytesOf(position)` answers.
+std::vector<std::optional<std::size_t>> duplicateGroups(
+    std::size_t count, const std::function<std::span<const std::uint8_t>(std::size_t)>& bytesOf);
 
 }  // namespace lists

@@ -210,10 +210,7 @@ private:
     const std::vector<std::optional<std::size_t>>& duplicateGroupsOfKind() const {
         if (groups_.empty() && file() != nullptr && !Traits::all(*file()).empty()) {
             const auto& all = Traits::all(*file());
-            std::vector<std::span<const std::uint8_t>> bytes;
-            bytes.reserve(all.size());
-            for (const Record& record : all) bytes.push_back(record.bytes());
-            groups_ = duplicateGroups(bytes);
+            groups_ = duplicateGroups(all.size(), [&](std::size_t i) { return all[i].bytes(); });
         }
         return groups_;
     }

@@ -36,14 +36,24 @@ std::vector<std::size_t> sortItems(std::vector<Item>& items, Less less) {
     std::iota(order.begin(), order.end(), std::uint32_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](std::uint32_t a, std::uint32_t b) { return less(items[a], items[b]); });
-    std::vector<Item> sorted;
-    sorted.reserve(items.size());
     std::vector<std::size_t> newPosition(items.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        sorted.push_back(std::move(items[order[i]]));
-        newPosition[order[i]] = i;
+    for (std::size_t i = 0; i < order.size(); ++i) newPosition[order[i]] = static_cast<std::size_t>(i);
+    // Item i takes the item at order[i]: each cycle of that permutation is
+    // walked once, in place, and its positions marked done.
+    constexpr std::uint32_t done = UINT32_MAX;
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (order[start] == done || order[start] == start) continue;
+        Item held = std::move(items[start]);
+        std::size_t current = start;
+        while (order[current] != start) {
+            const std::size_t next = order[current];
+            items[current] = std::move(items[next]);
+            order[current] = done;
+            current = next;
+        }
+        items[current] = std::move(held);
+        order[current] = done;
     }
-    items = std::move(sorted);
     return newPosition;
 }
 
