@@ -801,9 +801,13 @@ void Library::search(const SearchQuery& query, const std::function<void(const Se
                     result.parts.resize(parts);
                     for (std::size_t p = 0; p < parts; ++p) {
                         const auto& part = row.parts[p];
-                        result.parts[p] = part && *part < names.size()
-                                              ? std::optional<std::string>(std::string(names[*part]))
-                                              : std::nullopt;
+                        if (!part || *part >= names.size()) {
+                            result.parts[p].reset();
+                        } else if (result.parts[p]) {
+                            result.parts[p]->assign(names[*part]);  // keeps its storage
+                        } else {
+                            result.parts[p].emplace(names[*part]);
+                        }
                     }
                     each(result);
                 }
