@@ -8,12 +8,14 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <sys/stat.h>
 #include <xxhash.h>
 
 #include "library/Database.h"
 #include "library/RecordTable.h"
+#include "library/TrigramMap.h"
 #include "svd/SVDFileLoader.h"
 #include "svd/SVDTypes.h"
 
@@ -24,9 +26,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // Each step takes the schema from one version to the next, and sets it.
-constexpr const char* migrations[] = {
-    // 0 -> 1
-    R"sql(
+void createVersion1(Database& db) {
+    db.execute(R"sql(
     CREATE TABLE roots(
         path TEXT PRIMARY KEY,
         excluded INTEGER NOT NULL  -- 1: a folder or file removed from under an added folder
@@ -53,23 +54,52 @@ constexpr const char* migrations[] = {
         live_sets BLOB NOT NULL,
         tones BLOB NOT NULL
     );
-    -- The names of every file in chunks of 16 (see chunkText), by file id *
-    -- 4096 + chunk; only narrows a search, which the list rule then decides.
+    -- The names of every file in chunks of 16, by file id * 4096 + chunk.
     CREATE VIRTUAL TABLE name_index USING fts5(
         names, tokenize = 'trigram case_sensitive 1', content = '', detail = 'none', columnsize = 0);
-    -- Merging 16 segments at a time rather than 4: less rewriting while
-    -- indexing, a smaller file, and no slower searches.
-    INSERT INTO name_index(name_index, rank) VALUES('automerge', 16);
     PRAGMA user_version = 1;
-    )sql",
-};
+    )sql");
+}
+
+// Version 2 finds names by a trigram map per file (see TrigramMap.h) and
+// reads them chunk by chunk; the full-text index holds each file's distinct
+// trigrams once, which makes indexing several times faster. Existing files
+// are converted from their stored names: no backup is read.
+void migrateTo2(Database& db) {
+    db.execute(R"sql(
+    ALTER TABLE records ADD COLUMN chunk_starts BLOB NOT NULL DEFAULT x'';  -- see encodeChunkStarts
+    ALTER TABLE records ADD COLUMN trigrams BLOB NOT NULL DEFAULT x'';      -- see encodeTrigramMap
+    DROP TABLE name_index;
+    -- The distinct trigrams of every file's names, by file id; only narrows
+    -- a search, which the list rule then decides.
+    CREATE VIRTUAL TABLE name_index USING fts5(
+        trigrams, tokenize = 'ascii', content = '', detail = 'none', columnsize = 0);
+    -- Merging 16 segments at a time rather than 4: less rewriting while indexing.
+    INSERT INTO name_index(name_index, rank) VALUES('automerge', 16);
+    )sql");
+    std::vector<std::int64_t> ids;
+    Statement select = db.prepare("SELECT file_id FROM records");
+    while (select.step()) ids.push_back(select.integer(0));
+    Statement read = db.prepare("SELECT names FROM records WHERE file_id = ?1");
+    Statement update = db.prepare("UPDATE records SET chunk_starts = ?2, trigrams = ?3 WHERE file_id = ?1");
+    Statement index = db.prepare("INSERT INTO name_index(rowid, trigrams) VALUES(?1, ?2)");
+    std::vector<std::string_view> names;
+    for (const std::int64_t id : ids) {
+        read.bind(1, id);
+        if (!read.step()) continue;
+        const std::vector<std::uint8_t> bytes(read.blob(0).begin(), read.blob(0).end());
+        read.reset();
+        decodeNames(bytes, names);
+        const std::vector<std::uint8_t> map = encodeTrigramMap(names);
+        update.bind(1, id).bindBlob(2, encodeChunkStarts(bytes)).bindBlob(3, map).run();
+        index.bind(1, id).bind(2, trigramTerms(map)).run();
+    }
+    db.execute("PRAGMA user_version = 2");
+}
+
+constexpr void (*migrations[])(Database&) = {createVersion1, migrateTo2};
 static_assert(std::size(migrations) == schemaVersion);
 
-// The index holds a file's names in chunks: a chunk of names is found when
-// it holds every trigram of a search, and its names are then tried one by
-// one. Fewer, larger entries make indexing faster at little cost to search.
-constexpr std::size_t namesPerChunk = 16;
-constexpr std::int64_t chunksPerFile = (maxNames + 1) / namesPerChunk;
 constexpr std::string_view changedWhileRead = "it changed while it was being read";
 
 struct FileState {
@@ -165,25 +195,6 @@ void walk(const std::string& folder, const std::vector<std::string>& excluded,
 
 char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
-// What the trigram index receives for chunk `chunk` of a file's names: the
-// names lower-cased (ASCII) with spaces between them and control characters
-// made spaces. Searches look up only trigrams of printable characters, which
-// this leaves as they are, so a space never joins two names into a match.
-std::string chunkText(std::span<const std::string_view> names, std::size_t chunk) {
-    std::string text;
-    const std::size_t end = std::min(names.size(), (chunk + 1) * namesPerChunk);
-    for (std::size_t i = chunk * namesPerChunk; i < end; ++i) {
-        if (!text.empty()) text += ' ';
-        for (const char c : names[i]) {
-            const auto byte = static_cast<unsigned char>(c);
-            text += byte < 0x21 || byte > 0x7E ? ' ' : asciiLower(c);
-        }
-    }
-    return text;
-}
-
-std::size_t chunkCount(std::size_t names) { return (names + namesPerChunk - 1) / namesPerChunk; }
-
 // One search text. Its runs of printable ASCII characters (lower-cased) are
 // necessarily found, case ignored, in any name the text matches: every word
 // of the list's rule contains them, ASCII letters lower-case alone, and no
@@ -202,22 +213,18 @@ public:
                 run.clear();
             }
         }
-        std::set<std::string> trigrams;
-        for (const std::string& r : runs_) {
-            for (std::size_t i = 0; i + 3 <= r.size(); ++i) {
-                trigrams.insert(r.substr(i, 3));
-            }
-        }
-        for (const std::string& trigram : trigrams) {
+        std::set<Trigram> trigrams;
+        forEachTrigram(text, [&trigrams](const Trigram& trigram) { trigrams.insert(trigram); });
+        trigrams_.assign(trigrams.begin(), trigrams.end());
+        for (const Trigram& trigram : trigrams_) {
             ftsQuery_ += ftsQuery_.empty() ? "\"" : " AND \"";
-            for (const char c : trigram) {
-                ftsQuery_ += c == '"' ? std::string("\"\"") : std::string(1, c);
-            }
-            ftsQuery_ += '"';
+            ftsQuery_ += trigramTerm(trigram) + '"';
         }
     }
 
-    // Empty when the index cannot narrow (no run of three characters).
+    // False when the index cannot narrow (no run of three characters).
+    bool narrows() const { return !trigrams_.empty(); }
+    const std::vector<Trigram>& trigrams() const { return trigrams_; }
     const std::string& ftsQuery() const { return ftsQuery_; }
 
     bool matches(std::string_view name) const {
@@ -234,22 +241,24 @@ public:
 private:
     TextPattern pattern_;
     std::vector<std::string> runs_;
+    std::vector<Trigram> trigrams_;
     std::string ftsQuery_;
 };
 
 // The names of one file that a text may match: all of them, or only those
-// the index found. Each name is decided once.
+// in the chunks the index found. Each name is decided once.
 class NameMatches {
 public:
-    NameMatches(const TextFilter& filter, std::size_t count, const std::vector<std::uint16_t>* candidates)
-        : filter_(filter), state_(count, candidates ? no : unknown) {
-        if (candidates) {
-            for (const std::uint16_t position : *candidates) {
-                if (position < count) state_[position] = unknown;
+    NameMatches(const TextFilter& filter, std::size_t count, const std::vector<std::uint16_t>* chunks)
+        : filter_(filter), state_(count, chunks ? no : unknown) {
+        if (chunks) {
+            for (const std::uint16_t chunk : *chunks) {
+                const std::size_t first = chunk * namesPerChunk;
+                for (std::size_t p = first; p < first + namesPerChunk && p < count; ++p) state_[p] = unknown;
             }
         }
     }
-    bool matches(std::uint16_t position, std::string_view name) {
+    bool matches(std::size_t position, std::string_view name) {
         if (position >= state_.size()) return false;
         if (state_[position] == unknown) {
             state_[position] = filter_.matches(name) ? yes : no;
@@ -263,7 +272,111 @@ private:
     std::vector<std::int8_t> state_;
 };
 
-using Candidates = std::unordered_map<std::int64_t, std::vector<std::uint16_t>>;
+std::size_t getU32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return static_cast<std::size_t>(bytes[at]) | static_cast<std::size_t>(bytes[at + 1]) << 8 |
+           static_cast<std::size_t>(bytes[at + 2]) << 16 | static_cast<std::size_t>(bytes[at + 3]) << 24;
+}
+
+// One file's names, read whole or chunk by chunk as they are asked for.
+class NameList {
+public:
+    explicit NameList(Database& db) : names_(db, "records", "names"), starts_(db, "records", "chunk_starts") {}
+
+    // False when the file has no names stored.
+    bool open(std::int64_t id, bool whole) {
+        whole_ = whole;
+        loaded_.clear();
+        all_.clear();
+        if (whole) {
+            if (!names_.read(id, bytes_)) return false;
+            decodeNames(bytes_, all_);
+            return true;
+        }
+        if (!names_.open(id) || !starts_.open(id)) return false;
+        chunks_ = starts_.size() >= 4 ? starts_.size() / 4 - 1 : 0;
+        return true;
+    }
+
+    // More than the last position.
+    std::size_t bound() const { return whole_ ? all_.size() : chunks_ * namesPerChunk; }
+
+    std::optional<std::string_view> at(std::size_t position) {
+        if (whole_) {
+            return position < all_.size() ? std::optional<std::string_view>(all_[position]) : std::nullopt;
+        }
+        const std::size_t chunk = position / namesPerChunk;
+        if (chunk >= chunks_) return std::nullopt;
+        auto found = loaded_.find(chunk);
+        if (found == loaded_.end()) {
+            found = loaded_.try_emplace(chunk).first;
+            Chunk& loaded = found->second;
+            std::array<std::uint8_t, 8> range{};
+            if (starts_.readAt(4 * chunk, range) && getU32(range, 0) <= getU32(range, 4)) {
+                loaded.bytes.resize(getU32(range, 4) - getU32(range, 0));
+                if (names_.readAt(getU32(range, 0), loaded.bytes)) decodeNames(loaded.bytes, loaded.names);
+            }
+        }
+        const std::vector<std::string_view>& names = found->second.names;
+        const std::size_t index = position % namesPerChunk;
+        return index < names.size() ? std::optional<std::string_view>(names[index]) : std::nullopt;
+    }
+
+private:
+    struct Chunk {
+        std::vector<std::uint8_t> bytes;
+        std::vector<std::string_view> names;  // into bytes
+    };
+    BlobReader names_;
+    BlobReader starts_;
+    bool whole_ = true;
+    std::vector<std::uint8_t> bytes_;
+    std::vector<std::string_view> all_;  // into bytes_
+    std::size_t chunks_ = 0;
+    std::unordered_map<std::size_t, Chunk> loaded_;  // its elements stay where they are
+};
+
+// One file's record table of one kind, read whole or row by row.
+class TableRows {
+public:
+    TableRows(Database& db, const char* column) : reader_(db, "records", column) {}
+
+    void open(std::int64_t id, Kind kind, std::uint32_t firstName, bool whole) {
+        kind_ = kind;
+        firstName_ = firstName;
+        whole_ = whole;
+        rows_ = 0;
+        if (whole) {
+            reader_.read(id, bytes_);
+            rows_ = RecordTableView(bytes_, kind, firstName).size();
+            return;
+        }
+        std::array<std::uint8_t, RecordTableView::headerBytes> header{};
+        if (!reader_.open(id) || !reader_.readAt(0, header)) return;
+        const std::size_t announced = RecordTableView::announcedRows(header);
+        // A damaged table shows no rows rather than reading past its end.
+        if (RecordTableView::inUseOffset(kind, announced, announced + 3) <= reader_.size()) rows_ = announced;
+    }
+
+    std::size_t size() const { return rows_; }
+
+    RecordRow row(std::size_t index) {
+        if (whole_) return RecordTableView(bytes_, kind_, firstName_).row(index);
+        std::array<std::uint8_t, 2 * maxPartCount> bytes{};
+        std::array<std::uint8_t, 1> inUse{};
+        const auto rowBytes = std::span(bytes).first(RecordTableView::rowBytes(kind_));
+        reader_.readAt(RecordTableView::rowOffset(kind_, index), rowBytes);
+        reader_.readAt(RecordTableView::inUseOffset(kind_, rows_, index), inUse);
+        return RecordTableView::row(kind_, rowBytes, inUse[0], index, firstName_);
+    }
+
+private:
+    BlobReader reader_;
+    Kind kind_ = Kind::registrations;
+    std::uint32_t firstName_ = 0;
+    bool whole_ = true;
+    std::size_t rows_ = 0;
+    std::vector<std::uint8_t> bytes_;
+};
 
 }  // namespace
 
@@ -321,19 +434,15 @@ struct Library::Impl {
     }
 
     void deleteFile(std::int64_t id) {
-        Statement names = db.prepare("SELECT names FROM records WHERE file_id = ?1");
-        names.bind(1, id);
-        if (names.step()) {
-            Statement unindex =
-                db.prepare("INSERT INTO name_index(name_index, rowid, names) VALUES('delete', ?1, ?2)");
-            std::vector<std::string_view> list;
-            decodeNames(names.blob(0), list);
-            for (std::size_t c = 0; c < chunkCount(list.size()); ++c) {
-                unindex.bind(1, id * chunksPerFile + static_cast<std::int64_t>(c)).bind(2, chunkText(list, c));
-                unindex.run();
-            }
+        Statement trigrams = db.prepare("SELECT trigrams FROM records WHERE file_id = ?1");
+        trigrams.bind(1, id);
+        if (trigrams.step()) {
+            db.prepare("INSERT INTO name_index(name_index, rowid, trigrams) VALUES('delete', ?1, ?2)")
+                .bind(1, id)
+                .bind(2, trigramTerms(trigrams.blob(0)))
+                .run();
         }
-        names.reset();
+        trigrams.reset();
         db.prepare("DELETE FROM records WHERE file_id = ?1").bind(1, id).run();
         db.prepare("DELETE FROM files WHERE id = ?1").bind(1, id).run();
     }
@@ -344,6 +453,10 @@ struct Library::Impl {
         std::unique_ptr<const svd::SVDFile> file;
         std::string problem;
         std::optional<RecordTables> tables;
+        std::vector<std::uint8_t> names;        // encoded
+        std::vector<std::uint8_t> chunkStarts;  // of the encoded names
+        std::vector<std::uint8_t> trigrams;     // the trigram map
+        std::string terms;                      // for the full-text index
         XXH128_canonical_t hash{};
     };
 
@@ -370,6 +483,10 @@ struct Library::Impl {
             result.problem = e.what();
             return result;
         }
+        result.names = result.tables->encodedNames();
+        result.chunkStarts = encodeChunkStarts(result.names);
+        result.trigrams = encodeTrigramMap(result.tables->names);
+        result.terms = trigramTerms(result.trigrams);
         const std::span<const std::uint8_t> data = loaded.file->fileData();
         XXH128_canonicalFromHash(&result.hash, XXH3_128bits(data.data(), data.size()));
         result.file = std::move(loaded.file);
@@ -405,18 +522,18 @@ struct Library::Impl {
         const std::int64_t id = db.lastInsertRowid();
         if (file) {
             const RecordTables& tables = *prepared.tables;
-            db.prepare("INSERT INTO records(file_id, names, registrations, live_sets, tones) VALUES(?1, ?2, ?3, ?4, ?5)")
+            db.prepare(
+                  "INSERT INTO records(file_id, names, registrations, live_sets, tones, chunk_starts, trigrams) "
+                  "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)")
                 .bind(1, id)
-                .bindBlob(2, tables.encodedNames())
+                .bindBlob(2, prepared.names)
                 .bindBlob(3, tables.tables[0])
                 .bindBlob(4, tables.tables[1])
                 .bindBlob(5, tables.tables[2])
+                .bindBlob(6, prepared.chunkStarts)
+                .bindBlob(7, prepared.trigrams)
                 .run();
-            Statement index = db.prepare("INSERT INTO name_index(rowid, names) VALUES(?1, ?2)");
-            for (std::size_t c = 0; c < chunkCount(tables.names.size()); ++c) {
-                index.bind(1, id * chunksPerFile + static_cast<std::int64_t>(c)).bind(2, chunkText(tables.names, c));
-                index.run();
-            }
+            db.prepare("INSERT INTO name_index(rowid, trigrams) VALUES(?1, ?2)").bind(1, id).bind(2, prepared.terms).run();
         }
         if (callback && !callback(progress)) {
             report.cancelled = true;
@@ -470,18 +587,12 @@ struct Library::Impl {
         }
     }
 
-    Candidates candidates(const std::string& ftsQuery) {
-        Candidates result;
+    // The files whose names hold every trigram of a query.
+    std::unordered_set<std::int64_t> filesWith(const std::string& ftsQuery) {
+        std::unordered_set<std::int64_t> result;
         Statement select = db.prepare("SELECT rowid FROM name_index WHERE name_index MATCH ?1");
         select.bind(1, ftsQuery);
-        while (select.step()) {
-            const std::int64_t rowid = select.integer(0);
-            std::vector<std::uint16_t>& positions = result[rowid / chunksPerFile];
-            const auto first = static_cast<std::size_t>(rowid % chunksPerFile) * namesPerChunk;
-            for (std::size_t p = first; p < first + namesPerChunk && p < maxNames; ++p) {
-                positions.push_back(static_cast<std::uint16_t>(p));
-            }
-        }
+        while (select.step()) result.insert(select.integer(0));
         return result;
     }
 };
@@ -524,7 +635,7 @@ Library::Library(const fs::path& file) : file_(file) {
             Transaction transaction(db);
             current = version();  // another process may have just done it
             for (; current < schemaVersion; ++current) {
-                db.execute(migrations[current]);
+                migrations[current](db);
             }
             transaction.commit();
         }
@@ -713,100 +824,108 @@ void Library::search(const SearchQuery& query, const std::function<void(const Se
     };
     const std::unique_ptr<TextFilter> nameFilter = filterFor(query.name);
     const std::unique_ptr<TextFilter> partFilter = filterFor(query.part);
+    const bool nameNarrows = nameFilter && nameFilter->narrows();
+    const bool partNarrows = partFilter && partFilter->narrows();
     try {
-        std::optional<Candidates> nameCandidates;
-        std::optional<Candidates> partCandidates;
-        if (nameFilter && !nameFilter->ftsQuery().empty()) nameCandidates = impl_->candidates(nameFilter->ftsQuery());
-        if (partFilter && !partFilter->ftsQuery().empty()) partCandidates = impl_->candidates(partFilter->ftsQuery());
-        const auto candidatesOf = [](const std::optional<Candidates>& all,
-                                     std::int64_t id) -> const std::vector<std::uint16_t>* {
-            static const std::vector<std::uint16_t> none;
-            if (!all) return nullptr;
-            const auto found = all->find(id);
-            return found != all->end() ? &found->second : &none;
-        };
+        Database& db = impl_->db;
+        std::optional<std::unordered_set<std::int64_t>> nameFiles;
+        std::optional<std::unordered_set<std::int64_t>> partFiles;
+        if (nameNarrows) nameFiles = impl_->filesWith(nameFilter->ftsQuery());
+        if (partNarrows) partFiles = impl_->filesWith(partFilter->ftsQuery());
 
-        Statement files =
-            impl_->db.prepare("SELECT id, path, model FROM files WHERE problem IS NULL ORDER BY path");
-        // Whole values read into buffers reused from file to file.
-        BlobReader nameReader(impl_->db, "records", "names");
-        std::array<BlobReader, 3> tableReaders{BlobReader(impl_->db, "records", "registrations"),
-                                               BlobReader(impl_->db, "records", "live_sets"),
-                                               BlobReader(impl_->db, "records", "tones")};
-        std::vector<std::uint8_t> nameBytes;
-        std::array<std::vector<std::uint8_t>, 3> tableBytes;
-        std::vector<std::string_view> names;
+        Statement files = db.prepare("SELECT id, path, model FROM files WHERE problem IS NULL ORDER BY path");
+        // With the name narrowed, only the names of the chunks the index
+        // finds, and the rows of the records they name, are read; otherwise
+        // whole values, into buffers reused from file to file.
+        NameList names(db);
+        BlobReader trigrams(db, "records", "trigrams");
+        std::array<TableRows, 3> tables{TableRows(db, "registrations"), TableRows(db, "live_sets"),
+                                        TableRows(db, "tones")};
+        std::vector<std::size_t> indexes;
         SearchResult result;  // reused, so its strings keep their storage
         while (files.step()) {
             const std::int64_t id = files.integer(0);
-            const std::vector<std::uint16_t>* forName = candidatesOf(nameCandidates, id);
-            const std::vector<std::uint16_t>* forPart = candidatesOf(partCandidates, id);
-            if ((forName && forName->empty()) || (forPart && forPart->empty())) {
+            if ((nameFiles && nameFiles->count(id) == 0) || (partFiles && partFiles->count(id) == 0)) {
                 continue;
             }
-            if (!nameReader.read(id, nameBytes)) {
+            std::optional<std::vector<std::uint16_t>> nameChunks;
+            std::optional<std::vector<std::uint16_t>> partChunks;
+            if (nameNarrows || partNarrows) {
+                if (!trigrams.open(id)) continue;
+                TrigramLookup lookup(trigrams);
+                if (nameNarrows) nameChunks = lookup.chunksWithAll(nameFilter->trigrams());
+                if (partNarrows) partChunks = lookup.chunksWithAll(partFilter->trigrams());
+                if ((nameChunks && nameChunks->empty()) || (partChunks && partChunks->empty())) continue;
+            }
+            if (!names.open(id, !nameChunks)) {
                 continue;
             }
-            for (const Kind kind : allKinds) {
-                tableReaders[static_cast<std::size_t>(kind)].read(id, tableBytes[static_cast<std::size_t>(kind)]);
-            }
-            decodeNames(nameBytes, names);
             std::optional<NameMatches> nameMatches;
             std::optional<NameMatches> partMatches;
-            if (nameFilter) nameMatches.emplace(*nameFilter, names.size(), forName);
-            if (partFilter) partMatches.emplace(*partFilter, names.size(), forPart);
-            const std::string path = files.text(1);
-            const std::string model = files.text(2);
+            if (nameFilter) nameMatches.emplace(*nameFilter, names.bound(), nameChunks ? &*nameChunks : nullptr);
+            if (partFilter) partMatches.emplace(*partFilter, names.bound(), partChunks ? &*partChunks : nullptr);
+            bool pathRead = false;
             std::uint32_t firstName = 0;
             for (const Kind kind : allKinds) {
-                const RecordTableView table(tableBytes[static_cast<std::size_t>(kind)], kind, firstName);
+                TableRows& table = tables[static_cast<std::size_t>(kind)];
+                // Every kind's size is needed for the positions of the next.
+                table.open(id, kind, firstName, !nameChunks);
                 firstName += static_cast<std::uint32_t>(table.size());
                 if (query.kind && *query.kind != kind) {
                     continue;
                 }
-                const std::size_t parts = partCount(kind);
-                // With the name narrowed, only the candidates' rows: a
-                // record's name position is its row's.
-                std::vector<std::size_t> rowsToRead;
-                if (forName) {
-                    for (const std::uint16_t position : *forName) {
-                        if (position >= firstName - table.size() && position < firstName) {
-                            rowsToRead.push_back(position - (firstName - table.size()));
+                // With the name narrowed, only the rows the found chunks
+                // name: a record's name position is its row's.
+                const std::uint32_t first = firstName - static_cast<std::uint32_t>(table.size());
+                indexes.clear();
+                if (nameChunks) {
+                    for (const std::uint16_t chunk : *nameChunks) {
+                        for (std::size_t p = chunk * namesPerChunk; p < (chunk + 1) * namesPerChunk; ++p) {
+                            if (p >= first && p < firstName) indexes.push_back(p - first);
                         }
                     }
                 }
-                const std::size_t count = forName ? rowsToRead.size() : table.size();
+                const std::size_t parts = partCount(kind);
+                const std::size_t count = nameChunks ? indexes.size() : table.size();
                 for (std::size_t k = 0; k < count; ++k) {
-                    const RecordRow row = table.row(forName ? rowsToRead[k] : k);
-                    if (query.mode != Mode::all && (!row.inUse || *row.inUse != (query.mode == Mode::inUse))) {
+                    const std::size_t index = nameChunks ? indexes[k] : k;
+                    const std::optional<std::string_view> name = names.at(first + index);
+                    if (!name || (nameMatches && !nameMatches->matches(first + index, *name))) {
                         continue;
                     }
-                    if (row.name >= names.size() ||
-                        (nameMatches && !nameMatches->matches(static_cast<std::uint16_t>(row.name), names[row.name]))) {
+                    const RecordRow row = table.row(index);
+                    if (query.mode != Mode::all && (!row.inUse || *row.inUse != (query.mode == Mode::inUse))) {
                         continue;
                     }
                     if (partMatches) {
                         bool any = false;
                         for (std::size_t p = 0; p < parts && !any; ++p) {
                             const auto& part = row.parts[p];
-                            any = part && *part < names.size() && partMatches->matches(*part, names[*part]);
+                            const std::optional<std::string_view> partName =
+                                part ? names.at(*part) : std::optional<std::string_view>();
+                            any = partName && partMatches->matches(*part, *partName);
                         }
                         if (!any) continue;
                     }
-                    result.file = path;
-                    result.model = model;
+                    if (!pathRead) {
+                        result.file = files.text(1);
+                        result.model = files.text(2);
+                        pathRead = true;
+                    }
                     result.kind = kind;
                     result.orderNr = row.orderNr;
-                    result.name = names[row.name];
+                    result.name.assign(*name);
                     result.parts.resize(parts);
                     for (std::size_t p = 0; p < parts; ++p) {
                         const auto& part = row.parts[p];
-                        if (!part || *part >= names.size()) {
+                        const std::optional<std::string_view> partName =
+                            part ? names.at(*part) : std::optional<std::string_view>();
+                        if (!partName) {
                             result.parts[p].reset();
                         } else if (result.parts[p]) {
-                            result.parts[p]->assign(names[*part]);  // keeps its storage
+                            result.parts[p]->assign(*partName);  // keeps its storage
                         } else {
-                            result.parts[p].emplace(names[*part]);
+                            result.parts[p].emplace(*partName);
                         }
                     }
                     each(result);
