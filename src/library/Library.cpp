@@ -61,14 +61,29 @@ void createVersion1(Database& db) {
     )sql");
 }
 
+// The tables of version 2 that hold one value per indexed file, by file id:
+// each value the first of its row, so that reading part of it reads no page
+// of another.
+constexpr std::array<const char*, 6> valueTables{"names", "chunk_starts", "trigram_maps",
+                                                 "registration_rows", "live_set_rows", "tone_rows"};
+constexpr const char* tableOf(Kind kind) { return valueTables[3 + static_cast<std::size_t>(kind)]; }
+
 // Version 2 finds names by a trigram map per file (see TrigramMap.h) and
 // reads them chunk by chunk; the full-text index holds each file's distinct
 // trigrams once, which makes indexing several times faster. Existing files
 // are converted from their stored names: no backup is read.
 void migrateTo2(Database& db) {
+    for (const char* table : valueTables) {
+        db.execute(("CREATE TABLE " + std::string(table) + "(file_id INTEGER PRIMARY KEY, value BLOB NOT NULL)").c_str());
+    }
     db.execute(R"sql(
-    ALTER TABLE records ADD COLUMN chunk_starts BLOB NOT NULL DEFAULT x'';  -- see encodeChunkStarts
-    ALTER TABLE records ADD COLUMN trigrams BLOB NOT NULL DEFAULT x'';      -- see encodeTrigramMap
+    -- names: see RecordTables::encodedNames; chunk_starts: encodeChunkStarts;
+    -- trigram_maps: encodeTrigramMap; the rows: RecordTables::tables.
+    INSERT INTO names SELECT file_id, names FROM records;
+    INSERT INTO registration_rows SELECT file_id, registrations FROM records;
+    INSERT INTO live_set_rows SELECT file_id, live_sets FROM records;
+    INSERT INTO tone_rows SELECT file_id, tones FROM records;
+    DROP TABLE records;
     DROP TABLE name_index;
     -- The distinct trigrams of every file's names, by file id; only narrows
     -- a search, which the list rule then decides.
@@ -78,10 +93,11 @@ void migrateTo2(Database& db) {
     INSERT INTO name_index(name_index, rank) VALUES('automerge', 16);
     )sql");
     std::vector<std::int64_t> ids;
-    Statement select = db.prepare("SELECT file_id FROM records");
+    Statement select = db.prepare("SELECT file_id FROM names");
     while (select.step()) ids.push_back(select.integer(0));
-    Statement read = db.prepare("SELECT names FROM records WHERE file_id = ?1");
-    Statement update = db.prepare("UPDATE records SET chunk_starts = ?2, trigrams = ?3 WHERE file_id = ?1");
+    Statement read = db.prepare("SELECT value FROM names WHERE file_id = ?1");
+    Statement starts = db.prepare("INSERT INTO chunk_starts(file_id, value) VALUES(?1, ?2)");
+    Statement maps = db.prepare("INSERT INTO trigram_maps(file_id, value) VALUES(?1, ?2)");
     Statement index = db.prepare("INSERT INTO name_index(rowid, trigrams) VALUES(?1, ?2)");
     std::vector<std::string_view> names;
     for (const std::int64_t id : ids) {
@@ -91,7 +107,8 @@ void migrateTo2(Database& db) {
         read.reset();
         decodeNames(bytes, names);
         const std::vector<std::uint8_t> map = encodeTrigramMap(names);
-        update.bind(1, id).bindBlob(2, encodeChunkStarts(bytes)).bindBlob(3, map).run();
+        starts.bind(1, id).bindBlob(2, encodeChunkStarts(bytes)).run();
+        maps.bind(1, id).bindBlob(2, map).run();
         index.bind(1, id).bind(2, trigramTerms(map)).run();
     }
     db.execute("PRAGMA user_version = 2");
@@ -280,7 +297,7 @@ std::size_t getU32(std::span<const std::uint8_t> bytes, std::size_t at) {
 // One file's names, read whole or chunk by chunk as they are asked for.
 class NameList {
 public:
-    explicit NameList(Database& db) : names_(db, "records", "names"), starts_(db, "records", "chunk_starts") {}
+    explicit NameList(Database& db) : names_(db, "names", "value"), starts_(db, "chunk_starts", "value") {}
 
     // False when the file has no names stored.
     bool open(std::int64_t id, bool whole) {
@@ -338,7 +355,7 @@ private:
 // One file's record table of one kind, read whole or row by row.
 class TableRows {
 public:
-    TableRows(Database& db, const char* column) : reader_(db, "records", column) {}
+    TableRows(Database& db, Kind kind) : reader_(db, tableOf(kind), "value") {}
 
     void open(std::int64_t id, Kind kind, std::uint32_t firstName, bool whole) {
         kind_ = kind;
@@ -434,7 +451,7 @@ struct Library::Impl {
     }
 
     void deleteFile(std::int64_t id) {
-        Statement trigrams = db.prepare("SELECT trigrams FROM records WHERE file_id = ?1");
+        Statement trigrams = db.prepare("SELECT value FROM trigram_maps WHERE file_id = ?1");
         trigrams.bind(1, id);
         if (trigrams.step()) {
             db.prepare("INSERT INTO name_index(name_index, rowid, trigrams) VALUES('delete', ?1, ?2)")
@@ -443,7 +460,9 @@ struct Library::Impl {
                 .run();
         }
         trigrams.reset();
-        db.prepare("DELETE FROM records WHERE file_id = ?1").bind(1, id).run();
+        for (const char* table : valueTables) {
+            db.prepare("DELETE FROM " + std::string(table) + " WHERE file_id = ?1").bind(1, id).run();
+        }
         db.prepare("DELETE FROM files WHERE id = ?1").bind(1, id).run();
     }
 
@@ -522,17 +541,15 @@ struct Library::Impl {
         const std::int64_t id = db.lastInsertRowid();
         if (file) {
             const RecordTables& tables = *prepared.tables;
-            db.prepare(
-                  "INSERT INTO records(file_id, names, registrations, live_sets, tones, chunk_starts, trigrams) "
-                  "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)")
-                .bind(1, id)
-                .bindBlob(2, prepared.names)
-                .bindBlob(3, tables.tables[0])
-                .bindBlob(4, tables.tables[1])
-                .bindBlob(5, tables.tables[2])
-                .bindBlob(6, prepared.chunkStarts)
-                .bindBlob(7, prepared.trigrams)
-                .run();
+            const std::array<std::span<const std::uint8_t>, 6> values{
+                prepared.names, prepared.chunkStarts, prepared.trigrams, tables.tables[0], tables.tables[1],
+                tables.tables[2]};
+            for (std::size_t i = 0; i < valueTables.size(); ++i) {
+                db.prepare("INSERT INTO " + std::string(valueTables[i]) + "(file_id, value) VALUES(?1, ?2)")
+                    .bind(1, id)
+                    .bindBlob(2, values[i])
+                    .run();
+            }
             db.prepare("INSERT INTO name_index(rowid, trigrams) VALUES(?1, ?2)").bind(1, id).bind(2, prepared.terms).run();
         }
         if (callback && !callback(progress)) {
@@ -838,9 +855,9 @@ void Library::search(const SearchQuery& query, const std::function<void(const Se
         // finds, and the rows of the records they name, are read; otherwise
         // whole values, into buffers reused from file to file.
         NameList names(db);
-        BlobReader trigrams(db, "records", "trigrams");
-        std::array<TableRows, 3> tables{TableRows(db, "registrations"), TableRows(db, "live_sets"),
-                                        TableRows(db, "tones")};
+        BlobReader trigrams(db, "trigram_maps", "value");
+        std::array<TableRows, 3> tables{TableRows(db, Kind::registrations), TableRows(db, Kind::liveSets),
+                                        TableRows(db, Kind::tones)};
         std::vector<std::size_t> indexes;
         SearchResult result;  // reused, so its strings keep their storage
         while (files.step()) {

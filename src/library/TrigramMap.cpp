@@ -46,10 +46,21 @@ std::string trigramTerm(const Trigram& trigram) {
 }
 
 std::vector<std::uint8_t> encodeTrigramMap(std::span<const std::string_view> names) {
-    std::vector<std::pair<Trigram, std::uint16_t>> pairs;  // (trigram, chunk)
+    // (trigram << 16 | chunk) for every trigram of every name, sorted: each
+    // trigram's chunks in a row, ascending.
+    std::vector<std::uint64_t> pairs;
     for (std::size_t position = 0; position < names.size(); ++position) {
-        const auto chunk = static_cast<std::uint16_t>(position / namesPerChunk);
-        forEachTrigram(names[position], [&](const Trigram& trigram) { pairs.emplace_back(trigram, chunk); });
+        const auto chunk = static_cast<std::uint64_t>(position / namesPerChunk);
+        std::uint32_t key = 0;
+        std::size_t run = 0;
+        for (const char c : names[position]) {
+            if (!printable(static_cast<unsigned char>(c))) {
+                run = 0;
+                continue;
+            }
+            key = (key << 8 | static_cast<unsigned char>(asciiLower(c))) & 0xFFFFFF;
+            if (++run >= 3) pairs.push_back(static_cast<std::uint64_t>(key) << 16 | chunk);
+        }
     }
     std::sort(pairs.begin(), pairs.end());
     pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
@@ -58,11 +69,12 @@ std::vector<std::uint8_t> encodeTrigramMap(std::span<const std::string_view> nam
     std::vector<std::uint8_t> lists;
     std::size_t count = 0;
     for (std::size_t i = 0; i < pairs.size();) {
-        const Trigram trigram = pairs[i].first;
-        int previous = -1;
-        for (; i < pairs.size() && pairs[i].first == trigram; ++i) {
-            auto delta = static_cast<unsigned>(pairs[i].second - previous);
-            previous = pairs[i].second;
+        const std::uint64_t trigram = pairs[i] >> 16;
+        long previous = -1;
+        for (; i < pairs.size() && pairs[i] >> 16 == trigram; ++i) {
+            const auto chunk = static_cast<long>(pairs[i] & 0xFFFF);
+            auto delta = static_cast<unsigned long>(chunk - previous);
+            previous = chunk;
             while (delta >= 0x80) {
                 lists.push_back(static_cast<std::uint8_t>(delta | 0x80));
                 delta >>= 7;
@@ -70,9 +82,10 @@ std::vector<std::uint8_t> encodeTrigramMap(std::span<const std::string_view> nam
             lists.push_back(static_cast<std::uint8_t>(delta));
         }
         const auto end = static_cast<std::uint32_t>(lists.size());
-        entries.insert(entries.end(), trigram.begin(), trigram.end());
-        entries.insert(entries.end(), {static_cast<std::uint8_t>(end), static_cast<std::uint8_t>(end >> 8),
-                                       static_cast<std::uint8_t>(end >> 16)});
+        entries.insert(entries.end(),
+                       {static_cast<std::uint8_t>(trigram >> 16), static_cast<std::uint8_t>(trigram >> 8),
+                        static_cast<std::uint8_t>(trigram), static_cast<std::uint8_t>(end),
+                        static_cast<std::uint8_t>(end >> 8), static_cast<std::uint8_t>(end >> 16)});
         ++count;
     }
     std::vector<std::uint8_t> out;
