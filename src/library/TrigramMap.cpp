@@ -46,8 +46,7 @@ std::string trigramTerm(const Trigram& trigram) {
 }
 
 std::vector<std::uint8_t> encodeTrigramMap(std::span<const std::string_view> names) {
-    // (trigram << 16 | chunk) for every trigram of every name, sorted: each
-    // trigram's chunks in a row, ascending.
+    // (trigram << 16 | chunk) for every trigram of every name, in chunk order.
     std::vector<std::uint64_t> pairs;
     for (std::size_t position = 0; position < names.size(); ++position) {
         const auto chunk = static_cast<std::uint64_t>(position / namesPerChunk);
@@ -62,7 +61,17 @@ std::vector<std::uint8_t> encodeTrigramMap(std::span<const std::string_view> nam
             if (++run >= 3) pairs.push_back(static_cast<std::uint64_t>(key) << 16 | chunk);
         }
     }
-    std::sort(pairs.begin(), pairs.end());
+    // Sorted by trigram, a character at a time from the last, each pass
+    // stable: each trigram's chunks stay in the order they came.
+    std::vector<std::uint64_t> sorted(pairs.size());
+    for (const unsigned shift : {16U, 24U, 32U}) {
+        constexpr std::size_t buckets = 1U << 8;
+        std::vector<std::size_t> starts(buckets + 1, 0);
+        for (const std::uint64_t pair : pairs) ++starts[((pair >> shift) & (buckets - 1)) + 1];
+        for (std::size_t b = 1; b <= buckets; ++b) starts[b] += starts[b - 1];
+        for (const std::uint64_t pair : pairs) sorted[starts[(pair >> shift) & (buckets - 1)]++] = pair;
+        pairs.swap(sorted);
+    }
     pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
 
     std::vector<std::uint8_t> entries;
