@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <future>
 #include <map>
 #include <set>
@@ -586,12 +587,16 @@ struct Library::Impl {
         };
         Progress progress;
         progress.total = work.size();
-        std::future<Prepared> next = work.empty() ? std::future<Prepared>() : prepareAt(0);
+        // Two files are read and prepared ahead while one is written: on two
+        // cores, preparing takes longer than writing.
+        constexpr std::size_t ahead = 2;
+        std::deque<std::future<Prepared>> next;
         for (std::size_t i = 0; i < work.size(); ++i) {
-            const Prepared prepared = next.get();
-            if (i + 1 < work.size()) {
-                next = prepareAt(i + 1);
+            while (next.size() < ahead && i + next.size() < work.size()) {
+                next.push_back(prepareAt(i + next.size()));
             }
+            const Prepared prepared = next.front().get();
+            next.pop_front();
             const std::string& path = *work[i].first;
             ++progress.done;
             progress.path = path;
@@ -599,7 +604,7 @@ struct Library::Impl {
             const std::optional<Known> old =
                 found != known.end() ? std::optional<Known>(found->second) : std::nullopt;
             if (!store(path, *work[i].second, old, prepared, progress, callback, report)) {
-                return;  // the file being prepared is waited for and dropped
+                return;  // the files being prepared are waited for and dropped
             }
         }
     }
