@@ -2,6 +2,9 @@
 #include "cli/TerminalText.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -35,21 +38,31 @@ std::string_view kindName(library::Kind kind) {
 // without building a JSON value for every result. Text that is not 7-bit
 // goes through the serializer, which replaces invalid UTF-8.
 void appendJsonString(std::string& out, std::string_view text) {
-    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-        out += serialize(json(std::string(text)), -1);
-        return;
-    }
+    // What each byte needs: 0 nothing, 1 an escape, 2 the serializer.
+    static constexpr std::array<std::uint8_t, 256> needs = [] {
+        std::array<std::uint8_t, 256> table{};
+        for (std::size_t c = 0; c < 0x20; ++c) table[c] = 1;
+        table['"'] = table['\\'] = 1;
+        for (std::size_t c = 0x80; c < 0x100; ++c) table[c] = 2;
+        return table;
+    }();
     static constexpr char hex[] = "0123456789abcdef";
+    const std::size_t start = out.size();
     out += '"';
     std::size_t plain = 0;  // start of the run not yet appended
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (needs[byte] == 0) {
             continue;
+        }
+        if (needs[byte] == 2) {
+            out.resize(start);
+            out += serialize(json(std::string(text)), -1);
+            return;
         }
         out.append(text.substr(plain, i - plain));
         plain = i + 1;
-        switch (c) {
+        switch (byte) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
         case '\b': out += "\\b"; break;
@@ -57,11 +70,17 @@ void appendJsonString(std::string& out, std::string_view text) {
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
-        default: out += {'\\', 'u', '0', '0', hex[(c >> 4) & 0xF], hex[c & 0xF]};
+        default: out += {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
         }
     }
     out.append(text.substr(plain));
     out += '"';
+}
+
+void appendNumber(std::string& out, std::int64_t value) {
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    out.append(digits.data(), end);
 }
 
 std::string plural(std::size_t count, const char* one, const char* many) {
@@ -135,6 +154,8 @@ int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream
         out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         buffer.clear();
     };
+    std::string file;
+    std::string fileJson;
     if (options.json) {
         // One result per line, written as it is found.
         buffer += "{\"results\": [";
@@ -143,11 +164,17 @@ int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream
         if (options.json) {
             // Keys in the order of the documented contract.
             buffer += count == 0 ? "\n  {\"file\":" : ",\n  {\"file\":";
-            appendJsonString(buffer, result.file);
+            // The same file for many results in a row: written once.
+            if (result.file != file) {
+                file = result.file;
+                fileJson.clear();
+                appendJsonString(fileJson, file);
+            }
+            buffer += fileJson;
             buffer += ",\"kind\":\"";
             buffer += kindName(result.kind);
             buffer += "\",\"orderNr\":";
-            buffer += std::to_string(result.orderNr);
+            appendNumber(buffer, result.orderNr);
             buffer += ",\"name\":";
             appendJsonString(buffer, result.name);
             buffer += ",\"parts\":[";
