@@ -276,6 +276,17 @@ public:
             }
         }
     }
+    // Every name already decided, one state per position.
+    NameMatches(const TextFilter& filter, std::vector<std::int8_t> decided)
+        : filter_(filter), state_(std::move(decided)) {}
+
+    // Whether each of `names` matches: 1 or 0.
+    static std::vector<std::int8_t> decide(const TextFilter& filter, std::span<const std::string_view> names) {
+        std::vector<std::int8_t> states(names.size());
+        for (std::size_t p = 0; p < names.size(); ++p) states[p] = filter.matches(names[p]) ? yes : no;
+        return states;
+    }
+
     bool matches(std::size_t position, std::string_view name) {
         if (position >= state_.size()) return false;
         if (state_[position] == unknown) {
@@ -314,6 +325,9 @@ public:
         chunks_ = starts_.size() >= 4 ? starts_.size() / 4 - 1 : 0;
         return true;
     }
+
+    // Every name, when read whole.
+    const std::vector<std::string_view>& all() const { return all_; }
 
     // More than the last position.
     std::size_t bound() const { return whole_ ? all_.size() : chunks_ * namesPerChunk; }
@@ -859,16 +873,47 @@ void Library::search(const SearchQuery& query, const std::function<void(const Se
         // With the name narrowed, only the names of the chunks the index
         // finds, and the rows of the records they name, are read; otherwise
         // whole values, into buffers reused from file to file.
-        NameList names(db);
         BlobReader trigrams(db, "trigram_maps", "value");
         std::array<TableRows, 3> tables{TableRows(db, Kind::registrations), TableRows(db, Kind::liveSets),
                                         TableRows(db, Kind::tones)};
-        std::vector<std::size_t> indexes;
-        SearchResult result;  // reused, so its strings keep their storage
+        struct FileRow {
+            std::int64_t id;
+            std::string path;
+            std::string model;
+        };
+        std::vector<FileRow> rows;
         while (files.step()) {
             const std::int64_t id = files.integer(0);
             if ((nameFiles && nameFiles->count(id) == 0) || (partFiles && partFiles->count(id) == 0)) {
                 continue;
+            }
+            rows.push_back({id, files.text(1), files.text(2)});
+        }
+        // With a name that the index cannot narrow, every name is decided:
+        // a second thread decides the next file's names while this one's
+        // results are handed out. Each list of names is used by one thread
+        // at a time.
+        const bool decideAhead = nameFilter && !nameNarrows;
+        std::array<NameList, 2> lists{NameList(db), NameList(db)};
+        std::array<bool, 2> opened{};
+        std::future<std::vector<std::int8_t>> decided;
+        const auto decideFile = [&](std::size_t k) {
+            NameList& list = lists[k % 2];
+            opened[k % 2] = list.open(rows[k].id, true);
+            decided = std::async(std::launch::async, &NameMatches::decide, std::cref(*nameFilter),
+                                 std::span<const std::string_view>(list.all()));
+        };
+        if (decideAhead && !rows.empty()) decideFile(0);
+
+        std::vector<std::size_t> indexes;
+        SearchResult result;  // reused, so its strings keep their storage
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const std::int64_t id = rows[k].id;
+            NameList& names = lists[decideAhead ? k % 2 : 0];
+            std::vector<std::int8_t> nameStates;
+            if (decideAhead) {
+                nameStates = decided.get();
+                if (k + 1 < rows.size()) decideFile(k + 1);
             }
             std::optional<std::vector<std::uint16_t>> nameChunks;
             std::optional<std::vector<std::uint16_t>> partChunks;
@@ -879,12 +924,16 @@ void Library::search(const SearchQuery& query, const std::function<void(const Se
                 if (partNarrows) partChunks = lookup.chunksWithAll(partFilter->trigrams());
                 if ((nameChunks && nameChunks->empty()) || (partChunks && partChunks->empty())) continue;
             }
-            if (!names.open(id, !nameChunks)) {
+            if (decideAhead ? !opened[k % 2] : !names.open(id, !nameChunks)) {
                 continue;
             }
             std::optional<NameMatches> nameMatches;
             std::optional<NameMatches> partMatches;
-            if (nameFilter) nameMatches.emplace(*nameFilter, names.bound(), nameChunks ? &*nameChunks : nullptr);
+            if (decideAhead) {
+                nameMatches.emplace(*nameFilter, std::move(nameStates));
+            } else if (nameFilter) {
+                nameMatches.emplace(*nameFilter, names.bound(), nameChunks ? &*nameChunks : nullptr);
+            }
             if (partFilter) partMatches.emplace(*partFilter, names.bound(), partChunks ? &*partChunks : nullptr);
             bool pathRead = false;
             std::uint32_t firstName = 0;
@@ -909,8 +958,8 @@ void Library::search(const SearchQuery& query, const std::function<void(const Se
                 }
                 const std::size_t parts = partCount(kind);
                 const std::size_t count = nameChunks ? indexes.size() : table.size();
-                for (std::size_t k = 0; k < count; ++k) {
-                    const std::size_t index = nameChunks ? indexes[k] : k;
+                for (std::size_t j = 0; j < count; ++j) {
+                    const std::size_t index = nameChunks ? indexes[j] : j;
                     const std::optional<std::string_view> name = names.at(first + index);
                     if (!name || (nameMatches && !nameMatches->matches(first + index, *name))) {
                         continue;
@@ -930,8 +979,8 @@ void Library::search(const SearchQuery& query, const std::function<void(const Se
                         if (!any) continue;
                     }
                     if (!pathRead) {
-                        result.file = files.text(1);
-                        result.model = files.text(2);
+                        result.file = rows[k].path;
+                        result.model = rows[k].model;
                         pathRead = true;
                     }
                     result.kind = kind;
