@@ -321,8 +321,8 @@ public:
             decodeNames(bytes_, all_);
             return true;
         }
-        if (!names_.open(id) || !starts_.open(id)) return false;
-        chunks_ = starts_.size() >= 4 ? starts_.size() / 4 - 1 : 0;
+        if (!names_.open(id) || !starts_.read(id, chunkStarts_)) return false;
+        chunks_ = chunkStarts_.size() >= 4 ? chunkStarts_.size() / 4 - 1 : 0;
         return true;
     }
 
@@ -336,16 +336,22 @@ public:
         if (whole_) {
             return position < all_.size() ? std::optional<std::string_view>(all_[position]) : std::nullopt;
         }
+        return fromChunk(position);
+    }
+
+private:
+    std::optional<std::string_view> fromChunk(std::size_t position) {
         const std::size_t chunk = position / namesPerChunk;
         if (chunk >= chunks_) return std::nullopt;
         auto found = loaded_.find(chunk);
         if (found == loaded_.end()) {
             found = loaded_.try_emplace(chunk).first;
             Chunk& loaded = found->second;
-            std::array<std::uint8_t, 8> range{};
-            if (starts_.readAt(4 * chunk, range) && getU32(range, 0) <= getU32(range, 4)) {
-                loaded.bytes.resize(getU32(range, 4) - getU32(range, 0));
-                if (names_.readAt(getU32(range, 0), loaded.bytes)) decodeNames(loaded.bytes, loaded.names);
+            const std::size_t start = getU32(chunkStarts_, 4 * chunk);
+            const std::size_t end = getU32(chunkStarts_, 4 * chunk + 4);
+            if (start <= end) {
+                loaded.bytes.resize(end - start);
+                if (names_.readAt(start, loaded.bytes)) decodeNames(loaded.bytes, loaded.names);
             }
         }
         const std::vector<std::string_view>& names = found->second.names;
@@ -353,7 +359,6 @@ public:
         return index < names.size() ? std::optional<std::string_view>(names[index]) : std::nullopt;
     }
 
-private:
     struct Chunk {
         std::vector<std::uint8_t> bytes;
         std::vector<std::string_view> names;  // into bytes
@@ -363,6 +368,7 @@ private:
     bool whole_ = true;
     std::vector<std::uint8_t> bytes_;
     std::vector<std::string_view> all_;  // into bytes_
+    std::vector<std::uint8_t> chunkStarts_;
     std::size_t chunks_ = 0;
     std::unordered_map<std::size_t, Chunk> loaded_;  // its elements stay where they are
 };
