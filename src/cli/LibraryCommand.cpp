@@ -18,6 +18,7 @@ namespace cli {
 namespace {
 
 using nlohmann::json;
+using namespace std::string_view_literals;
 
 const std::map<std::string, library::Kind> kindsByOption{{"registrations", library::Kind::registrations},
                                                          {"live-sets", library::Kind::liveSets},
@@ -48,6 +49,18 @@ void appendJsonString(std::string& out, std::string_view text) {
     }();
     static constexpr char hex[] = "0123456789abcdef";
     const std::size_t start = out.size();
+    const auto plainText = std::find_if(text.begin(), text.end(), [](char c) {
+        return needs[static_cast<unsigned char>(c)] != 0;
+    }) == text.end();
+    if (plainText) {
+        // The common case, in one piece.
+        out.resize(start + text.size() + 2);
+        char* at = out.data() + start;
+        *at = '"';
+        std::copy(text.begin(), text.end(), at + 1);
+        at[text.size() + 1] = '"';
+        return;
+    }
     out += '"';
     std::size_t plain = 0;  // start of the run not yet appended
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -163,7 +176,7 @@ int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream
     lib.search(query, [&](const library::SearchResult& result) {
         if (options.json) {
             // Keys in the order of the documented contract.
-            buffer += count == 0 ? "\n  {\"file\":" : ",\n  {\"file\":";
+            buffer += count == 0 ? "\n  {\"file\":"sv : ",\n  {\"file\":"sv;
             // The same file for many results in a row: written once.
             if (result.file != file) {
                 file = result.file;
@@ -171,22 +184,22 @@ int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream
                 appendJsonString(fileJson, file);
             }
             buffer += fileJson;
-            buffer += ",\"kind\":\"";
+            buffer += ",\"kind\":\""sv;
             buffer += kindName(result.kind);
-            buffer += "\",\"orderNr\":";
+            buffer += "\",\"orderNr\":"sv;
             appendNumber(buffer, result.orderNr);
-            buffer += ",\"name\":";
+            buffer += ",\"name\":"sv;
             appendJsonString(buffer, result.name);
-            buffer += ",\"parts\":[";
+            buffer += ",\"parts\":["sv;
             for (std::size_t p = 0; p < result.parts.size(); ++p) {
                 if (p != 0) buffer += ',';
                 if (result.parts[p]) {
                     appendJsonString(buffer, *result.parts[p]);
                 } else {
-                    buffer += "null";
+                    buffer += "null"sv;
                 }
             }
-            buffer += "]}";
+            buffer += "]}"sv;
         } else {
             buffer += printable(result.file);
             buffer += "  ";
