@@ -673,6 +673,10 @@ Library::Library(const fs::path& file) : file_(file) {
             }
         }
         if (current < schemaVersion) {
+            // A new file's pages: 16 KB rather than 4 KB makes a search read
+            // fewer, larger pages (it takes effect only while the file is
+            // empty, so never on an existing library).
+            if (current == 0) db.execute("PRAGMA page_size = 16384");
             db.execute("PRAGMA journal_mode = WAL");
             Transaction transaction(db);
             current = version();  // another process may have just done it
