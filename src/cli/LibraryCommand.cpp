@@ -2,6 +2,9 @@
 #include "cli/TerminalText.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +18,7 @@ namespace cli {
 namespace {
 
 using nlohmann::json;
+using namespace std::string_view_literals;
 
 const std::map<std::string, library::Kind> kindsByOption{{"registrations", library::Kind::registrations},
                                                          {"live-sets", library::Kind::liveSets},
@@ -31,34 +35,65 @@ std::string_view kindName(library::Kind kind) {
     return {};
 }
 
-// A JSON string as nlohmann's serializer writes it, without building a JSON
-// value for every result. Text that is not 7-bit goes through the serializer,
-// which replaces invalid UTF-8.
-void writeJsonString(std::ostream& out, std::string_view text) {
-    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-        out << serialize(json(std::string(text)), -1);
+// Appends `text` as a JSON string, as nlohmann's serializer writes it,
+// without building a JSON value for every result. Text that is not 7-bit
+// goes through the serializer, which replaces invalid UTF-8.
+void appendJsonString(std::string& out, std::string_view text) {
+    // What each byte needs: 0 nothing, 1 an escape, 2 the serializer.
+    static constexpr std::array<std::uint8_t, 256> needs = [] {
+        std::array<std::uint8_t, 256> table{};
+        for (std::size_t c = 0; c < 0x20; ++c) table[c] = 1;
+        table['"'] = table['\\'] = 1;
+        for (std::size_t c = 0x80; c < 0x100; ++c) table[c] = 2;
+        return table;
+    }();
+    static constexpr char hex[] = "0123456789abcdef";
+    const std::size_t start = out.size();
+    const auto plainText = std::find_if(text.begin(), text.end(), [](char c) {
+        return needs[static_cast<unsigned char>(c)] != 0;
+    }) == text.end();
+    if (plainText) {
+        // The common case, in one piece.
+        out.resize(start + text.size() + 2);
+        char* at = out.data() + start;
+        *at = '"';
+        std::copy(text.begin(), text.end(), at + 1);
+        at[text.size() + 1] = '"';
         return;
     }
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string quoted = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"': quoted += "\\\""; break;
-        case '\\': quoted += "\\\\"; break;
-        case '\b': quoted += "\\b"; break;
-        case '\f': quoted += "\\f"; break;
-        case '\n': quoted += "\\n"; break;
-        case '\r': quoted += "\\r"; break;
-        case '\t': quoted += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                quoted += {'\\', 'u', '0', '0', hex[(c >> 4) & 0xF], hex[c & 0xF]};
-            } else {
-                quoted += c;
-            }
+    out += '"';
+    std::size_t plain = 0;  // start of the run not yet appended
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (needs[byte] == 0) {
+            continue;
+        }
+        if (needs[byte] == 2) {
+            out.resize(start);
+            out += serialize(json(std::string(text)), -1);
+            return;
+        }
+        out.append(text.substr(plain, i - plain));
+        plain = i + 1;
+        switch (byte) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default: out += {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
         }
     }
-    out << quoted << '"';
+    out.append(text.substr(plain));
+    out += '"';
+}
+
+void appendNumber(std::string& out, std::int64_t value) {
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    out.append(digits.data(), end);
 }
 
 std::string plural(std::size_t count, const char* one, const char* many) {
@@ -123,40 +158,70 @@ int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream
     query.mode = modesByOption.at(options.mode);
     const auto text = [](const std::optional<std::string>& part) { return part ? printable(*part) : std::string("-"); };
     std::size_t count = 0;
+    // Results are gathered in a buffer written out in large pieces: a search
+    // may have hundreds of thousands of them.
+    std::string buffer;
+    constexpr std::size_t bufferSize = 1 << 16;
+    buffer.reserve(bufferSize + 4096);
+    const auto spill = [&out, &buffer] {
+        out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        buffer.clear();
+    };
+    std::string file;
+    std::string fileJson;
     if (options.json) {
         // One result per line, written as it is found.
-        out << "{\"results\": [";
+        buffer += "{\"results\": [";
     }
     lib.search(query, [&](const library::SearchResult& result) {
         if (options.json) {
             // Keys in the order of the documented contract.
-            out << (count == 0 ? "\n  " : ",\n  ") << "{\"file\":";
-            writeJsonString(out, result.file);
-            out << ",\"kind\":\"" << kindName(result.kind) << "\",\"orderNr\":" << result.orderNr << ",\"name\":";
-            writeJsonString(out, result.name);
-            out << ",\"parts\":[";
+            buffer += count == 0 ? "\n  {\"file\":"sv : ",\n  {\"file\":"sv;
+            // The same file for many results in a row: written once.
+            if (result.file != file) {
+                file = result.file;
+                fileJson.clear();
+                appendJsonString(fileJson, file);
+            }
+            buffer += fileJson;
+            buffer += ",\"kind\":\""sv;
+            buffer += kindName(result.kind);
+            buffer += "\",\"orderNr\":"sv;
+            appendNumber(buffer, result.orderNr);
+            buffer += ",\"name\":"sv;
+            appendJsonString(buffer, result.name);
+            buffer += ",\"parts\":["sv;
             for (std::size_t p = 0; p < result.parts.size(); ++p) {
-                if (p != 0) out << ',';
+                if (p != 0) buffer += ',';
                 if (result.parts[p]) {
-                    writeJsonString(out, *result.parts[p]);
+                    appendJsonString(buffer, *result.parts[p]);
                 } else {
-                    out << "null";
+                    buffer += "null"sv;
                 }
             }
-            out << "]}";
+            buffer += "]}"sv;
         } else {
-            out << printable(result.file) << "  " << kindName(result.kind) << "  " << result.orderNr << "  "
-                << printable(result.name) << "  [";
+            buffer += printable(result.file);
+            buffer += "  ";
+            buffer += kindName(result.kind);
+            buffer += "  ";
+            buffer += std::to_string(result.orderNr);
+            buffer += "  ";
+            buffer += printable(result.name);
+            buffer += "  [";
             for (std::size_t p = 0; p < result.parts.size(); ++p) {
-                out << (p == 0 ? "" : " | ") << text(result.parts[p]);
+                buffer += p == 0 ? "" : " | ";
+                buffer += text(result.parts[p]);
             }
-            out << "]\n";
+            buffer += "]\n";
         }
         ++count;
+        if (buffer.size() >= bufferSize) spill();
     });
     if (options.json) {
-        out << (count == 0 ? "" : "\n") << "]}\n";
+        buffer += count == 0 ? "]}\n" : "\n]}\n";
     }
+    spill();
     return 0;
 }
 

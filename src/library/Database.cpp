@@ -119,19 +119,38 @@ BlobReader::BlobReader(Database& db, const char* table, const char* column)
 
 BlobReader::~BlobReader() { sqlite3_blob_close(blob_); }
 
-bool BlobReader::read(std::int64_t rowid, std::vector<std::uint8_t>& out) {
+bool BlobReader::open(std::int64_t rowid) {
     const int code = blob_ == nullptr ? sqlite3_blob_open(db_.handle(), "main", table_, column_, rowid, 0, &blob_)
                                       : sqlite3_blob_reopen(blob_, rowid);
     if (code != SQLITE_OK) {
         // A missing row: the handle is spent, the next read opens a new one.
         sqlite3_blob_close(blob_);
         blob_ = nullptr;
+        size_ = 0;
+        return false;
+    }
+    size_ = static_cast<std::size_t>(sqlite3_blob_bytes(blob_));
+    return true;
+}
+
+bool BlobReader::readAt(std::size_t offset, std::span<std::uint8_t> out) {
+    if (blob_ == nullptr || offset > size_ || out.size() > size_ - offset) {
+        return false;
+    }
+    if (!out.empty()) {
+        check(db_.handle(),
+              sqlite3_blob_read(blob_, out.data(), static_cast<int>(out.size()), static_cast<int>(offset)));
+    }
+    return true;
+}
+
+bool BlobReader::read(std::int64_t rowid, std::vector<std::uint8_t>& out) {
+    if (!open(rowid)) {
         out.clear();
         return false;
     }
-    out.resize(static_cast<std::size_t>(sqlite3_blob_bytes(blob_)));
-    check(db_.handle(), sqlite3_blob_read(blob_, out.data(), static_cast<int>(out.size()), 0));
-    return true;
+    out.resize(size_);
+    return readAt(0, out);
 }
 
 Transaction::Transaction(Database& db) : db_(db) { db_.execute("BEGIN IMMEDIATE"); }

@@ -81,15 +81,22 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
-// Reads whole values of one blob column, row by row, into the caller's
-// buffer (no copy held by SQLite).
+// Reads values of one blob column, whole or in pieces, into the caller's
+// buffers (no copy held by SQLite).
 class BlobReader {
 public:
     BlobReader(Database& db, const char* table, const char* column);
     ~BlobReader();
     BlobReader(const BlobReader&) = delete;
     BlobReader& operator=(const BlobReader&) = delete;
-    // False when the row does not exist.
+    // Opens the value of one row; false when the row does not exist.
+    bool open(std::int64_t rowid);
+    // The size of the open value.
+    std::size_t size() const { return size_; }
+    // Reads out.size() bytes of the open value from `offset`; false (and
+    // nothing read) when the value is shorter.
+    bool readAt(std::size_t offset, std::span<std::uint8_t> out);
+    // The whole value of one row; false when the row does not exist.
     bool read(std::int64_t rowid, std::vector<std::uint8_t>& out);
 
 private:
@@ -97,6 +104,7 @@ private:
     const char* table_;
     const char* column_;
     struct sqlite3_blob* blob_ = nullptr;
+    std::size_t size_ = 0;
 };
 
 // BEGIN IMMEDIATE on construction; ROLLBACK on destruction unless committed.

@@ -4,16 +4,19 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <future>
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <sys/stat.h>
 #include <xxhash.h>
 
 #include "library/Database.h"
 #include "library/RecordTable.h"
+#include "library/TrigramMap.h"
 #include "svd/SVDFileLoader.h"
 #include "svd/SVDTypes.h"
 
@@ -24,9 +27,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // Each step takes the schema from one version to the next, and sets it.
-constexpr const char* migrations[] = {
-    // 0 -> 1
-    R"sql(
+void createVersion1(Database& db) {
+    db.execute(R"sql(
     CREATE TABLE roots(
         path TEXT PRIMARY KEY,
         excluded INTEGER NOT NULL  -- 1: a folder or file removed from under an added folder
@@ -53,23 +55,69 @@ constexpr const char* migrations[] = {
         live_sets BLOB NOT NULL,
         tones BLOB NOT NULL
     );
-    -- The names of every file in chunks of 16 (see chunkText), by file id *
-    -- 4096 + chunk; only narrows a search, which the list rule then decides.
+    -- The names of every file in chunks of 16, by file id * 4096 + chunk.
     CREATE VIRTUAL TABLE name_index USING fts5(
         names, tokenize = 'trigram case_sensitive 1', content = '', detail = 'none', columnsize = 0);
-    -- Merging 16 segments at a time rather than 4: less rewriting while
-    -- indexing, a smaller file, and no slower searches.
-    INSERT INTO name_index(name_index, rank) VALUES('automerge', 16);
     PRAGMA user_version = 1;
-    )sql",
-};
+    )sql");
+}
+
+// The tables of version 2 that hold one value per indexed file, by file id:
+// each value the first of its row, so that reading part of it reads no page
+// of another.
+constexpr std::array<const char*, 6> valueTables{"names", "chunk_starts", "trigram_maps",
+                                                 "registration_rows", "live_set_rows", "tone_rows"};
+constexpr const char* tableOf(Kind kind) { return valueTables[3 + static_cast<std::size_t>(kind)]; }
+
+// Version 2 finds names by a trigram map per file (see TrigramMap.h) and
+// reads them chunk by chunk; the full-text index holds each file's distinct
+// trigrams once, which makes indexing several times faster. Existing files
+// are converted from their stored names: no backup is read.
+void migrateTo2(Database& db) {
+    for (const char* table : valueTables) {
+        db.execute(("CREATE TABLE " + std::string(table) + "(file_id INTEGER PRIMARY KEY, value BLOB NOT NULL)").c_str());
+    }
+    db.execute(R"sql(
+    -- names: see RecordTables::encodedNames; chunk_starts: encodeChunkStarts;
+    -- trigram_maps: encodeTrigramMap; the rows: RecordTables::tables.
+    INSERT INTO names SELECT file_id, names FROM records;
+    INSERT INTO registration_rows SELECT file_id, registrations FROM records;
+    INSERT INTO live_set_rows SELECT file_id, live_sets FROM records;
+    INSERT INTO tone_rows SELECT file_id, tones FROM records;
+    DROP TABLE records;
+    DROP TABLE name_index;
+    -- The distinct trigrams of every file's names, by file id; only narrows
+    -- a search, which the list rule then decides.
+    CREATE VIRTUAL TABLE name_index USING fts5(
+        trigrams, tokenize = 'ascii', content = '', detail = 'none', columnsize = 0);
+    -- Merging 16 segments at a time rather than 4: less rewriting while indexing.
+    INSERT INTO name_index(name_index, rank) VALUES('automerge', 16);
+    )sql");
+    std::vector<std::int64_t> ids;
+    Statement select = db.prepare("SELECT file_id FROM names");
+    while (select.step()) ids.push_back(select.integer(0));
+    Statement read = db.prepare("SELECT value FROM names WHERE file_id = ?1");
+    Statement starts = db.prepare("INSERT INTO chunk_starts(file_id, value) VALUES(?1, ?2)");
+    Statement maps = db.prepare("INSERT INTO trigram_maps(file_id, value) VALUES(?1, ?2)");
+    Statement index = db.prepare("INSERT INTO name_index(rowid, trigrams) VALUES(?1, ?2)");
+    std::vector<std::string_view> names;
+    for (const std::int64_t id : ids) {
+        read.bind(1, id);
+        if (!read.step()) continue;
+        const std::vector<std::uint8_t> bytes(read.blob(0).begin(), read.blob(0).end());
+        read.reset();
+        decodeNames(bytes, names);
+        const std::vector<std::uint8_t> map = encodeTrigramMap(names);
+        starts.bind(1, id).bindBlob(2, encodeChunkStarts(bytes)).run();
+        maps.bind(1, id).bindBlob(2, map).run();
+        index.bind(1, id).bind(2, trigramTerms(map)).run();
+    }
+    db.execute("PRAGMA user_version = 2");
+}
+
+constexpr void (*migrations[])(Database&) = {createVersion1, migrateTo2};
 static_assert(std::size(migrations) == schemaVersion);
 
-// The index holds a file's names in chunks: a chunk of names is found when
-// it holds every trigram of a search, and its names are then tried one by
-// one. Fewer, larger entries make indexing faster at little cost to search.
-constexpr std::size_t namesPerChunk = 16;
-constexpr std::int64_t chunksPerFile = (maxNames + 1) / namesPerChunk;
 constexpr std::string_view changedWhileRead = "it changed while it was being read";
 
 struct FileState {
@@ -165,25 +213,6 @@ void walk(const std::string& folder, const std::vector<std::string>& excluded,
 
 char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
-// What the trigram index receives for chunk `chunk` of a file's names: the
-// names lower-cased (ASCII) with spaces between them and control characters
-// made spaces. Searches look up only trigrams of printable characters, which
-// this leaves as they are, so a space never joins two names into a match.
-std::string chunkText(std::span<const std::string_view> names, std::size_t chunk) {
-    std::string text;
-    const std::size_t end = std::min(names.size(), (chunk + 1) * namesPerChunk);
-    for (std::size_t i = chunk * namesPerChunk; i < end; ++i) {
-        if (!text.empty()) text += ' ';
-        for (const char c : names[i]) {
-            const auto byte = static_cast<unsigned char>(c);
-            text += byte < 0x21 || byte > 0x7E ? ' ' : asciiLower(c);
-        }
-    }
-    return text;
-}
-
-std::size_t chunkCount(std::size_t names) { return (names + namesPerChunk - 1) / namesPerChunk; }
-
 // One search text. Its runs of printable ASCII characters (lower-cased) are
 // necessarily found, case ignored, in any name the text matches: every word
 // of the list's rule contains them, ASCII letters lower-case alone, and no
@@ -202,22 +231,18 @@ public:
                 run.clear();
             }
         }
-        std::set<std::string> trigrams;
-        for (const std::string& r : runs_) {
-            for (std::size_t i = 0; i + 3 <= r.size(); ++i) {
-                trigrams.insert(r.substr(i, 3));
-            }
-        }
-        for (const std::string& trigram : trigrams) {
+        std::set<Trigram> trigrams;
+        forEachTrigram(text, [&trigrams](const Trigram& trigram) { trigrams.insert(trigram); });
+        trigrams_.assign(trigrams.begin(), trigrams.end());
+        for (const Trigram& trigram : trigrams_) {
             ftsQuery_ += ftsQuery_.empty() ? "\"" : " AND \"";
-            for (const char c : trigram) {
-                ftsQuery_ += c == '"' ? std::string("\"\"") : std::string(1, c);
-            }
-            ftsQuery_ += '"';
+            ftsQuery_ += trigramTerm(trigram) + '"';
         }
     }
 
-    // Empty when the index cannot narrow (no run of three characters).
+    // False when the index cannot narrow (no run of three characters).
+    bool narrows() const { return !trigrams_.empty(); }
+    const std::vector<Trigram>& trigrams() const { return trigrams_; }
     const std::string& ftsQuery() const { return ftsQuery_; }
 
     bool matches(std::string_view name) const {
@@ -234,22 +259,35 @@ public:
 private:
     TextPattern pattern_;
     std::vector<std::string> runs_;
+    std::vector<Trigram> trigrams_;
     std::string ftsQuery_;
 };
 
 // The names of one file that a text may match: all of them, or only those
-// the index found. Each name is decided once.
+// in the chunks the index found. Each name is decided once.
 class NameMatches {
 public:
-    NameMatches(const TextFilter& filter, std::size_t count, const std::vector<std::uint16_t>* candidates)
-        : filter_(filter), state_(count, candidates ? no : unknown) {
-        if (candidates) {
-            for (const std::uint16_t position : *candidates) {
-                if (position < count) state_[position] = unknown;
+    NameMatches(const TextFilter& filter, std::size_t count, const std::vector<std::uint16_t>* chunks)
+        : filter_(filter), state_(count, chunks ? no : unknown) {
+        if (chunks) {
+            for (const std::uint16_t chunk : *chunks) {
+                const std::size_t first = chunk * namesPerChunk;
+                for (std::size_t p = first; p < first + namesPerChunk && p < count; ++p) state_[p] = unknown;
             }
         }
     }
-    bool matches(std::uint16_t position, std::string_view name) {
+    // Every name already decided, one state per position.
+    NameMatches(const TextFilter& filter, std::vector<std::int8_t> decided)
+        : filter_(filter), state_(std::move(decided)) {}
+
+    // Whether each of `names` matches: 1 or 0.
+    static std::vector<std::int8_t> decide(const TextFilter& filter, std::span<const std::string_view> names) {
+        std::vector<std::int8_t> states(names.size());
+        for (std::size_t p = 0; p < names.size(); ++p) states[p] = filter.matches(names[p]) ? yes : no;
+        return states;
+    }
+
+    bool matches(std::size_t position, std::string_view name) {
         if (position >= state_.size()) return false;
         if (state_[position] == unknown) {
             state_[position] = filter_.matches(name) ? yes : no;
@@ -263,7 +301,120 @@ private:
     std::vector<std::int8_t> state_;
 };
 
-using Candidates = std::unordered_map<std::int64_t, std::vector<std::uint16_t>>;
+std::size_t getU32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return static_cast<std::size_t>(bytes[at]) | static_cast<std::size_t>(bytes[at + 1]) << 8 |
+           static_cast<std::size_t>(bytes[at + 2]) << 16 | static_cast<std::size_t>(bytes[at + 3]) << 24;
+}
+
+// One file's names, read whole or chunk by chunk as they are asked for.
+class NameList {
+public:
+    explicit NameList(Database& db) : names_(db, "names", "value"), starts_(db, "chunk_starts", "value") {}
+
+    // False when the file has no names stored.
+    bool open(std::int64_t id, bool whole) {
+        whole_ = whole;
+        loaded_.clear();
+        all_.clear();
+        if (whole) {
+            if (!names_.read(id, bytes_)) return false;
+            decodeNames(bytes_, all_);
+            return true;
+        }
+        if (!names_.open(id) || !starts_.read(id, chunkStarts_)) return false;
+        chunks_ = chunkStarts_.size() >= 4 ? chunkStarts_.size() / 4 - 1 : 0;
+        return true;
+    }
+
+    // Every name, when read whole.
+    const std::vector<std::string_view>& all() const { return all_; }
+
+    // More than the last position.
+    std::size_t bound() const { return whole_ ? all_.size() : chunks_ * namesPerChunk; }
+
+    std::optional<std::string_view> at(std::size_t position) {
+        if (whole_) {
+            return position < all_.size() ? std::optional<std::string_view>(all_[position]) : std::nullopt;
+        }
+        return fromChunk(position);
+    }
+
+private:
+    std::optional<std::string_view> fromChunk(std::size_t position) {
+        const std::size_t chunk = position / namesPerChunk;
+        if (chunk >= chunks_) return std::nullopt;
+        auto found = loaded_.find(chunk);
+        if (found == loaded_.end()) {
+            found = loaded_.try_emplace(chunk).first;
+            Chunk& loaded = found->second;
+            const std::size_t start = getU32(chunkStarts_, 4 * chunk);
+            const std::size_t end = getU32(chunkStarts_, 4 * chunk + 4);
+            if (start <= end) {
+                loaded.bytes.resize(end - start);
+                if (names_.readAt(start, loaded.bytes)) decodeNames(loaded.bytes, loaded.names);
+            }
+        }
+        const std::vector<std::string_view>& names = found->second.names;
+        const std::size_t index = position % namesPerChunk;
+        return index < names.size() ? std::optional<std::string_view>(names[index]) : std::nullopt;
+    }
+
+    struct Chunk {
+        std::vector<std::uint8_t> bytes;
+        std::vector<std::string_view> names;  // into bytes
+    };
+    BlobReader names_;
+    BlobReader starts_;
+    bool whole_ = true;
+    std::vector<std::uint8_t> bytes_;
+    std::vector<std::string_view> all_;  // into bytes_
+    std::vector<std::uint8_t> chunkStarts_;
+    std::size_t chunks_ = 0;
+    std::unordered_map<std::size_t, Chunk> loaded_;  // its elements stay where they are
+};
+
+// One file's record table of one kind, read whole or row by row.
+class TableRows {
+public:
+    TableRows(Database& db, Kind kind) : reader_(db, tableOf(kind), "value") {}
+
+    void open(std::int64_t id, Kind kind, std::uint32_t firstName, bool whole) {
+        kind_ = kind;
+        firstName_ = firstName;
+        whole_ = whole;
+        rows_ = 0;
+        if (whole) {
+            reader_.read(id, bytes_);
+            rows_ = RecordTableView(bytes_, kind, firstName).size();
+            return;
+        }
+        std::array<std::uint8_t, RecordTableView::headerBytes> header{};
+        if (!reader_.open(id) || !reader_.readAt(0, header)) return;
+        const std::size_t announced = RecordTableView::announcedRows(header);
+        // A damaged table shows no rows rather than reading past its end.
+        if (RecordTableView::inUseOffset(kind, announced, announced + 3) <= reader_.size()) rows_ = announced;
+    }
+
+    std::size_t size() const { return rows_; }
+
+    RecordRow row(std::size_t index) {
+        if (whole_) return RecordTableView(bytes_, kind_, firstName_).row(index);
+        std::array<std::uint8_t, 2 * maxPartCount> bytes{};
+        std::array<std::uint8_t, 1> inUse{};
+        const auto rowBytes = std::span(bytes).first(RecordTableView::rowBytes(kind_));
+        reader_.readAt(RecordTableView::rowOffset(kind_, index), rowBytes);
+        reader_.readAt(RecordTableView::inUseOffset(kind_, rows_, index), inUse);
+        return RecordTableView::row(kind_, rowBytes, inUse[0], index, firstName_);
+    }
+
+private:
+    BlobReader reader_;
+    Kind kind_ = Kind::registrations;
+    std::uint32_t firstName_ = 0;
+    bool whole_ = true;
+    std::size_t rows_ = 0;
+    std::vector<std::uint8_t> bytes_;
+};
 
 }  // namespace
 
@@ -321,20 +472,18 @@ struct Library::Impl {
     }
 
     void deleteFile(std::int64_t id) {
-        Statement names = db.prepare("SELECT names FROM records WHERE file_id = ?1");
-        names.bind(1, id);
-        if (names.step()) {
-            Statement unindex =
-                db.prepare("INSERT INTO name_index(name_index, rowid, names) VALUES('delete', ?1, ?2)");
-            std::vector<std::string_view> list;
-            decodeNames(names.blob(0), list);
-            for (std::size_t c = 0; c < chunkCount(list.size()); ++c) {
-                unindex.bind(1, id * chunksPerFile + static_cast<std::int64_t>(c)).bind(2, chunkText(list, c));
-                unindex.run();
-            }
+        Statement trigrams = db.prepare("SELECT value FROM trigram_maps WHERE file_id = ?1");
+        trigrams.bind(1, id);
+        if (trigrams.step()) {
+            db.prepare("INSERT INTO name_index(name_index, rowid, trigrams) VALUES('delete', ?1, ?2)")
+                .bind(1, id)
+                .bind(2, trigramTerms(trigrams.blob(0)))
+                .run();
         }
-        names.reset();
-        db.prepare("DELETE FROM records WHERE file_id = ?1").bind(1, id).run();
+        trigrams.reset();
+        for (const char* table : valueTables) {
+            db.prepare("DELETE FROM " + std::string(table) + " WHERE file_id = ?1").bind(1, id).run();
+        }
         db.prepare("DELETE FROM files WHERE id = ?1").bind(1, id).run();
     }
 
@@ -344,6 +493,10 @@ struct Library::Impl {
         std::unique_ptr<const svd::SVDFile> file;
         std::string problem;
         std::optional<RecordTables> tables;
+        std::vector<std::uint8_t> names;        // encoded
+        std::vector<std::uint8_t> chunkStarts;  // of the encoded names
+        std::vector<std::uint8_t> trigrams;     // the trigram map
+        std::string terms;                      // for the full-text index
         XXH128_canonical_t hash{};
     };
 
@@ -370,6 +523,10 @@ struct Library::Impl {
             result.problem = e.what();
             return result;
         }
+        result.names = result.tables->encodedNames();
+        result.chunkStarts = encodeChunkStarts(result.names);
+        result.trigrams = encodeTrigramMap(result.tables->names);
+        result.terms = trigramTerms(result.trigrams);
         const std::span<const std::uint8_t> data = loaded.file->fileData();
         XXH128_canonicalFromHash(&result.hash, XXH3_128bits(data.data(), data.size()));
         result.file = std::move(loaded.file);
@@ -405,18 +562,16 @@ struct Library::Impl {
         const std::int64_t id = db.lastInsertRowid();
         if (file) {
             const RecordTables& tables = *prepared.tables;
-            db.prepare("INSERT INTO records(file_id, names, registrations, live_sets, tones) VALUES(?1, ?2, ?3, ?4, ?5)")
-                .bind(1, id)
-                .bindBlob(2, tables.encodedNames())
-                .bindBlob(3, tables.tables[0])
-                .bindBlob(4, tables.tables[1])
-                .bindBlob(5, tables.tables[2])
-                .run();
-            Statement index = db.prepare("INSERT INTO name_index(rowid, names) VALUES(?1, ?2)");
-            for (std::size_t c = 0; c < chunkCount(tables.names.size()); ++c) {
-                index.bind(1, id * chunksPerFile + static_cast<std::int64_t>(c)).bind(2, chunkText(tables.names, c));
-                index.run();
+            const std::array<std::span<const std::uint8_t>, 6> values{
+                prepared.names, prepared.chunkStarts, prepared.trigrams, tables.tables[0], tables.tables[1],
+                tables.tables[2]};
+            for (std::size_t i = 0; i < valueTables.size(); ++i) {
+                db.prepare("INSERT INTO " + std::string(valueTables[i]) + "(file_id, value) VALUES(?1, ?2)")
+                    .bind(1, id)
+                    .bindBlob(2, values[i])
+                    .run();
             }
+            db.prepare("INSERT INTO name_index(rowid, trigrams) VALUES(?1, ?2)").bind(1, id).bind(2, prepared.terms).run();
         }
         if (callback && !callback(progress)) {
             report.cancelled = true;
@@ -452,12 +607,16 @@ struct Library::Impl {
         };
         Progress progress;
         progress.total = work.size();
-        std::future<Prepared> next = work.empty() ? std::future<Prepared>() : prepareAt(0);
+        // Two files are read and prepared ahead while one is written: on two
+        // cores, preparing takes longer than writing.
+        constexpr std::size_t ahead = 2;
+        std::deque<std::future<Prepared>> next;
         for (std::size_t i = 0; i < work.size(); ++i) {
-            const Prepared prepared = next.get();
-            if (i + 1 < work.size()) {
-                next = prepareAt(i + 1);
+            while (next.size() < ahead && i + next.size() < work.size()) {
+                next.push_back(prepareAt(i + next.size()));
             }
+            const Prepared prepared = next.front().get();
+            next.pop_front();
             const std::string& path = *work[i].first;
             ++progress.done;
             progress.path = path;
@@ -465,23 +624,17 @@ struct Library::Impl {
             const std::optional<Known> old =
                 found != known.end() ? std::optional<Known>(found->second) : std::nullopt;
             if (!store(path, *work[i].second, old, prepared, progress, callback, report)) {
-                return;  // the file being prepared is waited for and dropped
+                return;  // the files being prepared are waited for and dropped
             }
         }
     }
 
-    Candidates candidates(const std::string& ftsQuery) {
-        Candidates result;
+    // The files whose names hold every trigram of a query.
+    std::unordered_set<std::int64_t> filesWith(const std::string& ftsQuery) {
+        std::unordered_set<std::int64_t> result;
         Statement select = db.prepare("SELECT rowid FROM name_index WHERE name_index MATCH ?1");
         select.bind(1, ftsQuery);
-        while (select.step()) {
-            const std::int64_t rowid = select.integer(0);
-            std::vector<std::uint16_t>& positions = result[rowid / chunksPerFile];
-            const auto first = static_cast<std::size_t>(rowid % chunksPerFile) * namesPerChunk;
-            for (std::size_t p = first; p < first + namesPerChunk && p < maxNames; ++p) {
-                positions.push_back(static_cast<std::uint16_t>(p));
-            }
-        }
+        while (select.step()) result.insert(select.integer(0));
         return result;
     }
 };
@@ -520,11 +673,15 @@ Library::Library(const fs::path& file) : file_(file) {
             }
         }
         if (current < schemaVersion) {
+            // A new file's pages: 16 KB rather than 4 KB makes a search read
+            // fewer, larger pages (it takes effect only while the file is
+            // empty, so never on an existing library).
+            if (current == 0) db.execute("PRAGMA page_size = 16384");
             db.execute("PRAGMA journal_mode = WAL");
             Transaction transaction(db);
             current = version();  // another process may have just done it
             for (; current < schemaVersion; ++current) {
-                db.execute(migrations[current]);
+                migrations[current](db);
             }
             transaction.commit();
         }
@@ -713,97 +870,144 @@ void Library::search(const SearchQuery& query, const std::function<void(const Se
     };
     const std::unique_ptr<TextFilter> nameFilter = filterFor(query.name);
     const std::unique_ptr<TextFilter> partFilter = filterFor(query.part);
+    const bool nameNarrows = nameFilter && nameFilter->narrows();
+    const bool partNarrows = partFilter && partFilter->narrows();
     try {
-        std::optional<Candidates> nameCandidates;
-        std::optional<Candidates> partCandidates;
-        if (nameFilter && !nameFilter->ftsQuery().empty()) nameCandidates = impl_->candidates(nameFilter->ftsQuery());
-        if (partFilter && !partFilter->ftsQuery().empty()) partCandidates = impl_->candidates(partFilter->ftsQuery());
-        const auto candidatesOf = [](const std::optional<Candidates>& all,
-                                     std::int64_t id) -> const std::vector<std::uint16_t>* {
-            static const std::vector<std::uint16_t> none;
-            if (!all) return nullptr;
-            const auto found = all->find(id);
-            return found != all->end() ? &found->second : &none;
-        };
+        Database& db = impl_->db;
+        std::optional<std::unordered_set<std::int64_t>> nameFiles;
+        std::optional<std::unordered_set<std::int64_t>> partFiles;
+        if (nameNarrows) nameFiles = impl_->filesWith(nameFilter->ftsQuery());
+        if (partNarrows) partFiles = impl_->filesWith(partFilter->ftsQuery());
 
-        Statement files =
-            impl_->db.prepare("SELECT id, path, model FROM files WHERE problem IS NULL ORDER BY path");
-        // Whole values read into buffers reused from file to file.
-        BlobReader nameReader(impl_->db, "records", "names");
-        std::array<BlobReader, 3> tableReaders{BlobReader(impl_->db, "records", "registrations"),
-                                               BlobReader(impl_->db, "records", "live_sets"),
-                                               BlobReader(impl_->db, "records", "tones")};
-        std::vector<std::uint8_t> nameBytes;
-        std::array<std::vector<std::uint8_t>, 3> tableBytes;
-        std::vector<std::string_view> names;
-        SearchResult result;  // reused, so its strings keep their storage
+        Statement files = db.prepare("SELECT id, path, model FROM files WHERE problem IS NULL ORDER BY path");
+        // With the name narrowed, only the names of the chunks the index
+        // finds, and the rows of the records they name, are read; otherwise
+        // whole values, into buffers reused from file to file.
+        BlobReader trigrams(db, "trigram_maps", "value");
+        std::array<TableRows, 3> tables{TableRows(db, Kind::registrations), TableRows(db, Kind::liveSets),
+                                        TableRows(db, Kind::tones)};
+        struct FileRow {
+            std::int64_t id;
+            std::string path;
+            std::string model;
+        };
+        std::vector<FileRow> rows;
         while (files.step()) {
             const std::int64_t id = files.integer(0);
-            const std::vector<std::uint16_t>* forName = candidatesOf(nameCandidates, id);
-            const std::vector<std::uint16_t>* forPart = candidatesOf(partCandidates, id);
-            if ((forName && forName->empty()) || (forPart && forPart->empty())) {
+            if ((nameFiles && nameFiles->count(id) == 0) || (partFiles && partFiles->count(id) == 0)) {
                 continue;
             }
-            if (!nameReader.read(id, nameBytes)) {
+            rows.push_back({id, files.text(1), files.text(2)});
+        }
+        // With a name that the index cannot narrow, every name is decided:
+        // a second thread decides the next file's names while this one's
+        // results are handed out. Each list of names is used by one thread
+        // at a time.
+        const bool decideAhead = nameFilter && !nameNarrows;
+        std::array<NameList, 2> lists{NameList(db), NameList(db)};
+        std::array<bool, 2> opened{};
+        std::future<std::vector<std::int8_t>> decided;
+        const auto decideFile = [&](std::size_t k) {
+            NameList& list = lists[k % 2];
+            opened[k % 2] = list.open(rows[k].id, true);
+            decided = std::async(std::launch::async, &NameMatches::decide, std::cref(*nameFilter),
+                                 std::span<const std::string_view>(list.all()));
+        };
+        if (decideAhead && !rows.empty()) decideFile(0);
+
+        std::vector<std::size_t> indexes;
+        SearchResult result;  // reused, so its strings keep their storage
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const std::int64_t id = rows[k].id;
+            NameList& names = lists[decideAhead ? k % 2 : 0];
+            std::vector<std::int8_t> nameStates;
+            if (decideAhead) {
+                nameStates = decided.get();
+                if (k + 1 < rows.size()) decideFile(k + 1);
+            }
+            std::optional<std::vector<std::uint16_t>> nameChunks;
+            std::optional<std::vector<std::uint16_t>> partChunks;
+            if (nameNarrows || partNarrows) {
+                if (!trigrams.open(id)) continue;
+                TrigramLookup lookup(trigrams);
+                if (nameNarrows) nameChunks = lookup.chunksWithAll(nameFilter->trigrams());
+                if (partNarrows) partChunks = lookup.chunksWithAll(partFilter->trigrams());
+                if ((nameChunks && nameChunks->empty()) || (partChunks && partChunks->empty())) continue;
+            }
+            if (decideAhead ? !opened[k % 2] : !names.open(id, !nameChunks)) {
                 continue;
             }
-            for (const Kind kind : allKinds) {
-                tableReaders[static_cast<std::size_t>(kind)].read(id, tableBytes[static_cast<std::size_t>(kind)]);
-            }
-            decodeNames(nameBytes, names);
             std::optional<NameMatches> nameMatches;
             std::optional<NameMatches> partMatches;
-            if (nameFilter) nameMatches.emplace(*nameFilter, names.size(), forName);
-            if (partFilter) partMatches.emplace(*partFilter, names.size(), forPart);
-            const std::string path = files.text(1);
-            const std::string model = files.text(2);
+            if (decideAhead) {
+                nameMatches.emplace(*nameFilter, std::move(nameStates));
+            } else if (nameFilter) {
+                nameMatches.emplace(*nameFilter, names.bound(), nameChunks ? &*nameChunks : nullptr);
+            }
+            if (partFilter) partMatches.emplace(*partFilter, names.bound(), partChunks ? &*partChunks : nullptr);
+            bool pathRead = false;
             std::uint32_t firstName = 0;
             for (const Kind kind : allKinds) {
-                const RecordTableView table(tableBytes[static_cast<std::size_t>(kind)], kind, firstName);
+                TableRows& table = tables[static_cast<std::size_t>(kind)];
+                // Every kind's size is needed for the positions of the next.
+                table.open(id, kind, firstName, !nameChunks);
                 firstName += static_cast<std::uint32_t>(table.size());
                 if (query.kind && *query.kind != kind) {
                     continue;
                 }
-                const std::size_t parts = partCount(kind);
-                // With the name narrowed, only the candidates' rows: a
-                // record's name position is its row's.
-                std::vector<std::size_t> rowsToRead;
-                if (forName) {
-                    for (const std::uint16_t position : *forName) {
-                        if (position >= firstName - table.size() && position < firstName) {
-                            rowsToRead.push_back(position - (firstName - table.size()));
+                // With the name narrowed, only the rows the found chunks
+                // name: a record's name position is its row's.
+                const std::uint32_t first = firstName - static_cast<std::uint32_t>(table.size());
+                indexes.clear();
+                if (nameChunks) {
+                    for (const std::uint16_t chunk : *nameChunks) {
+                        for (std::size_t p = chunk * namesPerChunk; p < (chunk + 1) * namesPerChunk; ++p) {
+                            if (p >= first && p < firstName) indexes.push_back(p - first);
                         }
                     }
                 }
-                const std::size_t count = forName ? rowsToRead.size() : table.size();
-                for (std::size_t k = 0; k < count; ++k) {
-                    const RecordRow row = table.row(forName ? rowsToRead[k] : k);
-                    if (query.mode != Mode::all && (!row.inUse || *row.inUse != (query.mode == Mode::inUse))) {
+                const std::size_t parts = partCount(kind);
+                const std::size_t count = nameChunks ? indexes.size() : table.size();
+                for (std::size_t j = 0; j < count; ++j) {
+                    const std::size_t index = nameChunks ? indexes[j] : j;
+                    const std::optional<std::string_view> name = names.at(first + index);
+                    if (!name || (nameMatches && !nameMatches->matches(first + index, *name))) {
                         continue;
                     }
-                    if (row.name >= names.size() ||
-                        (nameMatches && !nameMatches->matches(static_cast<std::uint16_t>(row.name), names[row.name]))) {
+                    const RecordRow row = table.row(index);
+                    if (query.mode != Mode::all && (!row.inUse || *row.inUse != (query.mode == Mode::inUse))) {
                         continue;
                     }
                     if (partMatches) {
                         bool any = false;
                         for (std::size_t p = 0; p < parts && !any; ++p) {
                             const auto& part = row.parts[p];
-                            any = part && *part < names.size() && partMatches->matches(*part, names[*part]);
+                            const std::optional<std::string_view> partName =
+                                part ? names.at(*part) : std::optional<std::string_view>();
+                            any = partName && partMatches->matches(*part, *partName);
                         }
                         if (!any) continue;
                     }
-                    result.file = path;
-                    result.model = model;
+                    if (!pathRead) {
+                        result.file = rows[k].path;
+                        result.model = rows[k].model;
+                        pathRead = true;
+                    }
                     result.kind = kind;
                     result.orderNr = row.orderNr;
-                    result.name = names[row.name];
+                    result.name.assign(*name);
                     result.parts.resize(parts);
                     for (std::size_t p = 0; p < parts; ++p) {
                         const auto& part = row.parts[p];
-                        result.parts[p] = part && *part < names.size()
-                                              ? std::optional<std::string>(std::string(names[*part]))
-                                              : std::nullopt;
+                        const std::optional<std::string_view> partName =
+                            part ? names.at(*part) : std::optional<std::string_view>();
+                        if (!partName) {
+                            result.parts[p].reset();
+                        } else if (result.parts[p]) {
+                            result.parts[p]->assign(*partName);  // keeps its storage
+                        } else {
+                            result.parts[p].emplace(*partName);
+                        }
                     }
                     each(result);
                 }

@@ -35,7 +35,7 @@ public:
 std::filesystem::path defaultLibraryPath();
 
 // The schema version this program writes.
-inline constexpr int schemaVersion = 1;
+inline constexpr int schemaVersion = 2;
 
 struct Backup {
     std::string path;

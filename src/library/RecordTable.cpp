@@ -21,8 +21,6 @@ std::uint16_t getU16(std::span<const std::uint8_t> bytes, std::size_t at) {
     return at + 2 <= bytes.size() ? static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8)) : absentPart;
 }
 
-std::size_t rowBytes(Kind kind) { return 2 * partCount(kind); }
-
 }  // namespace
 
 RecordTables RecordTables::fromFile(const svd::SVDFile& file) {
@@ -106,24 +104,59 @@ void decodeNames(std::span<const std::uint8_t> bytes, std::vector<std::string_vi
     }
 }
 
+std::vector<std::uint8_t> encodeChunkStarts(std::span<const std::uint8_t> encodedNames) {
+    std::vector<std::uint8_t> out;
+    const auto put = [&out](std::size_t at) {
+        for (unsigned shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(at >> shift));
+    };
+    std::size_t at = 0;
+    for (std::size_t name = 0; at < encodedNames.size(); ++name) {
+        if (name % namesPerChunk == 0) put(at);
+        std::size_t length = encodedNames[at++];
+        if (length == 255 && at + 2 <= encodedNames.size()) {
+            length = getU16(encodedNames, at);
+            at += 2;
+        }
+        at += std::min(length, encodedNames.size() - at);
+    }
+    put(at);
+    return out;
+}
+
+std::size_t RecordTableView::announcedRows(std::span<const std::uint8_t> header) {
+    return header.size() >= headerBytes ? getU16(header, 0) : 0;
+}
+
+std::size_t RecordTableView::rowBytes(Kind kind) { return 2 * partCount(kind); }
+
+std::size_t RecordTableView::rowOffset(Kind kind, std::size_t index) { return headerBytes + index * rowBytes(kind); }
+
+std::size_t RecordTableView::inUseOffset(Kind kind, std::size_t rows, std::size_t index) {
+    return headerBytes + rows * rowBytes(kind) + index / 4;
+}
+
 RecordTableView::RecordTableView(std::span<const std::uint8_t> table, Kind kind, std::uint32_t firstName)
     : table_(table), kind_(kind), firstName_(firstName) {
-    const std::size_t announced = table.size() >= 2 ? getU16(table, 0) : 0;
+    const std::size_t announced = announcedRows(table);
     // A damaged table shows no rows rather than reading past its end.
-    rows_ = 2 + announced * rowBytes(kind) + (announced + 3) / 4 <= table.size() ? announced : 0;
+    rows_ = headerBytes + announced * rowBytes(kind) + (announced + 3) / 4 <= table.size() ? announced : 0;
 }
 
 RecordRow RecordTableView::row(std::size_t index) const {
+    return row(kind_, table_.subspan(rowOffset(kind_, index), rowBytes(kind_)),
+               table_[inUseOffset(kind_, rows_, index)], index, firstName_);
+}
+
+RecordRow RecordTableView::row(Kind kind, std::span<const std::uint8_t> bytes, std::uint8_t inUseByte,
+                               std::size_t index, std::uint32_t firstName) {
     RecordRow row;
     row.orderNr = static_cast<std::int64_t>(index) + 1;
-    row.name = firstName_ + static_cast<std::uint32_t>(index);
-    const std::size_t at = 2 + index * rowBytes(kind_);
-    for (std::size_t i = 0; i < partCount(kind_); ++i) {
-        const std::uint16_t part = getU16(table_, at + 2 * i);
+    row.name = firstName + static_cast<std::uint32_t>(index);
+    for (std::size_t i = 0; i < partCount(kind); ++i) {
+        const std::uint16_t part = getU16(bytes, 2 * i);
         row.parts[i] = part == absentPart ? std::nullopt : std::optional<std::uint16_t>(part);
     }
-    const std::uint8_t bits = table_[2 + rows_ * rowBytes(kind_) + index / 4];
-    const unsigned state = (bits >> (2 * (index % 4))) & 3U;
+    const unsigned state = (inUseByte >> (2 * (index % 4))) & 3U;
     row.inUse = state == 0 ? std::nullopt : std::optional<bool>(state == 2);
     return row;
 }

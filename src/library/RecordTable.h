@@ -31,6 +31,9 @@ struct RecordRow {
 // not indexed.
 inline constexpr std::size_t maxNames = 0xFFFF;
 
+// The names are read, and found by the trigram index, in chunks of this many.
+inline constexpr std::size_t namesPerChunk = 16;
+
 // Views into the records of the file it was made from: valid while that
 // file lives.
 struct RecordTables {
@@ -41,6 +44,10 @@ struct RecordTables {
     static RecordTables fromFile(const svd::SVDFile& file);
     std::vector<std::uint8_t> encodedNames() const;
 };
+
+// Where each chunk of an encoded name list starts: a 4-byte position per
+// chunk and one for the end, little-endian.
+std::vector<std::uint8_t> encodeChunkStarts(std::span<const std::uint8_t> encodedNames);
 
 // The names of an encoded name list, into `names` (reused); the views point
 // into `bytes`.
@@ -53,6 +60,17 @@ public:
     RecordTableView(std::span<const std::uint8_t> table, Kind kind, std::uint32_t firstName);
     std::size_t size() const { return rows_; }
     RecordRow row(std::size_t index) const;  // orderNr index + 1
+
+    // For reading single rows of an encoded table: the row count its first
+    // bytes announce, where row `index` lies, and the byte with its in-use
+    // bits; `row` decodes them.
+    static constexpr std::size_t headerBytes = 2;
+    static std::size_t announcedRows(std::span<const std::uint8_t> header);
+    static std::size_t rowBytes(Kind kind);
+    static std::size_t rowOffset(Kind kind, std::size_t index);
+    static std::size_t inUseOffset(Kind kind, std::size_t rows, std::size_t index);
+    static RecordRow row(Kind kind, std::span<const std::uint8_t> bytes, std::uint8_t inUseByte,
+                         std::size_t index, std::uint32_t firstName);
 
 private:
     std::span<const std::uint8_t> table_;

@@ -331,7 +331,8 @@ TEST_F(LibraryTest, AFileThatIsNotALibraryIsRefusedAndLeftUntouched) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {text, "is not a backup library (not a SQLite database)"},
         {foreign, "is a SQLite database, but not a backup library"},
-        {newer, "written by a newer version of this program (library format 99, this version reads up to 1)"}};
+        {newer, "written by a newer version of this program (library format 99, this version reads up to " +
+                    std::to_string(library::schemaVersion) + ")"}};
     for (const auto& [path, reason] : cases) {
         std::ifstream in(path, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), {});
@@ -346,6 +347,40 @@ TEST_F(LibraryTest, AFileThatIsNotALibraryIsRefusedAndLeftUntouched) {
         EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), {}), bytes) << path;
         EXPECT_EQ(fs::last_write_time(path), time) << path;
     }
+}
+
+TEST_F(LibraryTest, ALibraryOfTheFirstFormatIsConvertedOnOpeningWithoutReadingABackup) {
+    const std::vector<std::string> files{write("archive/one.svd", archiveFile(1, "JPTR")),
+                                         write("archive/two.svd", archiveFile(2, "JP50"))};
+    ASSERT_EQ(library({"add", (dir_ / "archive").string()}).status, 0);
+    std::vector<json> expected;
+    for (const Query& query : queries()) expected.push_back(expectedResults(files, query));
+    {
+        // The first format: names and record tables alone, and an index of names.
+        library::Database db(db_);
+        db.execute(R"sql(
+            CREATE TABLE records(file_id INTEGER PRIMARY KEY, names BLOB NOT NULL, registrations BLOB NOT NULL,
+                                 live_sets BLOB NOT NULL, tones BLOB NOT NULL);
+            INSERT INTO records SELECT names.file_id, names.value, r.value, l.value, t.value
+                FROM names JOIN registration_rows r USING(file_id) JOIN live_set_rows l USING(file_id)
+                JOIN tone_rows t USING(file_id);
+            DROP TABLE names; DROP TABLE chunk_starts; DROP TABLE trigram_maps;
+            DROP TABLE registration_rows; DROP TABLE live_set_rows; DROP TABLE tone_rows;
+            DROP TABLE name_index;
+            CREATE VIRTUAL TABLE name_index USING fts5(
+                names, tokenize = 'trigram case_sensitive 1', content = '', detail = 'none', columnsize = 0);
+            PRAGMA user_version = 1;
+        )sql");
+    }
+    for (const std::string& file : files) fs::remove(file);  // converting reads none of them
+    const auto lib = [this](std::vector<std::string> args) { return library(std::move(args)); };
+    for (std::size_t i = 0; i < queries().size(); ++i) {
+        EXPECT_EQ(searchResults(*this, queries()[i], lib), expected[i]) << describe(queries()[i]);
+    }
+    library::Database db(db_);
+    library::Statement version = db.prepare("PRAGMA user_version");
+    ASSERT_TRUE(version.step());
+    EXPECT_EQ(version.integer(0), library::schemaVersion);
 }
 
 TEST_F(LibraryTest, AKillInTheMiddleOfAnAddLeavesALibraryThatAScanCompletes) {
