@@ -12,11 +12,13 @@
 #include "cli/FileArguments.h"
 #include "cli/JsonDump.h"
 #include "library/Library.h"
+#include "lists/JsonWriter.h"
 
 namespace cli {
 
 namespace {
 
+using lists::appendJsonString;
 using nlohmann::json;
 using namespace std::string_view_literals;
 
@@ -33,61 +35,6 @@ std::string_view kindName(library::Kind kind) {
     case library::Kind::tones: return "tones";
     }
     return {};
-}
-
-// Appends `text` as a JSON string, as nlohmann's serializer writes it,
-// without building a JSON value for every result. Text that is not 7-bit
-// goes through the serializer, which replaces invalid UTF-8.
-void appendJsonString(std::string& out, std::string_view text) {
-    // What each byte needs: 0 nothing, 1 an escape, 2 the serializer.
-    static constexpr std::array<std::uint8_t, 256> needs = [] {
-        std::array<std::uint8_t, 256> table{};
-        for (std::size_t c = 0; c < 0x20; ++c) table[c] = 1;
-        table['"'] = table['\\'] = 1;
-        for (std::size_t c = 0x80; c < 0x100; ++c) table[c] = 2;
-        return table;
-    }();
-    static constexpr char hex[] = "0123456789abcdef";
-    const std::size_t start = out.size();
-    const auto plainText = std::find_if(text.begin(), text.end(), [](char c) {
-        return needs[static_cast<unsigned char>(c)] != 0;
-    }) == text.end();
-    if (plainText) {
-        // The common case, in one piece.
-        out.resize(start + text.size() + 2);
-        char* at = out.data() + start;
-        *at = '"';
-        std::copy(text.begin(), text.end(), at + 1);
-        at[text.size() + 1] = '"';
-        return;
-    }
-    out += '"';
-    std::size_t plain = 0;  // start of the run not yet appended
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (needs[byte] == 0) {
-            continue;
-        }
-        if (needs[byte] == 2) {
-            out.resize(start);
-            out += serialize(json(std::string(text)), -1);
-            return;
-        }
-        out.append(text.substr(plain, i - plain));
-        plain = i + 1;
-        switch (byte) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: out += {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
-        }
-    }
-    out.append(text.substr(plain));
-    out += '"';
 }
 
 void appendNumber(std::string& out, std::int64_t value) {

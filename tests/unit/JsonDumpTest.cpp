@@ -8,6 +8,7 @@
 
 #include "TestFiles.h"
 #include "cli/JsonDump.h"
+#include "lists/JsonWriter.h"
 
 namespace {
 
@@ -128,3 +129,14 @@ TEST(JsonDump, StopsWhenTheStreamFails) {
 }
 
 }  // namespace
+
+TEST(JsonWriter, EscapesStringsAsTheLibraryDoes) {
+    std::vector<std::string> texts = {"", "plain", "quote \" and \\ back", "tab\there", "caf\xc3\xa9",
+                                      "bad \xff byte", std::string("nul\0end", 7), "mixed \x01 \x7f \x1b[2J"};
+    for (int byte = 0; byte < 256; ++byte) texts.push_back(std::string(1, static_cast<char>(byte)));
+    for (const std::string& text : texts) {
+        std::string written;
+        lists::appendJsonString(written, text);
+        EXPECT_EQ(written, json(text).dump(-1, ' ', false, json::error_handler_t::replace)) << written;
+    }
+}
