@@ -23,10 +23,10 @@ void orderNrOrNull(JsonWriter& json, const Record* record) {
     }
 }
 
-template <typename Record>
-void orderNrs(JsonWriter& json, std::span<const Record* const> records) {
+template <typename Records>
+void orderNrs(JsonWriter& json, const Records& records) {
     json.beginArray();
-    for (const Record* record : records) {
+    for (const auto* record : records) {
         json.value(record->orderNr());
     }
     json.endArray();

@@ -102,7 +102,7 @@ public:
         Users users;
         std::unordered_set<const svd::SVDRegistration*> registrations;
         std::unordered_set<const svd::SVDLiveSet*> liveSets;
-        const auto addRegistrations = [&](std::span<const svd::SVDRegistration* const> more) {
+        const auto addRegistrations = [&](svd::RecordRefs<svd::SVDRegistration> more) {
             for (const auto* registration : more) {
                 if (registrations.insert(registration).second) users.registrations.push_back(registration);
             }

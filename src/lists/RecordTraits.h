@@ -29,8 +29,8 @@ struct RecordTraits<svd::SVDRegistration> {
     static std::string_view name(const Record& record) { return record.regName(); }
     static std::optional<std::string_view> searchName(const Record& record, SearchField field);
     static Cell cell(const Record& record, ColumnId column, const svd::SVDFile& file);
-    static std::span<const svd::SVDRegistration* const> registrationUsers(const Record&) { return {}; }
-    static std::span<const svd::SVDLiveSet* const> liveSetUsers(const Record&) { return {}; }
+    static svd::RecordRefs<svd::SVDRegistration> registrationUsers(const Record&) { return {}; }
+    static svd::RecordRefs<svd::SVDLiveSet> liveSetUsers(const Record&) { return {}; }
 };
 
 template <>
@@ -43,10 +43,10 @@ struct RecordTraits<svd::SVDLiveSet> {
     static std::string_view name(const Record& record) { return record.liveName(); }
     static std::optional<std::string_view> searchName(const Record& record, SearchField field);
     static Cell cell(const Record& record, ColumnId column, const svd::SVDFile& file);
-    static std::span<const svd::SVDRegistration* const> registrationUsers(const Record& record) {
+    static svd::RecordRefs<svd::SVDRegistration> registrationUsers(const Record& record) {
         return record.registrations();
     }
-    static std::span<const svd::SVDLiveSet* const> liveSetUsers(const Record&) { return {}; }
+    static svd::RecordRefs<svd::SVDLiveSet> liveSetUsers(const Record&) { return {}; }
 };
 
 template <>
@@ -61,10 +61,10 @@ struct RecordTraits<svd::SVDTone> {
     static std::string_view name(const Record& record) { return record.toneName(); }
     static std::optional<std::string_view> searchName(const Record& record, SearchField field);
     static Cell cell(const Record& record, ColumnId column, const svd::SVDFile& file);
-    static std::span<const svd::SVDRegistration* const> registrationUsers(const Record& record) {
+    static svd::RecordRefs<svd::SVDRegistration> registrationUsers(const Record& record) {
         return record.registrations();
     }
-    static std::span<const svd::SVDLiveSet* const> liveSetUsers(const Record& record) { return record.liveSets(); }
+    static svd::RecordRefs<svd::SVDLiveSet> liveSetUsers(const Record& record) { return record.liveSets(); }
 };
 
 // A record's value in a column, for sorting: absent, a number or a name.

@@ -52,7 +52,7 @@ void decodeSection(std::vector<Record>& records, std::span<const std::uint8_t> s
 // order of the uses, repeats included; `storage` holds all lists whole.
 template <typename User, typename Used, typename Uses, typename Assign>
 void collectUsers(const std::vector<User>& users, std::vector<Used>& used, Uses uses,
-                  std::vector<const User*>& storage, Assign assign) {
+                  std::vector<std::uint32_t>& storage, Assign assign) {
     const auto forEachUse = [&](auto visit) {
         for (const User& user : users) {
             if (user.isInit()) {
@@ -71,7 +71,9 @@ void collectUsers(const std::vector<User>& users, std::vector<Used>& used, Uses 
         ends[i] += ends[i - 1];
     }
     storage.resize(ends.back());
-    forEachUse([&](const User& user, std::size_t index) { storage[ends[index]++] = &user; });
+    forEachUse([&](const User& user, std::size_t index) {
+        storage[ends[index]++] = static_cast<std::uint32_t>(&user - users.data());
+    });
     // Each end has moved on to the next list's start.
     std::size_t start = 0;
     for (std::size_t i = 0; i < used.size(); ++i) {

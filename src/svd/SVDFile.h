@@ -100,8 +100,9 @@ private:
     }
 
     template <typename User>
-    static std::span<const User* const> users(const std::vector<const User*>& all, SVDType::UseRange range) {
-        return std::span<const User* const>(all).subspan(range.begin, range.end - range.begin);
+    static RecordRefs<User> users(const std::vector<User>& users, const std::vector<std::uint32_t>& all,
+                                  SVDType::UseRange range) {
+        return {users.data(), std::span<const std::uint32_t>(all).subspan(range.begin, range.end - range.begin)};
     }
 
     bool validateFile();
@@ -128,10 +129,10 @@ private:
     std::vector<SVDLiveSet> liveSets_;
     std::vector<SVDTone> tones_;
     // The used-by lists of every record, one after the other; each record
-    // views its own stretch.
-    std::vector<const SVDRegistration*> liveSetUsers_;
-    std::vector<const SVDRegistration*> toneRegistrationUsers_;
-    std::vector<const SVDLiveSet*> toneLiveSetUsers_;
+    // views its own stretch. Users are named by their positions.
+    std::vector<std::uint32_t> liveSetUsers_;
+    std::vector<std::uint32_t> toneRegistrationUsers_;
+    std::vector<std::uint32_t> toneLiveSetUsers_;
 };
 
 }  // namespace svd

@@ -66,18 +66,20 @@ void releaseAligned(std::uint8_t* bytes) { std::free(bytes); }
 
 // Storage for `size` bytes, left uninitialised. Large files go into huge
 // pages where the system offers them: reading 85 MB then faults in some 40
-// pages instead of 20,000, which is most of the cost of the read. Only the
-// whole huge pages are asked for, so the storage costs no more than its size.
+// pages instead of 20,000, which is most of the cost of the read. The last
+// huge page is taken whole (up to 2 MiB more than the file): faulting its
+// rest in small pages made loading a full backup five times slower.
 SVDFileStorage allocate(std::size_t size) {
     constexpr std::size_t hugePage = std::size_t{2} << 20;
     if (size < hugePage) {
         return {new std::uint8_t[std::max<std::size_t>(size, 1)], [](std::uint8_t* bytes) { delete[] bytes; }};
     }
-    void* bytes = nullptr;
-    if (::posix_memalign(&bytes, hugePage, size) != 0) {
+    const std::size_t rounded = (size + hugePage - 1) / hugePage * hugePage;
+    void* bytes = std::aligned_alloc(hugePage, rounded);
+    if (bytes == nullptr) {
         throw std::bad_alloc();
     }
-    ::madvise(bytes, size / hugePage * hugePage, MADV_HUGEPAGE);  // only a hint; without it the read works the same
+    ::madvise(bytes, rounded, MADV_HUGEPAGE);  // only a hint; without it the read works the same
     return {static_cast<std::uint8_t*>(bytes), releaseAligned};
 }
 

@@ -28,8 +28,8 @@ void SVDLiveSet::decodeLayer(std::size_t index, std::span<const std::uint8_t, 3>
 
 std::span<const std::uint8_t> SVDLiveSet::bytes() const { return svdFile().recordBytes(*this); }
 
-std::span<const SVDRegistration* const> SVDLiveSet::registrations() const {
-    return svdFile().users(svdFile().liveSetUsers_, registrations_);
+RecordRefs<SVDRegistration> SVDLiveSet::registrations() const {
+    return svdFile().users(svdFile().registrations_, svdFile().liveSetUsers_, registrations_);
 }
 
 std::array<std::string_view, SVDLiveSet::layerCount> SVDLiveSet::layerNames() const {

@@ -9,6 +9,7 @@
 
 #include "svd/InitNames.h"
 #include "svd/RecordName.h"
+#include "svd/RecordRefs.h"
 #include "svd/SVDType.h"
 #include "svd/SVDTypes.h"
 
@@ -47,7 +48,7 @@ public:
 
     // Registrations that use this live set as upper or lower part, in the
     // order the uses were recorded, repeats kept.
-    std::span<const SVDRegistration* const> registrations() const;
+    RecordRefs<SVDRegistration> registrations() const;
 
 private:
     friend class SVDFile;

@@ -57,12 +57,12 @@ std::string_view SVDTone::partialName(std::size_t index) const {
 
 std::span<const std::uint8_t> SVDTone::bytes() const { return svdFile().recordBytes(*this); }
 
-std::span<const SVDRegistration* const> SVDTone::registrations() const {
-    return svdFile().users(svdFile().toneRegistrationUsers_, registrations_);
+RecordRefs<SVDRegistration> SVDTone::registrations() const {
+    return svdFile().users(svdFile().registrations_, svdFile().toneRegistrationUsers_, registrations_);
 }
 
-std::span<const SVDLiveSet* const> SVDTone::liveSets() const {
-    return svdFile().users(svdFile().toneLiveSetUsers_, liveSets_);
+RecordRefs<SVDLiveSet> SVDTone::liveSets() const {
+    return svdFile().users(svdFile().liveSets_, svdFile().toneLiveSetUsers_, liveSets_);
 }
 
 std::array<std::string_view, SVDTone::partialCount> SVDTone::partialNames() const {

@@ -8,6 +8,7 @@
 
 #include "svd/InitNames.h"
 #include "svd/RecordName.h"
+#include "svd/RecordRefs.h"
 #include "svd/SVDType.h"
 #include "svd/SVDTypes.h"
 
@@ -43,8 +44,8 @@ public:
     std::string_view partial3Name() const { return partialName(2); }
 
     // Who uses this tone, in the order the uses were recorded, repeats kept.
-    std::span<const SVDRegistration* const> registrations() const;
-    std::span<const SVDLiveSet* const> liveSets() const;
+    RecordRefs<SVDRegistration> registrations() const;
+    RecordRefs<SVDLiveSet> liveSets() const;
 
 private:
     friend class SVDFile;

@@ -21,10 +21,10 @@ json orderNrOrNull(const Record* record) {
     return record != nullptr ? json(record->orderNr()) : json(nullptr);
 }
 
-template <typename Record>
-json orderNrs(std::span<const Record* const> records) {
+template <typename Records>
+json orderNrs(const Records& records) {
     json list = json::array();
-    for (const Record* record : records) list.push_back(record->orderNr());
+    for (const auto* record : records) list.push_back(record->orderNr());
     return list;
 }
 
