@@ -9,7 +9,7 @@ SVDTone* partTone(SVDPartType partType, PartReference reference, std::span<SVDTo
     if (partType.mainType != SVDPartTypeMainType::synth) {
         return nullptr;
     }
-    return recordAt(tones, std::uint64_t{reference[0]} * 128 + reference[1]);
+    return recordAt(tones, numberFromBytes(reference, 7));
 }
 
 std::string_view partName(SVDPartType partType, PartReference reference, const SVDTone* tone) {

@@ -35,7 +35,7 @@ RecordRefs<SVDRegistration> SVDLiveSet::registrations() const {
 std::array<std::string_view, SVDLiveSet::layerCount> SVDLiveSet::layerNames() const {
     std::array<std::string_view, layerCount> names;
     for (std::size_t i = 0; i < layerCount; ++i) {
-        names[i] = partName(layerToneTypes_[i], layerReferences_[i], layerTones_[i]);
+        names[i] = *layerName(i);
     }
     return names;
 }

@@ -14,11 +14,10 @@ namespace svd {
 SVDRegistration::SVDRegistration(const SVDFile& svdFile, Bytes bytes, std::int64_t orderNr,
                                  std::span<SVDLiveSet> liveSets, std::span<SVDTone> tones)
     : SVDType(svdFile, orderNr),
-      regName_(decodeName(bytes.first<nameLength>())),
-      // Only the JUPITER-80 has a lower part; other files leave it absent.
-      hasLowerPart_(svdFile.fileFormat() == SVDFileFormat::jupiter80) {
+      regName_(decodeName(bytes.first<nameLength>())) {
     upperLiveSet_ = decodeLiveSetPart(bytes.subspan<53, 2>(), liveSets);
-    if (hasLowerPart_) {
+    // Only the JUPITER-80 has a lower part; other files leave it absent.
+    if (svdFile.fileFormat() == SVDFileFormat::jupiter80) {
         lowerLiveSet_ = decodeLiveSetPart(bytes.subspan<60, 2>(), liveSets);
     }
     // The sound parts' types are raw bytes, not packed values, so every code can occur.
@@ -43,7 +42,7 @@ std::optional<std::string_view> SVDRegistration::upperName() const {
 }
 
 std::optional<std::string_view> SVDRegistration::lowerName() const {
-    if (!hasLowerPart_) {
+    if (svdFile().fileFormat() != SVDFileFormat::jupiter80) {
         return std::nullopt;
     }
     return lowerLiveSet_ != nullptr ? lowerLiveSet_->liveName() : std::string_view();

@@ -56,7 +56,6 @@ private:
     SVDLiveSet* decodeLiveSetPart(std::span<const std::uint8_t, 2> reference, std::span<SVDLiveSet> liveSets) const;
 
     RecordName<nameLength> regName_;
-    bool hasLowerPart_ = false;
     std::optional<SVDPartType> soloToneType_;
     std::optional<SVDPartType> percToneType_;
     std::array<std::uint8_t, 2> soloReference_{};
