@@ -7,6 +7,7 @@
 #include <string>
 
 #include "svd/SVDFile.h"
+#include "svd/SVDFileLoader.h"
 
 namespace cli {
 
@@ -16,7 +17,9 @@ inline constexpr int exitUsage = 2;
 inline constexpr int exitWriteError = 1;
 
 // The decoded file at `path`, or null after one line on `err` naming the
-// file (escaped for the terminal) and the reason.
-std::unique_ptr<const svd::SVDFile> loadOrReport(const std::string& path, std::ostream& err);
+// file (escaped for the terminal) and the reason. Commands that only show
+// the records drop the bytes and need little more memory than the records.
+std::unique_ptr<const svd::SVDFile> loadOrReport(const std::string& path, std::ostream& err,
+                                                 svd::SVDFileBytes bytes = svd::SVDFileBytes::kept);
 
 }  // namespace cli

@@ -122,7 +122,7 @@ void tone(JsonWriter& json, const svd::SVDTone& tone) {
 
 // One array of records, flushed record by record; stops once output fails.
 template <typename Record, typename Write>
-void records(JsonWriter& json, std::string_view key, const std::vector<Record>& list, Write write) {
+void records(JsonWriter& json, std::string_view key, std::span<const Record> list, Write write) {
     json.key(key);
     json.beginArray();
     for (const Record& record : list) {

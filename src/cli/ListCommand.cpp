@@ -129,7 +129,11 @@ int runListCommand(const ListOptions& options, std::ostream& out, std::ostream& 
         return exitUsage;
     }
 
-    std::unique_ptr<const svd::SVDFile> file = loadOrReport(options.path, err);
+    // Only duplicates are found from the records' bytes.
+    std::unique_ptr<const svd::SVDFile> file =
+        loadOrReport(options.path, err,
+                     options.mode == lists::DependencyMode::duplicates ? svd::SVDFileBytes::kept
+                                                                       : svd::SVDFileBytes::dropped);
     if (!file) {
         return exitInvalidFile;
     }

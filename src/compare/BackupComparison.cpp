@@ -18,7 +18,7 @@ struct Kind;
 template <>
 struct Kind<svd::SVDRegistration> {
     static constexpr svd::SVDSubType subType = svd::SVDSubType::registration;
-    static const std::vector<svd::SVDRegistration>& records(const svd::SVDFile& file) { return file.registrations(); }
+    static std::span<const svd::SVDRegistration> records(const svd::SVDFile& file) { return file.registrations(); }
     static std::string_view name(const svd::SVDRegistration& record) { return record.regName(); }
     static constexpr std::size_t partCount = 4;
     static std::optional<std::string_view> partName(const svd::SVDRegistration& record, std::size_t part) {
@@ -35,7 +35,7 @@ struct Kind<svd::SVDRegistration> {
 template <>
 struct Kind<svd::SVDLiveSet> {
     static constexpr svd::SVDSubType subType = svd::SVDSubType::liveSet;
-    static const std::vector<svd::SVDLiveSet>& records(const svd::SVDFile& file) { return file.liveSets(); }
+    static std::span<const svd::SVDLiveSet> records(const svd::SVDFile& file) { return file.liveSets(); }
     static std::string_view name(const svd::SVDLiveSet& record) { return record.liveName(); }
     static constexpr std::size_t partCount = svd::SVDLiveSet::layerCount;
     static std::optional<std::string_view> partName(const svd::SVDLiveSet& record, std::size_t part) {
@@ -46,7 +46,7 @@ struct Kind<svd::SVDLiveSet> {
 template <>
 struct Kind<svd::SVDTone> {
     static constexpr svd::SVDSubType subType = svd::SVDSubType::tone;
-    static const std::vector<svd::SVDTone>& records(const svd::SVDFile& file) { return file.tones(); }
+    static std::span<const svd::SVDTone> records(const svd::SVDFile& file) { return file.tones(); }
     static std::string_view name(const svd::SVDTone& record) { return record.toneName(); }
     // A tone's partials are its own bytes; an edit shows them.
     static constexpr std::size_t partCount = 0;
@@ -63,7 +63,7 @@ std::string_view asText(std::span<const std::uint8_t> bytes) {
 template <typename Record>
 class Origins {
 public:
-    explicit Origins(const std::vector<Record>& records) {
+    explicit Origins(std::span<const Record> records) {
         byBytes_.reserve(records.size());
         for (const Record& record : records) {
             Found& found = byBytes_[asText(recordBytes(record))];
@@ -162,8 +162,8 @@ std::string_view partLabel(svd::SVDSubType kind, std::size_t part) {
 template <typename Record>
 std::vector<SlotComparison<Record>> compareSlots(const svd::SVDFile& a, const svd::SVDFile& b,
                                                  CompareOptions options) {
-    const std::vector<Record>& recordsA = Kind<Record>::records(a);
-    const std::vector<Record>& recordsB = Kind<Record>::records(b);
+    const std::span<const Record> recordsA = Kind<Record>::records(a);
+    const std::span<const Record> recordsB = Kind<Record>::records(b);
     // A's records are indexed only once some slot of B turns out new.
     std::optional<Origins<Record>> origins;
     const auto movedFrom = [&](const Record& record) {

@@ -10,7 +10,7 @@ constexpr std::array<lists::SearchField, maxPartCount> partFields{
     lists::SearchField::part1, lists::SearchField::part2, lists::SearchField::part3, lists::SearchField::part4};
 
 template <typename Record>
-void visitAll(const std::vector<Record>& records, std::size_t parts,
+void visitAll(std::span<const Record> records, std::size_t parts,
               const std::function<void(const RecordView&)>& visit) {
     using Traits = lists::RecordTraits<Record>;
     RecordView view;

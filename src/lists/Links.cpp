@@ -21,7 +21,7 @@ std::vector<RecordLink> linksOf(const RecordList& list, std::size_t row) {
     const auto index = static_cast<std::size_t>(list.orderNrAt(row) - 1);
     switch (list.kind()) {
     case RecordKind::registration: {
-        const svd::SVDRegistration& registration = file->registrations().at(index);
+        const svd::SVDRegistration& registration = file->registrations()[index];
         addLink(links, ColumnId::part1, registration.upperLiveSet());
         addLink(links, ColumnId::part2, registration.lowerLiveSet());
         addLink(links, ColumnId::part3, registration.soloTone());
@@ -29,7 +29,7 @@ std::vector<RecordLink> linksOf(const RecordList& list, std::size_t row) {
         break;
     }
     case RecordKind::liveSet: {
-        const svd::SVDLiveSet& liveSet = file->liveSets().at(index);
+        const svd::SVDLiveSet& liveSet = file->liveSets()[index];
         const auto tones = liveSet.layerTones();
         for (std::size_t layer = 0; layer < tones.size(); ++layer) {
             addLink(links, static_cast<ColumnId>(static_cast<int>(ColumnId::part1) + static_cast<int>(layer)), tones[layer]);

@@ -22,7 +22,7 @@ template <>
 struct RecordTraits<svd::SVDRegistration> {
     using Record = svd::SVDRegistration;
     static constexpr RecordKind kind = RecordKind::registration;
-    static const std::vector<Record>& all(const svd::SVDFile& file) { return file.registrations(); }
+    static std::span<const Record> all(const svd::SVDFile& file) { return file.registrations(); }
     static std::vector<const Record*>& selected(document::Model& model) { return model.selectedRegistrations; }
     // Nothing uses a registration, so it is neither in use nor unused.
     static std::optional<bool> inUse(const Record&) { return std::nullopt; }
@@ -37,7 +37,7 @@ template <>
 struct RecordTraits<svd::SVDLiveSet> {
     using Record = svd::SVDLiveSet;
     static constexpr RecordKind kind = RecordKind::liveSet;
-    static const std::vector<Record>& all(const svd::SVDFile& file) { return file.liveSets(); }
+    static std::span<const Record> all(const svd::SVDFile& file) { return file.liveSets(); }
     static std::vector<const Record*>& selected(document::Model& model) { return model.selectedLiveSets; }
     static std::optional<bool> inUse(const Record& record) { return !record.registrations().empty(); }
     static std::string_view name(const Record& record) { return record.liveName(); }
@@ -53,7 +53,7 @@ template <>
 struct RecordTraits<svd::SVDTone> {
     using Record = svd::SVDTone;
     static constexpr RecordKind kind = RecordKind::tone;
-    static const std::vector<Record>& all(const svd::SVDFile& file) { return file.tones(); }
+    static std::span<const Record> all(const svd::SVDFile& file) { return file.tones(); }
     static std::vector<const Record*>& selected(document::Model& model) { return model.selectedTones; }
     static std::optional<bool> inUse(const Record& record) {
         return !record.registrations().empty() || !record.liveSets().empty();

@@ -5,7 +5,7 @@
 
 namespace svd {
 
-SVDTone* partTone(SVDPartType partType, PartReference reference, std::span<SVDTone> tones) {
+const SVDTone* partTone(SVDPartType partType, PartReference reference, std::span<const SVDTone> tones) {
     if (partType.mainType != SVDPartTypeMainType::synth) {
         return nullptr;
     }

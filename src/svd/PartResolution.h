@@ -16,8 +16,9 @@ namespace svd {
 // first * 128 + second, otherwise the preset key's numbers.
 using PartReference = std::array<std::uint8_t, 2>;
 
-// The tone a part plays; null for presets and for a tone number the file lacks.
-SVDTone* partTone(SVDPartType partType, PartReference reference, std::span<SVDTone> tones);
+// The tone a part plays among `tones`, the file's whole list; null for presets
+// and for a tone number the file lacks.
+const SVDTone* partTone(SVDPartType partType, PartReference reference, std::span<const SVDTone> tones);
 
 // The part's name: its tone's for a synth part, else its preset's; empty when
 // there is none. Names live in the tone or in the name tables, never copied.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "svd/SpanReader.h"
+#include "svd/StreamReader.h"
 
 namespace svd {
 
@@ -17,6 +18,8 @@ constexpr std::size_t recordSizes[] = {SVDRegistration::recordSize, SVDLiveSet::
 constexpr std::size_t unreadAfterCount = 12;
 // The registration count follows the fixed header and its optional entries.
 constexpr std::size_t registrationCountOffset = 64;
+// The header with all its optional entries: every byte the header checks read.
+constexpr std::size_t headLength = 112;
 
 std::string_view sectionName(SVDSubType kind) {
     switch (kind) {
@@ -35,51 +38,67 @@ std::unique_ptr<std::uint8_t[]> copyOf(const std::vector<std::uint8_t>& data) {
     return copy;
 }
 
-// Builds one record from each whole record of `section`, numbered from 1.
-template <typename Record, typename... Links>
-void decodeSection(std::vector<Record>& records, std::span<const std::uint8_t> section, const SVDFile& file,
-                   Links&... links) {
-    records.reserve(section.size() / Record::recordSize);
-    SpanReader reader(section);
-    while (const auto bytes = reader.template read<Record::recordSize>()) {
-        records.emplace_back(file, *bytes, static_cast<std::int64_t>(records.size() + 1), links...);
+bool hasSignature(std::span<const std::uint8_t> head, std::size_t offset, std::string_view text) {
+    SpanReader reader(head);
+    if (!reader.skip(offset)) {
+        return false;
     }
+    const auto bytes = reader.read(text.size());
+    return bytes && std::ranges::equal(*bytes, text, {}, {}, [](char c) { return static_cast<std::uint8_t>(c); });
+}
+
+// Builds a record, numbered from 1, from each of the next `count` records of
+// `reader`, up to the last whole one; the number built.
+template <typename Records, typename Reader>
+std::size_t decodeSection(Records& records, Reader& reader, std::size_t count, std::size_t expectedSize,
+                          const SVDFile& file) {
+    // Compared as counts, so that a hostile count is never multiplied.
+    using Record = typename Records::value_type;
+    records.reserve(std::min(count, expectedSize / Record::recordSize));
+    while (records.size() < count) {
+        const auto bytes = reader.template read<Record::recordSize>();
+        if (!bytes) {
+            break;
+        }
+        records.emplace_back(file, *bytes, static_cast<std::int64_t>(records.size() + 1));
+    }
+    return records.size();
 }
 
 // Fills the used-by lists of `used` from the parts of every user that is not
 // the initial record: `uses(user)` lists the records a user names (null for
-// none), in part order. Users are visited in order, so each list keeps the
-// order of the uses, repeats included; `storage` holds all lists whole.
-template <typename User, typename Used, typename Uses, typename Assign>
-void collectUsers(const std::vector<User>& users, std::vector<Used>& used, Uses uses,
-                  std::vector<std::uint32_t>& storage, Assign assign) {
+// none), in part order, and `range(record)` is where a record's list lies in
+// `storage`, which holds all lists whole. Users are visited in order, so each
+// list keeps the order of the uses, repeats included.
+template <typename Users, typename Used, typename Uses, typename Storage, typename Range>
+void collectUsers(const Users& users, Used& used, Uses uses, Storage& storage, Range range) {
+    using User = typename Users::value_type;
     const auto forEachUse = [&](auto visit) {
         for (const User& user : users) {
             if (user.isInit()) {
                 continue;
             }
-            for (const Used* record : uses(user)) {
+            for (const auto* record : uses(user)) {
                 if (record != nullptr) {
-                    visit(user, static_cast<std::size_t>(record - used.data()));
+                    visit(user, range(used[static_cast<std::size_t>(record - used.data())]));
                 }
             }
         }
     };
-    std::vector<std::size_t> ends(used.size() + 1, 0);
-    forEachUse([&](const User&, std::size_t index) { ++ends[index + 1]; });
-    for (std::size_t i = 1; i < ends.size(); ++i) {
-        ends[i] += ends[i - 1];
+    // Count each list's uses into its end, place the lists one after the
+    // other, then fill each from its start, which leaves its end in place.
+    forEachUse([](const User&, SVDType::UseRange& list) { ++list.end; });
+    std::uint32_t start = 0;
+    for (auto& record : used) {
+        SVDType::UseRange& list = range(record);
+        list.begin = start;
+        start += list.end;
+        list.end = list.begin;
     }
-    storage.resize(ends.back());
-    forEachUse([&](const User& user, std::size_t index) {
-        storage[ends[index]++] = static_cast<std::uint32_t>(&user - users.data());
+    storage.resize(start);
+    forEachUse([&](const User& user, SVDType::UseRange& list) {
+        storage[list.end++] = static_cast<std::uint32_t>(&user - users.data());
     });
-    // Each end has moved on to the next list's start.
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < used.size(); ++i) {
-        assign(used[i], SVDType::UseRange{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(ends[i])});
-        start = ends[i];
-    }
 }
 
 }  // namespace
@@ -99,56 +118,59 @@ SVDFile::SVDFile(std::unique_ptr<std::uint8_t[]> data, std::size_t size)
     : SVDFile(SVDFileStorage(data.release(), [](std::uint8_t* bytes) { delete[] bytes; }), size) {}
 
 SVDFile::SVDFile(SVDFileStorage data, std::size_t size) : data_(std::move(data)), size_(size) {
-    isFileValid_ = validateFile();
+    isFileValid_ = validateFile(fileData());
     if (!isFileValid_) {
         return;
     }
-    computeHeaderOffset();
-    locateSections();
-    decodeRecords();
-}
-
-bool SVDFile::hasSignature(std::size_t offset, std::string_view text) const {
+    computeHeaderOffset(fileData());
     SpanReader reader(fileData());
-    if (!reader.skip(offset)) {
-        return false;
-    }
-    const auto bytes = reader.read(text.size());
-    return bytes && std::ranges::equal(*bytes, text, {}, {}, [](char c) { return static_cast<std::uint8_t>(c); });
+    readSections(reader, size_);
 }
 
-bool SVDFile::validateFile() {
-    if (!hasSignature(2, "SVD")) {
+SVDFile::SVDFile(ByteStream& stream, std::size_t expectedSize) : data_(nullptr, nullptr) {
+    StreamReader reader(stream);
+    const auto head = reader.peek(headLength);
+    isFileValid_ = validateFile(head);
+    if (!isFileValid_) {
+        return;
+    }
+    computeHeaderOffset(head);
+    readSections(reader, expectedSize);
+}
+
+bool SVDFile::validateFile(std::span<const std::uint8_t> head) {
+    if (!hasSignature(head, 2, "SVD")) {
         problem_ = SVDFileProblem::noSVDSignature;
         return false;
     }
-    if (!hasSignature(16, "REG")) {
+    if (!hasSignature(head, 16, "REG")) {
         problem_ = SVDFileProblem::noREGBlock;
         return false;
     }
-    if (hasSignature(20, "JPTR")) {
+    if (hasSignature(head, 20, "JPTR")) {
         fileFormat_ = SVDFileFormat::jupiter80;
-    } else if (hasSignature(20, "JP50")) {
+    } else if (hasSignature(head, 20, "JP50")) {
         fileFormat_ = SVDFileFormat::jupiter50;
     }
     return true;
 }
 
-void SVDFile::computeHeaderOffset() {
+void SVDFile::computeHeaderOffset(std::span<const std::uint8_t> head) {
     // Each optional header entry present lengthens the header by 16 bytes,
     // whichever of them are there.
     for (const auto& [offset, text] : {std::pair{64, "VCL"}, std::pair{80, "SYS"}, std::pair{96, "RBN"}}) {
-        if (hasSignature(offset, text)) {
+        if (hasSignature(head, offset, text)) {
             headerOffset_ += 16;
         }
     }
 }
 
-void SVDFile::locateSections() {
+template <typename Reader>
+void SVDFile::readSections(Reader& reader, std::size_t expectedSize) {
     // The sections follow one another without gaps, each placed by the
-    // counts before it. The first one that lacks data ends the search: it
-    // keeps its whole records, and the sections after it stay empty.
-    SpanReader reader(fileData());
+    // counts before it. The first one that lacks data ends the reading: it
+    // keeps its whole records, and the sections after it stay empty. Records
+    // name others by position, so each is decoded as it comes.
     if (!reader.skip(registrationCountOffset + static_cast<std::size_t>(headerOffset_))) {
         truncation_ = SVDTruncation{SVDSubType::registration, std::nullopt, 0};
         return;
@@ -158,30 +180,29 @@ void SVDFile::locateSections() {
         const auto count = reader.readU32BigEndian();
         if (!count) {
             truncation_ = SVDTruncation{sectionKinds[s], std::nullopt, 0};
-            return;
+            break;
         }
         *counts[s] = *count;
-        if (!reader.skip(unreadAfterCount)) {
-            reader.skip(reader.remaining());
+        // Where fewer bytes follow, no record does either.
+        reader.skip(unreadAfterCount);
+        std::size_t start = 0;
+        if constexpr (std::is_same_v<Reader, SpanReader>) {
+            start = reader.position();
         }
-        // Compared as counts, so that a hostile count is never multiplied.
-        const std::size_t kept = std::min<std::size_t>(*count, reader.remaining() / recordSizes[s]);
-        sections_[s] = *reader.read(kept * recordSizes[s]);
+        std::size_t kept = 0;
+        switch (sectionKinds[s]) {
+        case SVDSubType::registration: kept = decodeSection(registrations_, reader, *count, expectedSize, *this); break;
+        case SVDSubType::liveSet: kept = decodeSection(liveSets_, reader, *count, expectedSize, *this); break;
+        case SVDSubType::tone: kept = decodeSection(tones_, reader, *count, expectedSize, *this); break;
+        }
+        if constexpr (std::is_same_v<Reader, SpanReader>) {
+            sections_[s] = fileData().subspan(start, kept * recordSizes[s]);
+        }
         if (kept < *count) {
             truncation_ = SVDTruncation{sectionKinds[s], *count, static_cast<std::int64_t>(kept)};
-            return;
+            break;
         }
     }
-}
-
-void SVDFile::decodeRecords() {
-    // Tones first: they name nothing. Then the live sets, which play tones,
-    // then the registrations, which use both. Each user links its parts as it
-    // is built; the lists are reserved whole, so no record moves once built.
-    const auto& [regs, lives, tones] = sections_;
-    decodeSection(tones_, tones, *this);
-    decodeSection(liveSets_, lives, *this, tones_);
-    decodeSection(registrations_, regs, *this, liveSets_, tones_);
     linkUsers();
 }
 
@@ -190,13 +211,13 @@ void SVDFile::linkUsers() {
     collectUsers(
         registrations_, liveSets_,
         [](const SVDRegistration& reg) { return std::array{reg.upperLiveSet(), reg.lowerLiveSet()}; },
-        liveSetUsers_, [](SVDLiveSet& liveSet, Range users) { liveSet.registrations_ = users; });
+        liveSetUsers_, [](SVDLiveSet& liveSet) -> Range& { return liveSet.registrations_; });
     collectUsers(
         registrations_, tones_, [](const SVDRegistration& reg) { return std::array{reg.soloTone(), reg.percTone()}; },
-        toneRegistrationUsers_, [](SVDTone& tone, Range users) { tone.registrations_ = users; });
+        toneRegistrationUsers_, [](SVDTone& tone) -> Range& { return tone.registrations_; });
     collectUsers(
         liveSets_, tones_, [](const SVDLiveSet& liveSet) { return liveSet.layerTones(); }, toneLiveSetUsers_,
-        [](SVDTone& tone, Range users) { tone.liveSets_ = users; });
+        [](SVDTone& tone) -> Range& { return tone.liveSets_; });
 }
 
 }  // namespace svd

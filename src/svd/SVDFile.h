@@ -11,12 +11,15 @@
 #include <type_traits>
 #include <vector>
 
+#include "svd/LargeBlocks.h"
 #include "svd/SVDLiveSet.h"
 #include "svd/SVDRegistration.h"
 #include "svd/SVDTone.h"
 #include "svd/SVDTypes.h"
 
 namespace svd {
+
+class ByteStream;
 
 // Why a file is not a valid backup.
 enum class SVDFileProblem : std::uint8_t { none, noSVDSignature, noREGBlock };
@@ -48,6 +51,10 @@ public:
     // The same for the first `size` bytes of `data`.
     SVDFile(std::unique_ptr<std::uint8_t[]> data, std::size_t size);
     SVDFile(SVDFileStorage data, std::size_t size);
+    // The same for the bytes of `stream`, read once front to back and not
+    // kept: fileData() and the records' bytes are then empty. `expectedSize`,
+    // the stream's likely length, only sizes the record lists beforehand.
+    SVDFile(ByteStream& stream, std::size_t expectedSize);
 
     // Records point back to their file and into its bytes, so the file stays
     // where it was built.
@@ -73,16 +80,21 @@ public:
     const std::optional<SVDTruncation>& truncation() const { return truncation_; }
     bool isTruncated() const { return truncation_.has_value(); }
 
-    const std::vector<SVDRegistration>& registrations() const { return registrations_; }
-    const std::vector<SVDLiveSet>& liveSets() const { return liveSets_; }
-    const std::vector<SVDTone>& tones() const { return tones_; }
+    std::span<const SVDRegistration> registrations() const { return registrations_; }
+    std::span<const SVDLiveSet> liveSets() const { return liveSets_; }
+    std::span<const SVDTone> tones() const { return tones_; }
 
-    // The whole file content; never changed.
+    // Whether the file keeps its bytes: true unless it was read from a stream.
+    bool hasBytes() const { return data_ != nullptr; }
+    // The whole file content; never changed. Empty without bytes.
     std::span<const std::uint8_t> fileData() const { return {data_.get(), size_}; }
 
-    // A record's own bytes within the file's data.
+    // A record's own bytes within the file's data; empty without bytes.
     template <typename Record>
     std::span<const std::uint8_t> recordBytes(const Record& record) const {
+        if (!hasBytes()) {
+            return {};
+        }
         const std::span<const std::uint8_t> section = sections_[static_cast<std::size_t>(sectionOf<Record>())];
         return section.subspan(static_cast<std::size_t>(record.orderNr() - 1) * Record::recordSize, Record::recordSize);
     }
@@ -99,17 +111,21 @@ private:
         else return SVDSubType::tone;
     }
 
+    // Lists of many records, kept in large blocks.
+    template <typename T>
+    using Records = std::vector<T, BlockAllocator<T>>;
+
     template <typename User>
-    static RecordRefs<User> users(const std::vector<User>& users, const std::vector<std::uint32_t>& all,
+    static RecordRefs<User> users(const Records<User>& users, const Records<std::uint32_t>& all,
                                   SVDType::UseRange range) {
         return {users.data(), std::span<const std::uint32_t>(all).subspan(range.begin, range.end - range.begin)};
     }
 
-    bool validateFile();
-    bool hasSignature(std::size_t offset, std::string_view text) const;
-    void computeHeaderOffset();
-    void locateSections();
-    void decodeRecords();
+    // The header checks look at the file's first bytes only.
+    bool validateFile(std::span<const std::uint8_t> head);
+    void computeHeaderOffset(std::span<const std::uint8_t> head);
+    template <typename Reader>
+    void readSections(Reader& reader, std::size_t expectedSize);
     void linkUsers();
 
     SVDFileStorage data_;
@@ -125,14 +141,14 @@ private:
     // The whole records of the registrations, live sets and tones, in the
     // order of SVDSubType.
     std::span<const std::uint8_t> sections_[3];
-    std::vector<SVDRegistration> registrations_;
-    std::vector<SVDLiveSet> liveSets_;
-    std::vector<SVDTone> tones_;
+    Records<SVDRegistration> registrations_;
+    Records<SVDLiveSet> liveSets_;
+    Records<SVDTone> tones_;
     // The used-by lists of every record, one after the other; each record
     // views its own stretch. Users are named by their positions.
-    std::vector<std::uint32_t> liveSetUsers_;
-    std::vector<std::uint32_t> toneRegistrationUsers_;
-    std::vector<std::uint32_t> toneLiveSetUsers_;
+    Records<std::uint32_t> liveSetUsers_;
+    Records<std::uint32_t> toneRegistrationUsers_;
+    Records<std::uint32_t> toneLiveSetUsers_;
 };
 
 }  // namespace svd

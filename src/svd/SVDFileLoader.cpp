@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <span>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "svd/LargeBlocks.h"
+#include "svd/StreamReader.h"
 
 namespace svd {
 
@@ -62,25 +65,8 @@ struct Bytes {
     std::size_t size = 0;
 };
 
-void releaseAligned(std::uint8_t* bytes) { std::free(bytes); }
-
-// Storage for `size` bytes, left uninitialised. Large files go into huge
-// pages where the system offers them: reading 85 MB then faults in some 40
-// pages instead of 20,000, which is most of the cost of the read. The last
-// huge page is taken whole (up to 2 MiB more than the file): faulting its
-// rest in small pages made loading a full backup five times slower.
 SVDFileStorage allocate(std::size_t size) {
-    constexpr std::size_t hugePage = std::size_t{2} << 20;
-    if (size < hugePage) {
-        return {new std::uint8_t[std::max<std::size_t>(size, 1)], [](std::uint8_t* bytes) { delete[] bytes; }};
-    }
-    const std::size_t rounded = (size + hugePage - 1) / hugePage * hugePage;
-    void* bytes = std::aligned_alloc(hugePage, rounded);
-    if (bytes == nullptr) {
-        throw std::bad_alloc();
-    }
-    ::madvise(bytes, rounded, MADV_HUGEPAGE);  // only a hint; without it the read works the same
-    return {static_cast<std::uint8_t*>(bytes), releaseAligned};
+    return {static_cast<std::uint8_t*>(allocateBlock(size)), [](std::uint8_t* bytes) { releaseBlock(bytes); }};
 }
 
 // The file's bytes: one buffer of the size fstat gave, filled by one read
@@ -118,6 +104,37 @@ std::string readAll(int fd, std::size_t expectedSize, Bytes& bytes) {
     }
 }
 
+// An open file read front to back, at most maxSVDFileSize bytes of it; a read
+// error or a file grown past the limit ends the stream and is kept.
+class DescriptorStream : public ByteStream {
+public:
+    explicit DescriptorStream(int fd) : fd_(fd) {}
+
+    std::size_t readSome(std::span<std::uint8_t> into) override {
+        if (!error_.empty()) {
+            return 0;
+        }
+        const std::int64_t n = readFully(fd_, into.data(), into.size());
+        if (n < 0) {
+            error_ = cannotBeRead("a read error occurred");
+            return 0;
+        }
+        total_ += static_cast<std::uint64_t>(n);
+        if (total_ > maxSVDFileSize) {
+            error_ = tooLarge();
+            return 0;
+        }
+        return static_cast<std::size_t>(n);
+    }
+
+    const std::string& error() const { return error_; }
+
+private:
+    int fd_;
+    std::uint64_t total_ = 0;
+    std::string error_;
+};
+
 }  // namespace
 
 std::string describeProblem(SVDFileProblem problem) {
@@ -132,7 +149,7 @@ std::string describeProblem(SVDFileProblem problem) {
     return {};
 }
 
-SVDFileLoadResult loadSVDFile(const std::filesystem::path& path) {
+SVDFileLoadResult loadSVDFile(const std::filesystem::path& path, SVDFileBytes keep) {
     // Non-blocking, so that opening a FIFO never waits for a writer; the
     // checks below refuse it before any read.
     const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
@@ -152,14 +169,25 @@ SVDFileLoadResult loadSVDFile(const std::filesystem::path& path) {
     if (static_cast<std::uint64_t>(status.st_size) > maxSVDFileSize) {
         return {nullptr, tooLarge()};
     }
-    return loadSVDFile(fd.get(), static_cast<std::uint64_t>(status.st_size));
+    return loadSVDFile(fd.get(), static_cast<std::uint64_t>(status.st_size), keep);
 }
 
-SVDFileLoadResult loadSVDFile(int fd, std::uint64_t expectedSize) {
+SVDFileLoadResult loadSVDFile(int fd, std::uint64_t expectedSize, SVDFileBytes keep) {
     if (expectedSize > maxSVDFileSize) {
         return {nullptr, tooLarge()};
     }
     try {
+        if (keep == SVDFileBytes::dropped) {
+            DescriptorStream stream(fd);
+            auto file = std::make_unique<const SVDFile>(stream, static_cast<std::size_t>(expectedSize));
+            if (!stream.error().empty()) {
+                return {nullptr, stream.error()};
+            }
+            if (!file->isFileValid()) {
+                return {nullptr, describeProblem(file->problem())};
+            }
+            return {std::move(file), {}};
+        }
         Bytes bytes;
         if (std::string error = readAll(fd, static_cast<std::size_t>(expectedSize), bytes); !error.empty()) {
             return {nullptr, std::move(error)};

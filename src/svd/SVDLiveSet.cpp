@@ -8,22 +8,27 @@
 namespace svd {
 
 // The four layers lie 38 bytes apart, from offset 415.
-SVDLiveSet::SVDLiveSet(const SVDFile& svdFile, Bytes bytes, std::int64_t orderNr, std::span<SVDTone> tones)
+SVDLiveSet::SVDLiveSet(const SVDFile& svdFile, Bytes bytes, std::int64_t orderNr)
     : SVDType(svdFile, orderNr), liveName_(decodeName(bytes.first<nameLength>())) {
-    decodeLayer(0, bytes.subspan<415, 3>(), tones);
-    decodeLayer(1, bytes.subspan<453, 3>(), tones);
-    decodeLayer(2, bytes.subspan<491, 3>(), tones);
-    decodeLayer(3, bytes.subspan<529, 3>(), tones);
+    decodeLayer(0, bytes.subspan<415, 3>());
+    decodeLayer(1, bytes.subspan<453, 3>());
+    decodeLayer(2, bytes.subspan<491, 3>());
+    decodeLayer(3, bytes.subspan<529, 3>());
 }
 
-void SVDLiveSet::decodeLayer(std::size_t index, std::span<const std::uint8_t, 3> layerBytes,
-                             std::span<SVDTone> tones) {
+void SVDLiveSet::decodeLayer(std::size_t index, std::span<const std::uint8_t, 3> layerBytes) {
     // Three packed values: the part type code, then the two reference values.
     const auto values = unpackSevenBit(layerBytes);
-    const SVDPartType partType = partTypeFromByte(values[0]);
-    layerToneTypes_[index] = partType;
+    layerToneTypes_[index] = partTypeFromByte(values[0]);
     layerReferences_[index] = {values[1], values[2]};
-    layerTones_[index] = partTone(partType, layerReferences_[index], tones);
+}
+
+const SVDTone* SVDLiveSet::layerTone(std::size_t index) const {
+    return partTone(layerToneTypes_[index], layerReferences_[index], svdFile().tones());
+}
+
+std::array<const SVDTone*, SVDLiveSet::layerCount> SVDLiveSet::layerTones() const {
+    return {layerTone(0), layerTone(1), layerTone(2), layerTone(3)};
 }
 
 std::span<const std::uint8_t> SVDLiveSet::bytes() const { return svdFile().recordBytes(*this); }
@@ -44,7 +49,7 @@ std::optional<std::string_view> SVDLiveSet::layerName(std::size_t index) const {
     if (index >= layerCount) {
         return std::nullopt;
     }
-    return partName(layerToneTypes_[index], layerReferences_[index], layerTones_[index]);
+    return partName(layerToneTypes_[index], layerReferences_[index], layerTone(index));
 }
 
 }  // namespace svd

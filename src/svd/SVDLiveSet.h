@@ -27,9 +27,10 @@ public:
     static constexpr std::string_view initName = initLiveSetName;
     using Bytes = std::span<const std::uint8_t, recordSize>;
 
-    // Decodes the record and links its layers to `tones`, the file's complete
-    // tone list; the file records the uses once every record is built.
-    SVDLiveSet(const SVDFile& svdFile, Bytes bytes, std::int64_t orderNr, std::span<SVDTone> tones);
+    // Decodes the record. Its layers name tones by position and are looked up
+    // in the file when asked for; the file records the uses once every record
+    // is built.
+    SVDLiveSet(const SVDFile& svdFile, Bytes bytes, std::int64_t orderNr);
 
     // The record's own bytes, a view of the file's data.
     std::span<const std::uint8_t> bytes() const;
@@ -40,7 +41,7 @@ public:
     // The four layers, layer 1 first. A layer's tone is null unless it plays
     // a tone of this file.
     std::span<const SVDPartType> layerToneTypes() const { return layerToneTypes_; }
-    std::span<const SVDTone* const> layerTones() const { return layerTones_; }
+    std::array<const SVDTone*, layerCount> layerTones() const;
     // The layers' names: the tone's or the preset's; empty when there is none.
     std::array<std::string_view, layerCount> layerNames() const;
     // Layer `index` (0 to 3); absent for any other index.
@@ -53,13 +54,13 @@ public:
 private:
     friend class SVDFile;
 
-    void decodeLayer(std::size_t index, std::span<const std::uint8_t, 3> layerBytes, std::span<SVDTone> tones);
+    void decodeLayer(std::size_t index, std::span<const std::uint8_t, 3> layerBytes);
+    const SVDTone* layerTone(std::size_t index) const;
 
     RecordName<nameLength> liveName_;
     std::array<SVDPartType, layerCount> layerToneTypes_{};
     std::array<std::array<std::uint8_t, 2>, layerCount> layerReferences_{};
     UseRange registrations_;
-    std::array<const SVDTone*, layerCount> layerTones_{};
 };
 
 }  // namespace svd

@@ -26,11 +26,11 @@ public:
     static constexpr std::string_view initName = initRegistrationName;
     using Bytes = std::span<const std::uint8_t, recordSize>;
 
-    // Decodes the record and links its four parts to `liveSets` and `tones`,
-    // the file's complete lists; the file records the uses once every record
-    // is built. The file's format must already be known.
-    SVDRegistration(const SVDFile& svdFile, Bytes bytes, std::int64_t orderNr, std::span<SVDLiveSet> liveSets,
-                    std::span<SVDTone> tones);
+    // Decodes the record. Its parts name records by position and are looked
+    // up in the file when asked for, so the records of a file can be decoded
+    // in any order; the file records the uses once every record is built.
+    // The file's format must already be known.
+    SVDRegistration(const SVDFile& svdFile, Bytes bytes, std::int64_t orderNr);
 
     // The record's own bytes, a view of the file's data.
     std::span<const std::uint8_t> bytes() const;
@@ -45,25 +45,25 @@ public:
     std::optional<std::string_view> soloName() const;
     std::optional<std::string_view> percName() const;
 
-    const SVDLiveSet* upperLiveSet() const { return upperLiveSet_; }
-    const SVDLiveSet* lowerLiveSet() const { return lowerLiveSet_; }
+    // The records the parts name in this file; null where there is none.
+    const SVDLiveSet* upperLiveSet() const;
+    const SVDLiveSet* lowerLiveSet() const;
     const std::optional<SVDPartType>& soloToneType() const { return soloToneType_; }
     const std::optional<SVDPartType>& percToneType() const { return percToneType_; }
-    const SVDTone* soloTone() const { return soloTone_; }
-    const SVDTone* percTone() const { return percTone_; }
+    const SVDTone* soloTone() const;
+    const SVDTone* percTone() const;
 
 private:
-    SVDLiveSet* decodeLiveSetPart(std::span<const std::uint8_t, 2> reference, std::span<SVDLiveSet> liveSets) const;
+    const SVDLiveSet* liveSetAt(std::uint16_t position) const;
 
     RecordName<nameLength> regName_;
     std::optional<SVDPartType> soloToneType_;
     std::optional<SVDPartType> percToneType_;
     std::array<std::uint8_t, 2> soloReference_{};
     std::array<std::uint8_t, 2> percReference_{};
-    SVDLiveSet* upperLiveSet_ = nullptr;
-    SVDLiveSet* lowerLiveSet_ = nullptr;
-    SVDTone* soloTone_ = nullptr;
-    SVDTone* percTone_ = nullptr;
+    // The live sets' positions, 14 bits each.
+    std::uint16_t upperPosition_ = 0;
+    std::uint16_t lowerPosition_ = 0;
 };
 
 }  // namespace svd

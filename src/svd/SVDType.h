@@ -33,7 +33,7 @@ private:
 // The record a stored 0-based reference names, or null when the file has no
 // record at that position.
 template <typename Record>
-Record* recordAt(std::span<Record> records, std::uint64_t index) {
+const Record* recordAt(std::span<const Record> records, std::uint64_t index) {
     return index < records.size() ? &records[index] : nullptr;
 }
 

@@ -78,9 +78,9 @@ std::vector<std::uint8_t> poked(std::vector<std::uint8_t> data, SVDSubType kind,
                                 std::size_t offset, std::uint8_t bits) {
     const auto file = svdtest::decode(data);
     const auto index = static_cast<std::size_t>(orderNr - 1);
-    const std::span<const std::uint8_t> record = kind == reg    ? file->registrations().at(index).bytes()
-                                                 : kind == live ? file->liveSets().at(index).bytes()
-                                                                : file->tones().at(index).bytes();
+    const std::span<const std::uint8_t> record = kind == reg    ? svdtest::at(file->registrations(), index).bytes()
+                                                 : kind == live ? svdtest::at(file->liveSets(), index).bytes()
+                                                                : svdtest::at(file->tones(), index).bytes();
     data.at(static_cast<std::size_t>(record.data() - file->fileData().data()) + offset) ^= bits;
     return data;
 }

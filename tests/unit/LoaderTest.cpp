@@ -19,15 +19,21 @@ TEST(Loader, ReadsToTheEndWhateverSizeWasExpected) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
     const std::uint64_t size = data.size();
-    for (const std::uint64_t expected : {std::uint64_t{0}, size / 2, size - 1, size, size + 1, 3 * size}) {
-        const int fd = ::open(path.c_str(), O_RDONLY);
-        ASSERT_GE(fd, 0);
-        const svd::SVDFileLoadResult loaded = svd::loadSVDFile(fd, expected);
-        ::close(fd);
-        ASSERT_NE(loaded.file, nullptr) << expected << ": " << loaded.error;
-        EXPECT_TRUE(std::ranges::equal(loaded.file->fileData(), data)) << expected;
-        EXPECT_FALSE(loaded.file->isTruncated()) << expected;
-        EXPECT_EQ(loaded.file->tones().size(), 3U) << expected;
+    for (const auto bytes : {svd::SVDFileBytes::kept, svd::SVDFileBytes::dropped}) {
+        for (const std::uint64_t expected : {std::uint64_t{0}, size / 2, size - 1, size, size + 1, 3 * size}) {
+            const int fd = ::open(path.c_str(), O_RDONLY);
+            ASSERT_GE(fd, 0);
+            const svd::SVDFileLoadResult loaded = svd::loadSVDFile(fd, expected, bytes);
+            ::close(fd);
+            ASSERT_NE(loaded.file, nullptr) << expected << ": " << loaded.error;
+            if (bytes == svd::SVDFileBytes::kept) {
+                EXPECT_TRUE(std::ranges::equal(loaded.file->fileData(), data)) << expected;
+            } else {
+                EXPECT_FALSE(loaded.file->hasBytes());
+            }
+            EXPECT_FALSE(loaded.file->isTruncated()) << expected;
+            EXPECT_EQ(loaded.file->tones().size(), 3U) << expected;
+        }
     }
     std::filesystem::remove(path);
 }

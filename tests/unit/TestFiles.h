@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,15 @@ inline std::unique_ptr<svd::SVDFile> decode(std::vector<std::uint8_t> data) {
 }
 
 inline std::unique_ptr<svd::SVDFile> decode(const FileSpec& backup) { return decode(writeSVD(backup)); }
+
+// records[index], or an exception when the file has fewer.
+template <typename Record>
+const Record& at(std::span<const Record> records, std::size_t index) {
+    if (index >= records.size()) {
+        throw std::out_of_range("no record at " + std::to_string(index));
+    }
+    return records[index];
+}
 
 // Three tones, two live sets and two registrations that use them.
 inline FileSpec smallFile() {

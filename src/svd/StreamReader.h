@@ -1,0 +1,113 @@
+// Reads a stream of bytes front to back through a buffer of fixed size, with
+// SpanReader's promise: a read either succeeds whole or does nothing, and the
+// bytes it returns stay valid until the next read. Only the buffer's worth of
+// the stream is ever held, so a file can be decoded without keeping it.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+
+#include "svd/LargeBlocks.h"
+
+namespace svd {
+
+// Where a StreamReader's bytes come from.
+class ByteStream {
+public:
+    virtual ~ByteStream() = default;
+    // Puts the next bytes at the start of `into`: how many, at most its size;
+    // 0 only at the end of the stream.
+    virtual std::size_t readSome(std::span<std::uint8_t> into) = 0;
+};
+
+class StreamReader {
+public:
+    // The most one read can return.
+    static constexpr std::size_t bufferSize = std::size_t{256} << 10;
+
+    explicit StreamReader(ByteStream& stream)
+        : stream_(stream), buffer_(static_cast<std::uint8_t*>(allocateBlock(bufferSize))) {}
+
+    // The next `count` bytes (at most bufferSize), or nothing when the stream
+    // ends before them.
+    std::optional<std::span<const std::uint8_t>> read(std::size_t count) {
+        if (!fill(count)) {
+            return std::nullopt;
+        }
+        const std::span<const std::uint8_t> bytes(buffer_.get() + start_, count);
+        start_ += count;
+        return bytes;
+    }
+
+    template <std::size_t N>
+    std::optional<std::span<const std::uint8_t, N>> read() {
+        static_assert(N <= bufferSize);
+        const auto bytes = read(N);
+        if (!bytes) {
+            return std::nullopt;
+        }
+        return bytes->template first<N>();
+    }
+
+    bool skip(std::size_t count) { return read(count).has_value(); }
+
+    std::optional<std::uint32_t> readU32BigEndian() {
+        const auto bytes = read<4>();
+        if (!bytes) {
+            return std::nullopt;
+        }
+        const auto& b = *bytes;
+        return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) |
+               std::uint32_t{b[3]};
+    }
+
+    // Up to the next `count` bytes (at most bufferSize) without reading
+    // them: fewer only where the stream ends.
+    std::span<const std::uint8_t> peek(std::size_t count) {
+        fill(count);
+        return {buffer_.get() + start_, std::min(count, end_ - start_)};
+    }
+
+private:
+    // True once at least `count` unread bytes are in the buffer.
+    bool fill(std::size_t count) {
+        if (count > bufferSize) {
+            throw std::length_error("a read longer than the stream buffer");
+        }
+        if (end_ - start_ >= count) {
+            return true;
+        }
+        if (atEnd_) {
+            return false;
+        }
+        std::memmove(buffer_.get(), buffer_.get() + start_, end_ - start_);
+        end_ -= start_;
+        start_ = 0;
+        while (end_ < count) {
+            const std::size_t n = stream_.readSome({buffer_.get() + end_, bufferSize - end_});
+            if (n == 0) {
+                atEnd_ = true;
+                return false;
+            }
+            end_ += std::min(n, bufferSize - end_);
+        }
+        return true;
+    }
+
+    ByteStream& stream_;
+    struct Release {
+        void operator()(std::uint8_t* block) const { releaseBlock(block); }
+    };
+    std::unique_ptr<std::uint8_t[], Release> buffer_;
+    std::size_t start_ = 0;  // the first unread byte in the buffer
+    std::size_t end_ = 0;    // the end of the bytes in the buffer
+    bool atEnd_ = false;
+};
+
+}  // namespace svd
