@@ -33,33 +33,6 @@ std::string decodeName(std::span<const std::uint8_t> window) {
     return std::string(first, last);
 }
 
-std::uint64_t numberFromBytes(std::span<const std::uint8_t> values, unsigned bitsPerValue) {
-    std::uint64_t result = 0;
-    for (const std::uint8_t value : values) {
-        result = (result << bitsPerValue) + value;
-    }
-    return result;
-}
-
-SVDPartType partTypeFromByte(std::uint8_t code) {
-    using Main = SVDPartTypeMainType;
-    using Sub = SVDPartTypeSubType;
-    switch (code) {
-    case 0x54: return {Main::liveSet, Sub::liveSet2};
-    case 0xD4: return {Main::liveSet, Sub::liveSet1};
-    case 0x56: return {Main::drumSet, Sub::drumSet1};
-    case 0xD6: return {Main::drumSet, Sub::drumSet2};
-    case 0x59: return {Main::acoustic, Sub::acoustic1};
-    case 0xD9: return {Main::acoustic, Sub::acoustic2};
-    case 0x5A: return {Main::acoustic, Sub::acousticPiano};
-    case 0xDA: return {Main::acoustic, Sub::acoustic3};
-    case 0x5C: return {Main::acoustic, Sub::acousticTWOrgan};
-    case 0x5D: return {Main::synth, Sub::synth2};
-    case 0xDD: return {Main::synth, Sub::synth1};
-    default: return {Main::unknown, Sub::unknown};
-    }
-}
-
 SVDPartType partTypeFromByte(std::span<const std::uint8_t> code) {
     return partTypeFromByte(code.empty() ? std::uint8_t{0} : code.front());
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -46,14 +48,25 @@ std::array<std::uint8_t, N> unpackSevenBit(std::span<const std::uint8_t, N> wind
     std::array<std::uint8_t, N> values{};
     // Eight values fill seven bytes: each group of seven is read as one
     // number, and the values are cut from it; bytes past the window read as 0.
+#pragma GCC unroll 2
     for (std::size_t group = 0; group * 8 < N; ++group) {
         std::uint64_t bits = 0;
-        for (std::size_t b = 0; b < 7; ++b) {
-            const std::size_t index = group * 7 + b;
-            bits = (bits << 8) | (index < N ? window[index] : 0U);
+        if (std::endian::native == std::endian::little && group * 7 + 8 <= N) {
+            // The group's seven bytes and the next, in one load.
+            std::memcpy(&bits, window.data() + group * 7, 8);
+            bits = __builtin_bswap64(bits) >> 8;
+        } else {
+#pragma GCC unroll 7
+            for (std::size_t b = 0; b < 7; ++b) {
+                const std::size_t index = group * 7 + b;
+                bits = (bits << 8) | (index < N ? window[index] : 0U);
+            }
         }
-        for (std::size_t k = 0; k < 8 && group * 8 + k < N; ++k) {
-            values[group * 8 + k] = static_cast<std::uint8_t>((bits >> (49 - 7 * k)) & 0x7FU);
+#pragma GCC unroll 8
+        for (std::size_t k = 0; k < 8; ++k) {
+            if (group * 8 + k < N) {
+                values[group * 8 + k] = static_cast<std::uint8_t>((bits >> (49 - 7 * k)) & 0x7FU);
+            }
         }
     }
     return values;
@@ -75,10 +88,33 @@ RecordName<N> decodeName(std::span<const std::uint8_t, N> window) {
 
 // The values read as one positional number, most significant value first,
 // with radix 2^bitsPerValue (8 for the section counts, 7 for references).
-std::uint64_t numberFromBytes(std::span<const std::uint8_t> values, unsigned bitsPerValue);
+inline std::uint64_t numberFromBytes(std::span<const std::uint8_t> values, unsigned bitsPerValue) {
+    std::uint64_t result = 0;
+    for (const std::uint8_t value : values) {
+        result = (result << bitsPerValue) + value;
+    }
+    return result;
+}
 
 // Classifies a part type code (the first byte; 0 when there is none).
 SVDPartType partTypeFromByte(std::span<const std::uint8_t> code);
-SVDPartType partTypeFromByte(std::uint8_t code);
+inline SVDPartType partTypeFromByte(std::uint8_t code) {
+    using Main = SVDPartTypeMainType;
+    using Sub = SVDPartTypeSubType;
+    switch (code) {
+    case 0x54: return {Main::liveSet, Sub::liveSet2};
+    case 0xD4: return {Main::liveSet, Sub::liveSet1};
+    case 0x56: return {Main::drumSet, Sub::drumSet1};
+    case 0xD6: return {Main::drumSet, Sub::drumSet2};
+    case 0x59: return {Main::acoustic, Sub::acoustic1};
+    case 0xD9: return {Main::acoustic, Sub::acoustic2};
+    case 0x5A: return {Main::acoustic, Sub::acousticPiano};
+    case 0xDA: return {Main::acoustic, Sub::acoustic3};
+    case 0x5C: return {Main::acoustic, Sub::acousticTWOrgan};
+    case 0x5D: return {Main::synth, Sub::synth2};
+    case 0xDD: return {Main::synth, Sub::synth1};
+    default: return {Main::unknown, Sub::unknown};
+    }
+}
 
 }  // namespace svd

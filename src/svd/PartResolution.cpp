@@ -5,13 +5,6 @@
 
 namespace svd {
 
-const SVDTone* partTone(SVDPartType partType, PartReference reference, std::span<const SVDTone> tones) {
-    if (partType.mainType != SVDPartTypeMainType::synth) {
-        return nullptr;
-    }
-    return recordAt(tones, numberFromBytes(reference, 7));
-}
-
 std::string_view partName(SVDPartType partType, PartReference reference, const SVDTone* tone) {
     if (partType.mainType == SVDPartTypeMainType::synth) {
         return tone != nullptr ? tone->toneName() : std::string_view();

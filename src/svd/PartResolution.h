@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "svd/FieldDecoding.h"
 #include "svd/SVDTone.h"
 #include "svd/SVDTypes.h"
 
@@ -18,7 +19,12 @@ using PartReference = std::array<std::uint8_t, 2>;
 
 // The tone a part plays among `tones`, the file's whole list; null for presets
 // and for a tone number the file lacks.
-const SVDTone* partTone(SVDPartType partType, PartReference reference, std::span<const SVDTone> tones);
+inline const SVDTone* partTone(SVDPartType partType, PartReference reference, std::span<const SVDTone> tones) {
+    if (partType.mainType != SVDPartTypeMainType::synth) {
+        return nullptr;
+    }
+    return recordAt(tones, numberFromBytes(reference, 7));
+}
 
 // The part's name: its tone's for a synth part, else its preset's; empty when
 // there is none. Names live in the tone or in the name tables, never copied.
