@@ -67,21 +67,37 @@ void printTable(const lists::RecordList& list, std::ostream& out, bool colour) {
     }
 }
 
+
+// An option whose word picks one of `words`: the help and the error name
+// the words, as for any other choice.
+template <typename Value>
+CLI::Option* addChoice(CLI::App& app, const std::string& name, Value& value,
+                       const std::vector<std::pair<std::string, Value>>& words, const std::string& description) {
+    std::vector<std::string> names;
+    for (const auto& [word, each] : words) names.push_back(word);
+    return app
+        .add_option_function<std::string>(
+            name,
+            [&value, words](const std::string& word) {
+                value = std::find_if(words.begin(), words.end(), [&](const auto& each) { return each.first == word; })
+                            ->second;
+            },
+            description)
+        ->check(CLI::IsMember(names));
+}
+
 }  // namespace
 
 void setUpListCommand(CLI::App& app, ListOptions& options) {
-    std::map<std::string, lists::RecordKind> kinds;
-    for (const lists::RecordKind kind : lists::allKinds) kinds.emplace(lists::kindInfo(kind).cliName, kind);
-    std::map<std::string, lists::DependencyMode> modes;
-    for (const lists::DependencyMode mode : lists::allModes) modes.emplace(lists::modeInfo(mode).cliName, mode);
+    std::vector<std::pair<std::string, lists::RecordKind>> kinds;
+    for (const lists::RecordKind kind : lists::allKinds) kinds.emplace_back(lists::kindInfo(kind).cliName, kind);
+    std::vector<std::pair<std::string, lists::DependencyMode>> modes;
+    for (const lists::DependencyMode mode : lists::allModes) modes.emplace_back(lists::modeInfo(mode).cliName, mode);
 
     CLI::App* list = app.add_subcommand("list", "Show one of the lists of a file: registrations, live sets or tones.");
-    list->add_option("KIND", options.kind, "registrations, live-sets or tones")
-        ->required()
-        ->transform(CLI::CheckedTransformer(kinds));
+    addChoice(*list, "KIND", options.kind, kinds, "registrations, live-sets or tones")->required();
     list->add_option("FILE", options.path, "The backup file")->required();
-    list->add_option("--mode", options.mode, "all, selected, in-use, not-in-use or duplicates (default all)")
-        ->transform(CLI::CheckedTransformer(modes));
+    addChoice(*list, "--mode", options.mode, modes, "all, selected, in-use, not-in-use or duplicates (default all)");
     list->add_option("--select", options.select, "The selected records, by order number: N[,N...]")->delimiter(',');
     list->add_option("--name", options.name, "Search the record names");
     list->add_option("--part1", options.part1, "Search the upper part, layer 1 or partial 1");
