@@ -13,8 +13,6 @@
 #include <span>
 #include <stdexcept>
 
-#include "svd/LargeBlocks.h"
-
 namespace svd {
 
 // Where a StreamReader's bytes come from.
@@ -28,11 +26,12 @@ public:
 
 class StreamReader {
 public:
-    // The most one read can return.
-    static constexpr std::size_t bufferSize = std::size_t{256} << 10;
+    // The most one read can return. Small enough to come from the heap's
+    // reused memory rather than fresh pages, which cost a fault each.
+    static constexpr std::size_t bufferSize = std::size_t{64} << 10;
 
     explicit StreamReader(ByteStream& stream)
-        : stream_(stream), buffer_(static_cast<std::uint8_t*>(allocateBlock(bufferSize))) {}
+        : stream_(stream), buffer_(std::make_unique_for_overwrite<std::uint8_t[]>(bufferSize)) {}
 
     // The next `count` bytes (at most bufferSize), or nothing when the stream
     // ends before them.
@@ -101,10 +100,7 @@ private:
     }
 
     ByteStream& stream_;
-    struct Release {
-        void operator()(std::uint8_t* block) const { releaseBlock(block); }
-    };
-    std::unique_ptr<std::uint8_t[], Release> buffer_;
+    std::unique_ptr<std::uint8_t[]> buffer_;
     std::size_t start_ = 0;  // the first unread byte in the buffer
     std::size_t end_ = 0;    // the end of the bytes in the buffer
     bool atEnd_ = false;
