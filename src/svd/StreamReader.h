@@ -13,6 +13,8 @@
 #include <span>
 #include <stdexcept>
 
+#include "svd/SpanReader.h"
+
 namespace svd {
 
 // Where a StreamReader's bytes come from.
@@ -24,7 +26,7 @@ public:
     virtual std::size_t readSome(std::span<std::uint8_t> into) = 0;
 };
 
-class StreamReader {
+class StreamReader : public FieldReads<StreamReader> {
 public:
     // The most one read can return. Small enough to come from the heap's
     // reused memory rather than fresh pages, which cost a fault each.
@@ -33,6 +35,7 @@ public:
     explicit StreamReader(ByteStream& stream)
         : stream_(stream), buffer_(std::make_unique_for_overwrite<std::uint8_t[]>(bufferSize)) {}
 
+    using FieldReads::read;
     // The next `count` bytes (at most bufferSize), or nothing when the stream
     // ends before them.
     std::optional<std::span<const std::uint8_t>> read(std::size_t count) {
@@ -42,28 +45,6 @@ public:
         const std::span<const std::uint8_t> bytes(buffer_.get() + start_, count);
         start_ += count;
         return bytes;
-    }
-
-    template <std::size_t N>
-    std::optional<std::span<const std::uint8_t, N>> read() {
-        static_assert(N <= bufferSize);
-        const auto bytes = read(N);
-        if (!bytes) {
-            return std::nullopt;
-        }
-        return bytes->template first<N>();
-    }
-
-    bool skip(std::size_t count) { return read(count).has_value(); }
-
-    std::optional<std::uint32_t> readU32BigEndian() {
-        const auto bytes = read<4>();
-        if (!bytes) {
-            return std::nullopt;
-        }
-        const auto& b = *bytes;
-        return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) |
-               std::uint32_t{b[3]};
     }
 
     // Up to the next `count` bytes (at most bufferSize) without reading
