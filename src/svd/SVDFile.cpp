@@ -52,8 +52,9 @@ bool hasSignature(std::span<const std::uint8_t> head, std::size_t offset, std::s
 template <typename Records, typename Reader>
 std::size_t decodeSection(Records& records, Reader& reader, std::size_t count, std::size_t expectedSize,
                           const SVDFile& file) {
-    // Compared as counts, so that a hostile count is never multiplied.
     using Record = typename Records::value_type;
+    // Compared as counts, so that a hostile count is never multiplied; a
+    // stream longer than expected grows the list as it goes.
     records.reserve(std::min(count, expectedSize / Record::recordSize));
     while (records.size() < count) {
         const auto bytes = reader.template read<Record::recordSize>();

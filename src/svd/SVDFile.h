@@ -1,6 +1,7 @@
-// One opened backup file: its bytes, whether it is a backup at all, which
-// model wrote it, where its three record sections lie, and the decoded,
-// linked records. Built once from the file's bytes and never changed.
+// One opened backup file: its bytes (unless it was decoded as they streamed
+// in), whether it is a backup at all, which model wrote it, where its three
+// record sections lie, and the decoded, linked records. Built once from the
+// file's bytes and never changed.
 #pragma once
 
 #include <cstdint>
