@@ -1,5 +1,6 @@
 #include "library/RecordTable.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -152,9 +153,11 @@ RecordRow RecordTableView::row(Kind kind, std::span<const std::uint8_t> bytes, s
     RecordRow row;
     row.orderNr = static_cast<std::int64_t>(index) + 1;
     row.name = firstName + static_cast<std::uint32_t>(index);
-    for (std::size_t i = 0; i < partCount(kind); ++i) {
-        const std::uint16_t part = getU16(bytes, 2 * i);
-        row.parts[i] = part == absentPart ? std::nullopt : std::optional<std::uint16_t>(part);
+    // Parts the bytes lack are absent.
+    const std::size_t parts = std::min(partCount(kind), bytes.size() / 2);
+    for (std::size_t i = 0; i < parts; ++i) {
+        const auto part = static_cast<std::uint16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+        if (part != absentPart) row.parts[i] = part;
     }
     const unsigned state = (inUseByte >> (2 * (index % 4))) & 3U;
     row.inUse = state == 0 ? std::nullopt : std::optional<bool>(state == 2);
