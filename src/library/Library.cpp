@@ -768,8 +768,6 @@ Library::Library(const fs::path& file) : file_(file) {
         // With WAL, a commit survives a crash of the program without a sync
         // of its own; the file is synced at each checkpoint.
         db.execute("PRAGMA synchronous = NORMAL");
-        // Searches read many pages; mapped, they are not copied in.
-        db.execute("PRAGMA mmap_size = 1073741824");
         // Indexing writes tens of megabytes: checkpoint (and sync) now and then, not every 4 MB.
         db.execute("PRAGMA wal_autocheckpoint = 16384");
     } catch (const DatabaseError& e) {
