@@ -250,16 +250,31 @@ public:
 
     bool matches(std::string_view name) const {
         for (const std::string& r : runs_) {
-            const auto found = std::search(name.begin(), name.end(), r.begin(), r.end(),
-                                           [](char a, char b) { return asciiLower(a) == b; });
-            if (found == name.end()) {
-                return false;
-            }
+            if (!holds(name, r)) return false;
         }
         return pattern_.matches(name);
     }
 
 private:
+    // Whether `name` holds `run` (lower-case), case ignored: only where its
+    // first character is, in either case, found a block at a time.
+    static bool holds(std::string_view name, std::string_view run) {
+        const char first = run[0];
+        const char firstUpper = first >= 'a' && first <= 'z' ? static_cast<char>(first - 32) : first;
+        const char* const end = name.data() + name.size();
+        for (const char c : {first, firstUpper}) {
+            for (const char* at = name.data();; ++at) {
+                at = static_cast<const char*>(std::memchr(at, c, static_cast<std::size_t>(end - at)));
+                if (at == nullptr || static_cast<std::size_t>(end - at) < run.size()) break;
+                std::size_t j = 1;
+                while (j < run.size() && asciiLower(at[j]) == run[j]) ++j;
+                if (j == run.size()) return true;
+            }
+            if (firstUpper == first) break;
+        }
+        return false;
+    }
+
     TextPattern pattern_;
     std::vector<std::string> runs_;
     std::vector<Trigram> trigrams_;
