@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <condition_variable>
 #include <future>
+#include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <type_traits>
-#include <map>
-#include <set>
 #include <unordered_set>
 
 #include <sys/stat.h>
@@ -1023,7 +1023,8 @@ void Library::searchViews(const SearchQuery& query,
         std::array<NameList, 2> lists{NameList(db), NameList(db)};
         std::array<bool, 2> opened{};
         std::future<std::vector<std::int8_t>> decided;
-        // One thread for every file; it finishes its job before the lists go.
+        // One thread decides the names of every file; it finishes its job
+        // before the lists go.
         std::optional<Worker> worker;
         if (decideAhead) worker.emplace();
         const auto decideFile = [&](std::size_t k) {
