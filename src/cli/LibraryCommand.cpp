@@ -103,7 +103,9 @@ int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream
     query.name = options.name;
     query.part = options.part;
     query.mode = modesByOption.at(options.mode);
-    const auto text = [](const std::optional<std::string>& part) { return part ? printable(*part) : std::string("-"); };
+    const auto text = [](const std::optional<std::string_view>& part) {
+        return part ? printable(*part) : std::string("-");
+    };
     std::size_t count = 0;
     // Results are gathered in a buffer written out in large pieces: a search
     // may have hundreds of thousands of them.
@@ -114,26 +116,28 @@ int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream
         out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         buffer.clear();
     };
+    // What the results of one file and kind start with, made once for them.
     std::string file;
-    std::string fileJson;
+    std::optional<library::Kind> kind;
+    std::string start;
     if (options.json) {
         // One result per line, written as it is found.
         buffer += "{\"results\": [";
     }
-    lib.search(query, [&](const library::SearchResult& result) {
+    lib.searchViews(query, [&](const library::SearchResultView& result) {
         if (options.json) {
             // Keys in the order of the documented contract.
-            buffer += count == 0 ? "\n  {\"file\":"sv : ",\n  {\"file\":"sv;
-            // The same file for many results in a row: written once.
-            if (result.file != file) {
+            if (result.file != file || result.kind != kind) {
                 file = result.file;
-                fileJson.clear();
-                appendJsonString(fileJson, file);
+                kind = result.kind;
+                start = "\n  {\"file\":";
+                appendJsonString(start, file);
+                start += ",\"kind\":\"";
+                start += kindName(result.kind);
+                start += "\",\"orderNr\":";
             }
-            buffer += fileJson;
-            buffer += ",\"kind\":\""sv;
-            buffer += kindName(result.kind);
-            buffer += "\",\"orderNr\":"sv;
+            if (count != 0) buffer += ',';
+            buffer += start;
             appendNumber(buffer, result.orderNr);
             buffer += ",\"name\":"sv;
             appendJsonString(buffer, result.name);
@@ -152,7 +156,7 @@ int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream
             buffer += "  ";
             buffer += kindName(result.kind);
             buffer += "  ";
-            buffer += std::to_string(result.orderNr);
+            appendNumber(buffer, result.orderNr);
             buffer += "  ";
             buffer += printable(result.name);
             buffer += "  [";

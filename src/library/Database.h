@@ -33,6 +33,8 @@ class Statement;
 class Database {
 public:
     // Opens an existing file or creates a new one; never writes to it.
+    // Pages are read, not mapped, into a cache that the connections of the
+    // process share, set up by the first one (see Database.cpp).
     explicit Database(const std::filesystem::path& file);
     ~Database();
     Database(const Database&) = delete;

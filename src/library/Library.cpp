@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <future>
 #include <map>
+#include <mutex>
 #include <set>
-#include <unordered_map>
+#include <thread>
+#include <type_traits>
 #include <unordered_set>
 
 #include <sys/stat.h>
@@ -247,20 +250,85 @@ public:
 
     bool matches(std::string_view name) const {
         for (const std::string& r : runs_) {
-            const auto found = std::search(name.begin(), name.end(), r.begin(), r.end(),
-                                           [](char a, char b) { return asciiLower(a) == b; });
-            if (found == name.end()) {
-                return false;
-            }
+            if (!holds(name, r)) return false;
         }
         return pattern_.matches(name);
     }
 
 private:
+    // Whether `name` holds `run` (lower-case), case ignored: only where its
+    // first character is, in either case, found a block at a time.
+    static bool holds(std::string_view name, std::string_view run) {
+        const char first = run[0];
+        const char firstUpper = first >= 'a' && first <= 'z' ? static_cast<char>(first - 32) : first;
+        const char* const end = name.data() + name.size();
+        for (const char c : {first, firstUpper}) {
+            for (const char* at = name.data();; ++at) {
+                at = static_cast<const char*>(std::memchr(at, c, static_cast<std::size_t>(end - at)));
+                if (at == nullptr || static_cast<std::size_t>(end - at) < run.size()) break;
+                std::size_t j = 1;
+                while (j < run.size() && asciiLower(at[j]) == run[j]) ++j;
+                if (j == run.size()) return true;
+            }
+            if (firstUpper == first) break;
+        }
+        return false;
+    }
+
     TextPattern pattern_;
     std::vector<std::string> runs_;
     std::vector<Trigram> trigrams_;
     std::string ftsQuery_;
+};
+
+// A thread that runs the jobs handed to it one at a time, in order, and
+// finishes them before it is destroyed.
+class Worker {
+public:
+    Worker() : thread_([this] { serve(); }) {}
+    ~Worker() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    template <class Job>
+    std::future<std::invoke_result_t<Job>> run(Job job) {
+        auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Job>()>>(std::move(job));
+        auto result = task->get_future();
+        {
+            const std::lock_guard lock(mutex_);
+            jobs_.emplace_back([task] { (*task)(); });
+        }
+        wake_.notify_one();
+        return result;
+    }
+
+private:
+    void serve() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+                if (jobs_.empty()) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    bool stopping_ = false;
+    std::thread thread_;  // last: it starts once the rest is ready
 };
 
 // The names of one file that a text may match: all of them, or only those
@@ -311,10 +379,10 @@ class NameList {
 public:
     explicit NameList(Database& db) : names_(db, "names", "value"), starts_(db, "chunk_starts", "value") {}
 
-    // False when the file has no names stored.
+    // False when the file has no names stored. The names handed out stay
+    // valid until the next open.
     bool open(std::int64_t id, bool whole) {
         whole_ = whole;
-        loaded_.clear();
         all_.clear();
         if (whole) {
             if (!names_.read(id, bytes_)) return false;
@@ -323,6 +391,12 @@ public:
         }
         if (!names_.open(id) || !starts_.read(id, chunkStarts_)) return false;
         chunks_ = chunkStarts_.size() >= 4 ? chunkStarts_.size() / 4 - 1 : 0;
+        // Room for every byte of the file's names: the chunks read go one
+        // after the other and never move.
+        loaded_.clear();
+        loaded_.reserve(names_.size());
+        slots_.assign(chunks_, Slot{});
+        chunkNames_.clear();
         return true;
     }
 
@@ -343,25 +417,36 @@ private:
     std::optional<std::string_view> fromChunk(std::size_t position) {
         const std::size_t chunk = position / namesPerChunk;
         if (chunk >= chunks_) return std::nullopt;
-        auto found = loaded_.find(chunk);
-        if (found == loaded_.end()) {
-            found = loaded_.try_emplace(chunk).first;
-            Chunk& loaded = found->second;
-            const std::size_t start = getU32(chunkStarts_, 4 * chunk);
-            const std::size_t end = getU32(chunkStarts_, 4 * chunk + 4);
-            if (start <= end) {
-                loaded.bytes.resize(end - start);
-                if (names_.readAt(start, loaded.bytes)) decodeNames(loaded.bytes, loaded.names);
-            }
-        }
-        const std::vector<std::string_view>& names = found->second.names;
+        if (slots_[chunk].count == Slot::unread) load(chunk);
+        const Slot& slot = slots_[chunk];
         const std::size_t index = position % namesPerChunk;
-        return index < names.size() ? std::optional<std::string_view>(names[index]) : std::nullopt;
+        return index < slot.count ? std::optional<std::string_view>(chunkNames_[slot.first + index]) : std::nullopt;
     }
 
-    struct Chunk {
-        std::vector<std::uint8_t> bytes;
-        std::vector<std::string_view> names;  // into bytes
+    void load(std::size_t chunk) {
+        Slot& slot = slots_[chunk];
+        slot = {static_cast<std::uint32_t>(chunkNames_.size()), 0};
+        const std::size_t start = getU32(chunkStarts_, 4 * chunk);
+        const std::size_t end = getU32(chunkStarts_, 4 * chunk + 4);
+        const std::size_t at = loaded_.size();
+        // Damaged starts that would overrun the room read nothing.
+        if (start > end || end - start > loaded_.capacity() - at) return;
+        loaded_.resize(at + (end - start));
+        const std::span<std::uint8_t> bytes = std::span(loaded_).subspan(at);
+        if (!names_.readAt(start, bytes)) {
+            loaded_.resize(at);
+            return;
+        }
+        decodeNames(bytes, decoded_);
+        chunkNames_.insert(chunkNames_.end(), decoded_.begin(), decoded_.end());
+        slot.count = static_cast<std::uint32_t>(decoded_.size());
+    }
+
+    // Where a chunk's names are in chunkNames_.
+    struct Slot {
+        static constexpr std::uint32_t unread = 0xFFFFFFFF;
+        std::uint32_t first = 0;
+        std::uint32_t count = unread;
     };
     BlobReader names_;
     BlobReader starts_;
@@ -370,7 +455,10 @@ private:
     std::vector<std::string_view> all_;  // into bytes_
     std::vector<std::uint8_t> chunkStarts_;
     std::size_t chunks_ = 0;
-    std::unordered_map<std::size_t, Chunk> loaded_;  // its elements stay where they are
+    std::vector<std::uint8_t> loaded_;           // the chunks read, reserved whole
+    std::vector<Slot> slots_;                    // by chunk
+    std::vector<std::string_view> chunkNames_;   // into loaded_
+    std::vector<std::string_view> decoded_;
 };
 
 // One file's record table of one kind, read whole or row by row.
@@ -383,9 +471,11 @@ public:
         firstName_ = firstName;
         whole_ = whole;
         rows_ = 0;
+        inUse_.clear();
         if (whole) {
             reader_.read(id, bytes_);
-            rows_ = RecordTableView(bytes_, kind, firstName).size();
+            view_.emplace(bytes_, kind, firstName);
+            rows_ = view_->size();
             return;
         }
         std::array<std::uint8_t, RecordTableView::headerBytes> header{};
@@ -398,13 +488,16 @@ public:
     std::size_t size() const { return rows_; }
 
     RecordRow row(std::size_t index) {
-        if (whole_) return RecordTableView(bytes_, kind_, firstName_).row(index);
+        if (whole_) return view_->row(index);
         std::array<std::uint8_t, 2 * maxPartCount> bytes{};
-        std::array<std::uint8_t, 1> inUse{};
         const auto rowBytes = std::span(bytes).first(RecordTableView::rowBytes(kind_));
         reader_.readAt(RecordTableView::rowOffset(kind_, index), rowBytes);
-        reader_.readAt(RecordTableView::inUseOffset(kind_, rows_, index), inUse);
-        return RecordTableView::row(kind_, rowBytes, inUse[0], index, firstName_);
+        // The in-use bits of every row, read with the first row asked for.
+        if (inUse_.empty()) {
+            inUse_.resize((rows_ + 3) / 4);
+            reader_.readAt(RecordTableView::inUseOffset(kind_, rows_, 0), inUse_);
+        }
+        return RecordTableView::row(kind_, rowBytes, inUse_[index / 4], index, firstName_);
     }
 
 private:
@@ -414,6 +507,8 @@ private:
     bool whole_ = true;
     std::size_t rows_ = 0;
     std::vector<std::uint8_t> bytes_;
+    std::optional<RecordTableView> view_;  // of bytes_, when read whole
+    std::vector<std::uint8_t> inUse_;
 };
 
 }  // namespace
@@ -688,8 +783,6 @@ Library::Library(const fs::path& file) : file_(file) {
         // With WAL, a commit survives a crash of the program without a sync
         // of its own; the file is synced at each checkpoint.
         db.execute("PRAGMA synchronous = NORMAL");
-        // Searches read many pages; mapped, they are not copied in.
-        db.execute("PRAGMA mmap_size = 1073741824");
         // Indexing writes tens of megabytes: checkpoint (and sync) now and then, not every 4 MB.
         db.execute("PRAGMA wal_autocheckpoint = 16384");
     } catch (const DatabaseError& e) {
@@ -865,6 +958,29 @@ std::vector<SearchResult> Library::search(const SearchQuery& query) const {
 }
 
 void Library::search(const SearchQuery& query, const std::function<void(const SearchResult&)>& each) const {
+    SearchResult result;  // reused, so its strings keep their storage
+    searchViews(query, [&](const SearchResultView& view) {
+        if (result.file != view.file) result.file.assign(view.file);
+        if (result.model != view.model) result.model.assign(view.model);
+        result.kind = view.kind;
+        result.orderNr = view.orderNr;
+        result.name.assign(view.name);
+        result.parts.resize(view.parts.size());
+        for (std::size_t p = 0; p < view.parts.size(); ++p) {
+            if (!view.parts[p]) {
+                result.parts[p].reset();
+            } else if (result.parts[p]) {
+                result.parts[p]->assign(*view.parts[p]);  // keeps its storage
+            } else {
+                result.parts[p].emplace(*view.parts[p]);
+            }
+        }
+        each(result);
+    });
+}
+
+void Library::searchViews(const SearchQuery& query,
+                          const std::function<void(const SearchResultView&)>& each) const {
     const auto filterFor = [](const std::optional<std::string>& text) {
         return text && isAppliedSearchText(*text) ? std::make_unique<TextFilter>(*text) : nullptr;
     };
@@ -907,16 +1023,22 @@ void Library::search(const SearchQuery& query, const std::function<void(const Se
         std::array<NameList, 2> lists{NameList(db), NameList(db)};
         std::array<bool, 2> opened{};
         std::future<std::vector<std::int8_t>> decided;
+        // One thread decides the names of every file; it finishes its job
+        // before the lists go.
+        std::optional<Worker> worker;
+        if (decideAhead) worker.emplace();
         const auto decideFile = [&](std::size_t k) {
             NameList& list = lists[k % 2];
             opened[k % 2] = list.open(rows[k].id, true);
-            decided = std::async(std::launch::async, &NameMatches::decide, std::cref(*nameFilter),
-                                 std::span<const std::string_view>(list.all()));
+            decided = worker->run([&filter = *nameFilter, names = std::span<const std::string_view>(list.all())] {
+                return NameMatches::decide(filter, names);
+            });
         };
         if (decideAhead && !rows.empty()) decideFile(0);
 
         std::vector<std::size_t> indexes;
-        SearchResult result;  // reused, so its strings keep their storage
+        SearchResultView result;
+        std::array<std::optional<std::string_view>, maxPartCount> partNames;
         for (std::size_t k = 0; k < rows.size(); ++k) {
             const std::int64_t id = rows[k].id;
             NameList& names = lists[decideAhead ? k % 2 : 0];
@@ -945,7 +1067,6 @@ void Library::search(const SearchQuery& query, const std::function<void(const Se
                 nameMatches.emplace(*nameFilter, names.bound(), nameChunks ? &*nameChunks : nullptr);
             }
             if (partFilter) partMatches.emplace(*partFilter, names.bound(), partChunks ? &*partChunks : nullptr);
-            bool pathRead = false;
             std::uint32_t firstName = 0;
             for (const Kind kind : allKinds) {
                 TableRows& table = tables[static_cast<std::size_t>(kind)];
@@ -988,27 +1109,16 @@ void Library::search(const SearchQuery& query, const std::function<void(const Se
                         }
                         if (!any) continue;
                     }
-                    if (!pathRead) {
-                        result.file = rows[k].path;
-                        result.model = rows[k].model;
-                        pathRead = true;
-                    }
+                    result.file = rows[k].path;
+                    result.model = rows[k].model;
                     result.kind = kind;
                     result.orderNr = row.orderNr;
-                    result.name.assign(*name);
-                    result.parts.resize(parts);
+                    result.name = *name;
                     for (std::size_t p = 0; p < parts; ++p) {
                         const auto& part = row.parts[p];
-                        const std::optional<std::string_view> partName =
-                            part ? names.at(*part) : std::optional<std::string_view>();
-                        if (!partName) {
-                            result.parts[p].reset();
-                        } else if (result.parts[p]) {
-                            result.parts[p]->assign(*partName);  // keeps its storage
-                        } else {
-                            result.parts[p].emplace(*partName);
-                        }
+                        partNames[p] = part ? names.at(*part) : std::nullopt;
                     }
+                    result.parts = std::span(partNames).first(parts);
                     each(result);
                 }
             }

@@ -13,8 +13,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "library/ListAdapter.h"
@@ -90,6 +92,17 @@ struct SearchResult {
     std::vector<std::optional<std::string>> parts;
 };
 
+// A result as the search finds it, without copies: the views are valid
+// during the call that hands it out.
+struct SearchResultView {
+    std::string_view file;
+    std::string_view model;
+    Kind kind = Kind::registrations;
+    std::int64_t orderNr = 0;
+    std::string_view name;
+    std::span<const std::optional<std::string_view>> parts;  // as in SearchResult
+};
+
 class Library {
 public:
     // Opens the library at `file`, creating it (and its folder) if missing.
@@ -121,6 +134,8 @@ public:
     std::vector<SearchResult> search(const SearchQuery& query) const;
     // The same results, one at a time, without holding them all.
     void search(const SearchQuery& query, const std::function<void(const SearchResult&)>& each) const;
+    // The same, without copying a name: for many results.
+    void searchViews(const SearchQuery& query, const std::function<void(const SearchResultView&)>& each) const;
 
 private:
     struct Impl;

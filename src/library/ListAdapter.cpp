@@ -27,7 +27,6 @@ void visitAll(std::span<const Record> records, std::size_t parts,
 
 }  // namespace
 
-std::size_t partCount(Kind kind) { return kind == Kind::tones ? svd::SVDTone::partialCount : maxPartCount; }
 
 void forEachRecord(const svd::SVDFile& file, Kind kind, const std::function<void(const RecordView&)>& visit) {
     switch (kind) {

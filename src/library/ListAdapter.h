@@ -23,7 +23,7 @@ inline constexpr std::array<Kind, 3> allKinds{Kind::registrations, Kind::liveSet
 // The part search fields of a kind: registrations upper, lower, solo and
 // percussion; live sets layers 1 to 4; tones partials 1 to 3.
 inline constexpr std::size_t maxPartCount = 4;
-std::size_t partCount(Kind kind);
+inline std::size_t partCount(Kind kind) { return kind == Kind::tones ? svd::SVDTone::partialCount : maxPartCount; }
 
 // What a search needs of one record. A part is absent where the list has no
 // search name for it (the lower part of a registration outside a JUPITER-80

@@ -1,5 +1,6 @@
 #include "library/RecordTable.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -89,19 +90,38 @@ std::vector<std::uint8_t> RecordTables::encodedNames() const {
     return out;
 }
 
-void decodeNames(std::span<const std::uint8_t> bytes, std::vector<std::string_view>& names) {
-    names.clear();
+namespace {
+
+// Calls visit(start, at, length) for every name of an encoded list: where
+// its entry starts, and where its text starts and how long it is.
+template <typename Visit>
+void forEachEncodedName(std::span<const std::uint8_t> bytes, Visit visit) {
     std::size_t at = 0;
     while (at < bytes.size()) {
+        const std::size_t start = at;
         std::size_t length = bytes[at++];
         if (length == 255 && at + 2 <= bytes.size()) {
             length = getU16(bytes, at);
             at += 2;
         }
         length = std::min(length, bytes.size() - at);
-        names.emplace_back(reinterpret_cast<const char*>(bytes.data() + at), length);
+        visit(start, at, length);
         at += length;
     }
+}
+
+}  // namespace
+
+void decodeNames(std::span<const std::uint8_t> bytes, std::vector<std::string_view>& names) {
+    names.clear();
+    // Room for them all at once: growing step by step would take fresh
+    // memory at every step.
+    std::size_t count = 0;
+    forEachEncodedName(bytes, [&count](std::size_t, std::size_t, std::size_t) { ++count; });
+    names.reserve(count);
+    forEachEncodedName(bytes, [&](std::size_t, std::size_t at, std::size_t length) {
+        names.emplace_back(reinterpret_cast<const char*>(bytes.data() + at), length);
+    });
 }
 
 std::vector<std::uint8_t> encodeChunkStarts(std::span<const std::uint8_t> encodedNames) {
@@ -109,17 +129,11 @@ std::vector<std::uint8_t> encodeChunkStarts(std::span<const std::uint8_t> encode
     const auto put = [&out](std::size_t at) {
         for (unsigned shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(at >> shift));
     };
-    std::size_t at = 0;
-    for (std::size_t name = 0; at < encodedNames.size(); ++name) {
-        if (name % namesPerChunk == 0) put(at);
-        std::size_t length = encodedNames[at++];
-        if (length == 255 && at + 2 <= encodedNames.size()) {
-            length = getU16(encodedNames, at);
-            at += 2;
-        }
-        at += std::min(length, encodedNames.size() - at);
-    }
-    put(at);
+    std::size_t name = 0;
+    forEachEncodedName(encodedNames, [&](std::size_t start, std::size_t, std::size_t) {
+        if (name++ % namesPerChunk == 0) put(start);
+    });
+    put(encodedNames.size());
     return out;
 }
 
@@ -152,9 +166,11 @@ RecordRow RecordTableView::row(Kind kind, std::span<const std::uint8_t> bytes, s
     RecordRow row;
     row.orderNr = static_cast<std::int64_t>(index) + 1;
     row.name = firstName + static_cast<std::uint32_t>(index);
-    for (std::size_t i = 0; i < partCount(kind); ++i) {
-        const std::uint16_t part = getU16(bytes, 2 * i);
-        row.parts[i] = part == absentPart ? std::nullopt : std::optional<std::uint16_t>(part);
+    // Parts the bytes lack are absent.
+    const std::size_t parts = std::min(partCount(kind), bytes.size() / 2);
+    for (std::size_t i = 0; i < parts; ++i) {
+        const auto part = static_cast<std::uint16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+        if (part != absentPart) row.parts[i] = part;
     }
     const unsigned state = (inUseByte >> (2 * (index % 4))) & 3U;
     row.inUse = state == 0 ? std::nullopt : std::optional<bool>(state == 2);
