@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <mutex>
+#include <new>
 
 #include <sqlite3.h>
-#include <sys/mman.h>
+
+#include "svd/LargeBlocks.h"
 
 namespace library {
 
@@ -36,18 +38,18 @@ int setUpPageCache() {
         if (sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &header) != SQLITE_OK) return;
         // Room for the library's 16 KB pages with SQLite's header, aligned.
         const std::size_t slot = (16384 + static_cast<std::size_t>(header) + 7) & ~std::size_t{7};
-        constexpr std::size_t hugePage = 2 << 20;
-        constexpr std::size_t size = 2 * hugePage;
-        void* block = ::mmap(nullptr, size + hugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (block == MAP_FAILED) return;
-        auto* start = reinterpret_cast<void*>((reinterpret_cast<std::uintptr_t>(block) + hugePage - 1) &
-                                              ~std::uintptr_t{hugePage - 1});
-        ::madvise(start, size, MADV_HUGEPAGE);  // only a hint; without it the cache works the same
+        const std::size_t size = 2 * svd::hugePageSize;
+        void* block = nullptr;
+        try {
+            block = svd::allocateBlock(size);
+        } catch (const std::bad_alloc&) {
+            return;
+        }
         const int count = static_cast<int>(size / slot);
-        if (sqlite3_config(SQLITE_CONFIG_PAGECACHE, start, static_cast<int>(slot), count) == SQLITE_OK) {
+        if (sqlite3_config(SQLITE_CONFIG_PAGECACHE, block, static_cast<int>(slot), count) == SQLITE_OK) {
             pages = count;
         } else {
-            ::munmap(block, size + hugePage);
+            svd::releaseBlock(block);
         }
     });
     return pages;

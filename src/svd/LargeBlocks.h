@@ -1,8 +1,8 @@
-// Memory for the large arrays of a decoded file: its bytes and its records.
-// A large block goes into huge pages where the system offers them, so that
-// filling it faults in one page per 2 MiB instead of one per 4 KiB; on a
-// virtual machine each fault is dear, and faults were most of the cost of
-// loading a large backup. Smaller blocks come from the usual heap.
+// Memory for large arrays: a decoded file's bytes and records, the library's
+// page cache. A large block goes into huge pages where the system offers
+// them, so that filling it faults in one page per 2 MiB instead of one per
+// 4 KiB; on a virtual machine each fault is dear, and faults were most of the
+// cost of loading a large backup. Smaller blocks come from the usual heap.
 #pragma once
 
 #include <cstddef>
