@@ -1,5 +1,6 @@
 #include "svd/LargeBlocks.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include <sys/mman.h>
@@ -8,21 +9,34 @@ namespace svd {
 
 namespace {
 
-// Blocks of at least this size are aligned to huge pages and rounded up to
-// whole ones: a last huge page taken in part faults its rest in small pages,
-// which made loading a full backup five times slower.
-std::size_t roundedUp(std::size_t size) { return (size + hugePageSize - 1) / hugePageSize * hugePageSize; }
+constexpr std::size_t smallPageSize = 4096;
+
+std::size_t roundedUp(std::size_t size, std::size_t unit) { return (size + unit - 1) / unit * unit; }
 
 }  // namespace
 
 void* allocateBlock(std::size_t size) {
-    void* block = size < largeBlockSize ? std::malloc(size == 0 ? 1 : size)
-                                        : std::aligned_alloc(hugePageSize, roundedUp(size));
-    if (block == nullptr) {
+    if (size < largeBlockSize) {
+        void* block = std::malloc(size == 0 ? 1 : size);
+        if (block == nullptr) {
+            throw std::bad_alloc();
+        }
+        return block;
+    }
+    // A last huge page that would be mostly used is taken whole; a smaller
+    // rest stays in small pages, which are faulted in here at once, as one
+    // fault each cost several times more. Both are only hints to the system:
+    // without them the block works the same.
+    const std::size_t rest = size % hugePageSize;
+    const std::size_t length = rest >= hugePageSize / 2 ? roundedUp(size, hugePageSize) : roundedUp(size, smallPageSize);
+    void* block = nullptr;
+    if (::posix_memalign(&block, hugePageSize, length) != 0) {
         throw std::bad_alloc();
     }
-    if (size >= largeBlockSize) {
-        ::madvise(block, roundedUp(size), MADV_HUGEPAGE);  // only a hint; without it the block works the same
+    ::madvise(block, length, MADV_HUGEPAGE);
+    const std::size_t whole = length / hugePageSize * hugePageSize;
+    if (whole < length) {
+        ::madvise(static_cast<std::uint8_t*>(block) + whole, length - whole, MADV_POPULATE_WRITE);
     }
     return block;
 }

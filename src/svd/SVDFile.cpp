@@ -66,16 +66,21 @@ std::size_t decodeSection(Records& records, Reader& reader, std::size_t count, s
     return records.size();
 }
 
-// Fills the used-by lists of `used` from the parts of every user that is not
-// the initial record: `uses(user)` lists the records a user names (null for
-// none), in part order, and `range(record)` is where a record's list lies in
-// `storage`, which holds all lists whole. Users are visited in order, so each
+// The uses of one kind of record by another: `uses(user)` lists the records
+// a user names (null for none), in part order; `range(record)` is where a
+// record's used-by list lies in the file's array of all lists. Users that
+// are the initial record use nothing. Users are visited in order, so each
 // list keeps the order of the uses, repeats included.
-template <typename Users, typename Used, typename Uses, typename Storage, typename Range>
-void collectUsers(const Users& users, Used& used, Uses uses, Storage& storage, Range range) {
-    using User = typename Users::value_type;
-    const auto forEachUse = [&](auto visit) {
-        for (const User& user : users) {
+template <typename Users, typename Used, typename Uses, typename Range>
+struct UseLinks {
+    const Users& users;
+    Used& used;
+    Uses uses;
+    Range range;
+
+    template <typename Visit>
+    void forEachUse(Visit visit) const {
+        for (const auto& user : users) {
             if (user.isInit()) {
                 continue;
             }
@@ -85,22 +90,31 @@ void collectUsers(const Users& users, Used& used, Uses uses, Storage& storage, R
                 }
             }
         }
-    };
-    // Count each list's uses into its end, place the lists one after the
-    // other, then fill each from its start, which leaves its end in place.
-    forEachUse([](const User&, SVDType::UseRange& list) { ++list.end; });
-    std::uint32_t start = 0;
-    for (auto& record : used) {
-        SVDType::UseRange& list = range(record);
-        list.begin = start;
-        start += list.end;
-        list.end = list.begin;
     }
-    storage.resize(start);
-    forEachUse([&](const User& user, SVDType::UseRange& list) {
-        storage[list.end++] = static_cast<std::uint32_t>(&user - users.data());
-    });
-}
+
+    // Places each record's list from `start` on, one after the other, with
+    // room for its uses; `start` moves past them.
+    void place(std::uint32_t& start) const {
+        forEachUse([](const auto&, SVDType::UseRange& list) { ++list.end; });
+        for (auto& record : used) {
+            SVDType::UseRange& list = range(record);
+            list.begin = start;
+            start += list.end;
+            list.end = list.begin;
+        }
+    }
+
+    // Fills the placed lists; each end moves to where its list ends.
+    template <typename Storage>
+    void fill(Storage& storage) const {
+        forEachUse([&](const auto& user, SVDType::UseRange& list) {
+            storage[list.end++] = static_cast<std::uint32_t>(&user - users.data());
+        });
+    }
+};
+
+template <typename Users, typename Used, typename Uses, typename Range>
+UseLinks(const Users&, Used&, Uses, Range) -> UseLinks<Users, Used, Uses, Range>;
 
 }  // namespace
 
@@ -208,17 +222,25 @@ void SVDFile::readSections(Reader& reader, std::size_t expectedSize) {
 }
 
 void SVDFile::linkUsers() {
+    // All used-by lists in one array, so that it is one block.
     using Range = SVDType::UseRange;
-    collectUsers(
+    const UseLinks liveSetsByRegistrations{
         registrations_, liveSets_,
         [](const SVDRegistration& reg) { return std::array{reg.upperLiveSet(), reg.lowerLiveSet()}; },
-        liveSetUsers_, [](SVDLiveSet& liveSet) -> Range& { return liveSet.registrations_; });
-    collectUsers(
+        [](SVDLiveSet& liveSet) -> Range& { return liveSet.registrations_; }};
+    const UseLinks tonesByRegistrations{
         registrations_, tones_, [](const SVDRegistration& reg) { return std::array{reg.soloTone(), reg.percTone()}; },
-        toneRegistrationUsers_, [](SVDTone& tone) -> Range& { return tone.registrations_; });
-    collectUsers(
-        liveSets_, tones_, [](const SVDLiveSet& liveSet) { return liveSet.layerTones(); }, toneLiveSetUsers_,
-        [](SVDTone& tone) -> Range& { return tone.liveSets_; });
+        [](SVDTone& tone) -> Range& { return tone.registrations_; }};
+    const UseLinks tonesByLiveSets{liveSets_, tones_, [](const SVDLiveSet& liveSet) { return liveSet.layerTones(); },
+                                   [](SVDTone& tone) -> Range& { return tone.liveSets_; }};
+    std::uint32_t uses = 0;
+    liveSetsByRegistrations.place(uses);
+    tonesByRegistrations.place(uses);
+    tonesByLiveSets.place(uses);
+    users_.resize(uses);
+    liveSetsByRegistrations.fill(users_);
+    tonesByRegistrations.fill(users_);
+    tonesByLiveSets.fill(users_);
 }
 
 }  // namespace svd

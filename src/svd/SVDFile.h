@@ -116,10 +116,10 @@ private:
     template <typename T>
     using Records = std::vector<T, BlockAllocator<T>>;
 
+    // The users a record's used-by list names.
     template <typename User>
-    static RecordRefs<User> users(const Records<User>& users, const Records<std::uint32_t>& all,
-                                  SVDType::UseRange range) {
-        return {users.data(), std::span<const std::uint32_t>(all).subspan(range.begin, range.end - range.begin)};
+    RecordRefs<User> users(const Records<User>& users, SVDType::UseRange range) const {
+        return {users.data(), std::span<const std::uint32_t>(users_).subspan(range.begin, range.end - range.begin)};
     }
 
     // The header checks look at the file's first bytes only.
@@ -147,9 +147,7 @@ private:
     Records<SVDTone> tones_;
     // The used-by lists of every record, one after the other; each record
     // views its own stretch. Users are named by their positions.
-    Records<std::uint32_t> liveSetUsers_;
-    Records<std::uint32_t> toneRegistrationUsers_;
-    Records<std::uint32_t> toneLiveSetUsers_;
+    Records<std::uint32_t> users_;
 };
 
 }  // namespace svd

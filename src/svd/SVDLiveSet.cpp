@@ -34,7 +34,7 @@ std::array<const SVDTone*, SVDLiveSet::layerCount> SVDLiveSet::layerTones() cons
 std::span<const std::uint8_t> SVDLiveSet::bytes() const { return svdFile().recordBytes(*this); }
 
 RecordRefs<SVDRegistration> SVDLiveSet::registrations() const {
-    return svdFile().users(svdFile().registrations_, svdFile().liveSetUsers_, registrations_);
+    return svdFile().users(svdFile().registrations_, registrations_);
 }
 
 std::array<std::string_view, SVDLiveSet::layerCount> SVDLiveSet::layerNames() const {

@@ -58,11 +58,11 @@ std::string_view SVDTone::partialName(std::size_t index) const {
 std::span<const std::uint8_t> SVDTone::bytes() const { return svdFile().recordBytes(*this); }
 
 RecordRefs<SVDRegistration> SVDTone::registrations() const {
-    return svdFile().users(svdFile().registrations_, svdFile().toneRegistrationUsers_, registrations_);
+    return svdFile().users(svdFile().registrations_, registrations_);
 }
 
 RecordRefs<SVDLiveSet> SVDTone::liveSets() const {
-    return svdFile().users(svdFile().liveSets_, svdFile().toneLiveSetUsers_, liveSets_);
+    return svdFile().users(svdFile().liveSets_, liveSets_);
 }
 
 std::array<std::string_view, SVDTone::partialCount> SVDTone::partialNames() const {

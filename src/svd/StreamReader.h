@@ -28,9 +28,9 @@ public:
 
 class StreamReader : public FieldReads<StreamReader> {
 public:
-    // The most one read can return. Small enough to come from the heap's
-    // reused memory rather than fresh pages, which cost a fault each.
-    static constexpr std::size_t bufferSize = std::size_t{64} << 10;
+    // The most one read can return: as much as cat reads at a time, few
+    // calls for a large file and few fresh pages (a fault each) for any.
+    static constexpr std::size_t bufferSize = std::size_t{128} << 10;
 
     explicit StreamReader(ByteStream& stream)
         : stream_(stream), buffer_(std::make_unique_for_overwrite<std::uint8_t[]>(bufferSize)) {}
