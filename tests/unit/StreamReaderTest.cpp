@@ -23,7 +23,7 @@ public:
     std::size_t readSome(std::span<std::uint8_t> into) override {
         const std::size_t piece = pieces_[calls_++ % pieces_.size()];
         const std::size_t n = std::min({into.size(), data_.size() - position_, piece});
-        std::memcpy(into.data(), data_.data() + position_, n);
+        if (n != 0) std::memcpy(into.data(), data_.data() + position_, n);
         position_ += n;
         return n;
     }
