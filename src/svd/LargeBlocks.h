@@ -14,8 +14,8 @@ namespace svd {
 inline constexpr std::size_t hugePageSize = std::size_t{2} << 20;
 inline constexpr std::size_t largeBlockSize = std::size_t{256} << 10;
 
-// `size` bytes, left uninitialised; a large block is rounded up to whole
-// huge pages. Throws std::bad_alloc. Release with releaseBlock.
+// `size` bytes, left uninitialised; a large block may take the rest of its
+// last huge page as well. Throws std::bad_alloc. Release with releaseBlock.
 void* allocateBlock(std::size_t size);
 void releaseBlock(void* block) noexcept;
 
