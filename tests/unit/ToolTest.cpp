@@ -184,9 +184,9 @@ TEST_F(ToolTest, AllocationFailureGivesOneLineAndStatusOne) {
     // 200 MB that announce a million tones: holding the bytes (duplicates are
     // found from them) or the records decoded as they stream in needs more
     // than the 64 MiB left free.
-    FileSpec spec;
-    spec.announcedTones = 1'200'000;
-    const std::string path = write("large.svd", svdtest::writeSVD(spec));
+    FileSpec backup;
+    backup.announcedTones = 1'200'000;
+    const std::string path = write("large.svd", svdtest::writeSVD(backup));
     std::filesystem::resize_file(path, std::uint64_t{200} << 20);
     const std::vector<std::vector<std::string>> commands = {{"info", path},
                                                             {"list", "tones", path, "--mode", "duplicates"}};
