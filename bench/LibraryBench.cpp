@@ -84,7 +84,7 @@ struct Archive {
         // The sizes of the names, from the decoded files as the lists show them.
         for (const auto& entry : fs::directory_iterator(dir / "backups")) {
             const auto file = svd::loadSVDFile(entry.path()).file;
-            for (const library::Kind kind : library::allKinds) {
+            for (const svd::RecordKind kind : svd::allKinds) {
                 library::forEachRecord(*file, kind, [&](const library::RecordView& record) {
                     recordNameBytes += record.name.size();
                     for (const auto& part : record.parts) partNameBytes += part ? part->size() : 0;

@@ -7,13 +7,30 @@
 
 namespace {
 
-using lists::ColumnId;
-using lists::RecordKind;
+using svd::FieldId;
+using svd::RecordKind;
 
-std::shared_ptr<document::Model> fullSizeModel() {
-    static const std::shared_ptr<document::Model> model = [] {
-        auto made = std::make_shared<document::Model>();
+std::shared_ptr<document::Document> fullSizeModel() {
+    static const std::shared_ptr<document::Document> model = [] {
+        auto made = std::make_shared<document::Document>();
         made->openedSVDFile = std::make_unique<const svd::SVDFile>(svdtest::writeSVD(svdtest::fullSizeFile()));
+        return made;
+    }();
+    return model;
+}
+
+// The full-size description sixteen times over: 40,960 records of each kind.
+std::shared_ptr<document::Document> largeModel() {
+    static const std::shared_ptr<document::Document> model = [] {
+        const svdtest::FileSpec once = svdtest::fullSizeFile();
+        svdtest::FileSpec large = once;
+        for (int copy = 1; copy < 16; ++copy) {
+            large.tones.insert(large.tones.end(), once.tones.begin(), once.tones.end());
+            large.liveSets.insert(large.liveSets.end(), once.liveSets.begin(), once.liveSets.end());
+            large.registrations.insert(large.registrations.end(), once.registrations.begin(), once.registrations.end());
+        }
+        auto made = std::make_shared<document::Document>();
+        made->openedSVDFile = std::make_unique<const svd::SVDFile>(svdtest::writeSVD(large));
         return made;
     }();
     return model;
@@ -34,13 +51,13 @@ void BM_Search(benchmark::State& state, RecordKind kind) {
     state.counters["rowsShown"] = static_cast<double>(shown);
 }
 
-void BM_Sort(benchmark::State& state, RecordKind kind, ColumnId column) {
+void BM_Sort(benchmark::State& state, RecordKind kind, svd::FieldId column, bool large = false) {
     const auto list = lists::makeRecordList(kind);
-    list->setDocument(fullSizeModel());
+    list->setDocument(large ? largeModel() : fullSizeModel());
     bool ascending = true;
     for (auto _ : state) {
         // Alternate directions so that every run really reorders the rows.
-        list->setSortKeys({{column, ascending}, {ColumnId::orderNr, true}});
+        list->setSortKeys({{column, ascending}, {svd::FieldId::orderNr, true}});
         ascending = !ascending;
         benchmark::DoNotOptimize(list->rowCount());
     }
@@ -65,9 +82,11 @@ BENCHMARK_CAPTURE(BM_Duplicates, tones, RecordKind::tone)->Unit(benchmark::kMicr
 BENCHMARK_CAPTURE(BM_Search, registrations, RecordKind::registration)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Search, liveSets, RecordKind::liveSet)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Search, tones, RecordKind::tone)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Sort, registrationsByUpper, RecordKind::registration, ColumnId::part1)
+BENCHMARK_CAPTURE(BM_Sort, registrationsByUpper, RecordKind::registration, svd::FieldId::upper)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Sort, liveSetsByName, RecordKind::liveSet, ColumnId::name)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Sort, tonesByPartial2, RecordKind::tone, ColumnId::part2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Sort, liveSetsByName, RecordKind::liveSet, svd::FieldId::name)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Sort, tonesByName40960, RecordKind::tone, svd::FieldId::name, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Sort, tonesByPartial2, RecordKind::tone, svd::FieldId::partial2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

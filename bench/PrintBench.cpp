@@ -11,9 +11,9 @@
 namespace {
 
 void BM_PrintFullSizeRegistrationsToPdf(benchmark::State& state) {
-    auto document = std::make_shared<document::Model>();
+    auto document = std::make_shared<document::Document>();
     document->openedSVDFile = std::make_unique<const svd::SVDFile>(svdtest::writeSVD(svdtest::fullSizeFile()));
-    auto list = lists::makeRecordList(lists::RecordKind::registration);
+    auto list = lists::makeRecordList(svd::RecordKind::registration);
     list->setDocument(document);
     const QTemporaryDir dir;
     const gui::ListPrinter printer(*list, "full.svd");

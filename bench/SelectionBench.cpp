@@ -15,8 +15,8 @@ namespace {
 
 // The full-size description sixteen times over; references stay inside the
 // first copy, so every record decodes and links.
-std::shared_ptr<document::Model> largeModel() {
-    static const std::shared_ptr<document::Model> model = [] {
+std::shared_ptr<document::Document> largeModel() {
+    static const std::shared_ptr<document::Document> model = [] {
         const svdtest::FileSpec once = svdtest::fullSizeFile();
         svdtest::FileSpec large = once;
         for (int copy = 1; copy < 16; ++copy) {
@@ -24,7 +24,7 @@ std::shared_ptr<document::Model> largeModel() {
             large.liveSets.insert(large.liveSets.end(), once.liveSets.begin(), once.liveSets.end());
             large.registrations.insert(large.registrations.end(), once.registrations.begin(), once.registrations.end());
         }
-        auto made = std::make_shared<document::Model>();
+        auto made = std::make_shared<document::Document>();
         made->openedSVDFile = std::make_unique<const svd::SVDFile>(svdtest::writeSVD(large));
         return made;
     }();
@@ -39,7 +39,7 @@ void selectOne(QTableView* table, int row) {
 }
 
 // From every record selected to one, and back.
-void BM_SelectionChangeInSelectedMode(benchmark::State& state, lists::RecordKind kind) {
+void BM_SelectionChangeInSelectedMode(benchmark::State& state, svd::RecordKind kind) {
     gui::ListPage page(kind);
     page.resize(1000, 700);
     page.setDocument(largeModel());
@@ -66,9 +66,9 @@ void BM_SelectionChangeInSelectedMode(benchmark::State& state, lists::RecordKind
     state.SetLabel(towardsOne ? "all -> one" : "one -> all");
 }
 
-BENCHMARK_CAPTURE(BM_SelectionChangeInSelectedMode, tones, lists::RecordKind::tone)
+BENCHMARK_CAPTURE(BM_SelectionChangeInSelectedMode, tones, svd::RecordKind::tone)
     ->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(BM_SelectionChangeInSelectedMode, liveSets, lists::RecordKind::liveSet)
+BENCHMARK_CAPTURE(BM_SelectionChangeInSelectedMode, liveSets, svd::RecordKind::liveSet)
     ->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -193,7 +193,7 @@ void Application::openNativeFiles(const std::vector<QByteArray>& paths, const QS
     for (const QByteArray& path : paths) load(path, request, {});
 }
 
-void Application::showRecord(const QByteArray& path, lists::RecordKind kind, std::int64_t orderNr) {
+void Application::showRecord(const QByteArray& path, svd::RecordKind kind, std::int64_t orderNr) {
     auto request = std::make_shared<Request>();
     request->pending = 1;
     load(path, request, [kind, orderNr](DocumentWindow* window) { window->showRecord(kind, orderNr); });
@@ -214,7 +214,7 @@ void Application::compareWith(DocumentWindow* window) {
                             tr("“%1” could not be opened: %2.")
                                 .arg(desktop::displayName(pathB), QString::fromStdString(loaded.error)));
         } else if (a) {
-            auto document = std::make_shared<document::Model>();
+            auto document = std::make_shared<document::Document>();
             document->openedSVDFile = std::move(loaded.file);
             showCompare(a->document(), a->nativePath(), document, pathB);
         }
@@ -240,8 +240,8 @@ void Application::showLibrary() {
     libraryWindow_->activateWindow();
 }
 
-void Application::showCompare(std::shared_ptr<document::Model> a, const QByteArray& pathA,
-                              std::shared_ptr<document::Model> b, const QByteArray& pathB) {
+void Application::showCompare(std::shared_ptr<document::Document> a, const QByteArray& pathA,
+                              std::shared_ptr<document::Document> b, const QByteArray& pathB) {
     auto* window = new CompareWindow(std::move(a), pathA, std::move(b), pathB);
     connect(window, &CompareWindow::recordRequested, this, &Application::showRecord);
     compareWindows_.append(window);
@@ -296,7 +296,7 @@ void Application::load(const QByteArray& path, const std::shared_ptr<Request>& r
         } else if (window || !hadWindow) {
             // A window closed while its file was read wants it no more.
             DocumentWindow* target = window ? window.data() : newWindow();
-            auto document = std::make_shared<document::Model>();
+            auto document = std::make_shared<document::Document>();
             document->openedSVDFile = std::move(loaded.file);
             document->fileName = path.mid(path.lastIndexOf('/') + 1).toStdString();
             target->setDocument(document, path);

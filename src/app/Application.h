@@ -14,7 +14,7 @@
 
 #include "desktop/RecentDocuments.h"
 #include "desktop/SingleInstance.h"
-#include "document/Model.h"
+#include "document/Document.h"
 #include "lists/Vocabulary.h"
 #include "svd/SVDFileLoader.h"
 
@@ -58,7 +58,7 @@ public:
     void openHandOver(const desktop::HandOver& request);
     // Shows record `orderNr` of `kind` in the window of the backup at `path`,
     // opening it when it is not open.
-    void showRecord(const QByteArray& path, lists::RecordKind kind, std::int64_t orderNr);
+    void showRecord(const QByteArray& path, svd::RecordKind kind, std::int64_t orderNr);
     // Compare With…: asks for a second backup and compares `window`'s with it.
     void compareWith(DocumentWindow* window);
     // Compares the backups of two open windows.
@@ -96,7 +96,7 @@ private:
               const std::function<void(DocumentWindow*)>& then);
     // Reads and decodes `path` off the UI thread; `done` runs on it.
     void readBackup(const QByteArray& path, std::function<void(svd::SVDFileLoadResult)> done);
-    void showCompare(std::shared_ptr<document::Model> a, const QByteArray& pathA, std::shared_ptr<document::Model> b,
+    void showCompare(std::shared_ptr<document::Document> a, const QByteArray& pathA, std::shared_ptr<document::Document> b,
                      const QByteArray& pathB);
     void fillWindowMenu(DocumentWindow* window, QMenu* menu);
     static void showAbout(QWidget* parent);

@@ -30,7 +30,7 @@ constexpr std::array<compare::SlotChange, 5> changes{compare::SlotChange::added,
 
 }  // namespace
 
-CompareWindow::CompareWindow(std::shared_ptr<document::Model> a, QByteArray pathA, std::shared_ptr<document::Model> b,
+CompareWindow::CompareWindow(std::shared_ptr<document::Document> a, QByteArray pathA, std::shared_ptr<document::Document> b,
                              QByteArray pathB, QWidget* parent)
     : QMainWindow(parent), a_(std::move(a)), b_(std::move(b)), pathA_(std::move(pathA)), pathB_(std::move(pathB)) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -66,12 +66,12 @@ CompareWindow::CompareWindow(std::shared_ptr<document::Model> a, QByteArray path
     tabs_->setObjectName("compareTabs");
     tabs_->setDocumentMode(true);
     QStringList summary;
-    for (const lists::RecordKind kind : lists::allKinds) {
+    for (const svd::RecordKind kind : svd::allKinds) {
         const auto index = static_cast<std::size_t>(kind);
         auto* model = new gui::CompareModel(kind, *a_->openedSVDFile, *b_->openedSVDFile, this);
         auto* table = new QTableView(tabs_);
-        table->setObjectName(toQString(lists::kindInfo(kind).jsonKey) + QStringLiteral("CompareTable"));
-        table->setAccessibleName(tr("Changed %1").arg(toQString(lists::kindInfo(kind).title)));
+        table->setObjectName(toQString(svd::kindInfo(kind).jsonKey) + QStringLiteral("CompareTable"));
+        table->setAccessibleName(tr("Changed %1").arg(toQString(svd::kindInfo(kind).title)));
         table->setModel(model);
         gui::setUpListTable(table);
         table->setColumnWidth(gui::CompareModel::OrderNr, 56);
@@ -84,9 +84,9 @@ CompareWindow::CompareWindow(std::shared_ptr<document::Model> a, QByteArray path
         models_[index] = model;
         tables_[index] = table;
         const compare::ChangeCounts& counts = model->counts();
-        tabs_->addTab(table, QStringLiteral("%1 (%2)").arg(toQString(lists::kindInfo(kind).title)).arg(counts.changed()));
+        tabs_->addTab(table, QStringLiteral("%1 (%2)").arg(toQString(svd::kindInfo(kind).title)).arg(counts.changed()));
         summary << tr("%1: %2 changed, %3 moved")
-                       .arg(toQString(lists::kindInfo(kind).title))
+                       .arg(toQString(svd::kindInfo(kind).title))
                        .arg(counts.changed())
                        .arg(counts.moved);
     }
@@ -102,7 +102,7 @@ void CompareWindow::applyFilter() {
     for (gui::CompareModel* model : models_) model->setFilter(change, showUnchanged_->isChecked());
 }
 
-void CompareWindow::open(lists::RecordKind kind, const QModelIndex& index) {
+void CompareWindow::open(svd::RecordKind kind, const QModelIndex& index) {
     if (!index.isValid()) return;
     const gui::CompareModel::Row& row = model(kind)->rowAt(index.row());
     // The "before" column shows A's record; any other shows B's, or A's when

@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "document/Model.h"
+#include "document/Document.h"
 #include "lists/Vocabulary.h"
 
 class QCheckBox;
@@ -28,22 +28,22 @@ public:
     enum class Side { a, b };
 
     // The windows keep both documents alive while they show them.
-    CompareWindow(std::shared_ptr<document::Model> a, QByteArray pathA, std::shared_ptr<document::Model> b,
+    CompareWindow(std::shared_ptr<document::Document> a, QByteArray pathA, std::shared_ptr<document::Document> b,
                   QByteArray pathB, QWidget* parent = nullptr);
 
-    gui::CompareModel* model(lists::RecordKind kind) const { return models_[static_cast<std::size_t>(kind)]; }
-    QTableView* table(lists::RecordKind kind) const { return tables_[static_cast<std::size_t>(kind)]; }
+    gui::CompareModel* model(svd::RecordKind kind) const { return models_[static_cast<std::size_t>(kind)]; }
+    QTableView* table(svd::RecordKind kind) const { return tables_[static_cast<std::size_t>(kind)]; }
 
 signals:
     // The user asked to see slot `orderNr` of `kind` in the backup at `path`.
-    void recordRequested(const QByteArray& path, lists::RecordKind kind, std::int64_t orderNr);
+    void recordRequested(const QByteArray& path, svd::RecordKind kind, std::int64_t orderNr);
 
 private:
     void applyFilter();
-    void open(lists::RecordKind kind, const QModelIndex& index);
+    void open(svd::RecordKind kind, const QModelIndex& index);
 
-    std::shared_ptr<document::Model> a_;
-    std::shared_ptr<document::Model> b_;
+    std::shared_ptr<document::Document> a_;
+    std::shared_ptr<document::Document> b_;
     QByteArray pathA_;
     QByteArray pathB_;
     QTabWidget* tabs_ = nullptr;

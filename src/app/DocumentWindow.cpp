@@ -62,10 +62,10 @@ DocumentWindow::DocumentWindow(QWidget* parent) : QMainWindow(parent) {
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("listTabs");
     tabs_->setDocumentMode(true);
-    for (const lists::RecordKind kind : lists::allKinds) {
+    for (const svd::RecordKind kind : svd::allKinds) {
         auto* page = new gui::ListPage(kind, tabs_);
         pages_[static_cast<std::size_t>(kind)] = page;
-        tabs_->addTab(page, toQString(lists::kindInfo(kind).title));
+        tabs_->addTab(page, toQString(svd::kindInfo(kind).title));
         connect(page, &gui::ListPage::statusMessage, this, [this](const QString& message) {
             if (message.isEmpty()) {
                 statusBar()->clearMessage();
@@ -131,7 +131,7 @@ void DocumentWindow::addListOutputActions(QMenu* file) { output_->addActions(fil
 
 gui::ListPage* DocumentWindow::shownPage() const { return qobject_cast<gui::ListPage*>(tabs_->currentWidget()); }
 
-bool DocumentWindow::showRecord(lists::RecordKind kind, std::int64_t orderNr) {
+bool DocumentWindow::showRecord(svd::RecordKind kind, std::int64_t orderNr) {
     // A jump like any other: Back returns from it.
     return navigator_->goTo(kind, orderNr);
 }
@@ -140,8 +140,8 @@ void DocumentWindow::fillSortMenu(QMenu* menu) {
     menu->clear();
     gui::ListPage* page = shownPage();
     if (page == nullptr) return;
-    for (const lists::Column& column : lists::columns(page->kind())) {
-        const lists::ColumnId id = column.id;
+    for (const svd::FieldInfo& column : svd::fields(page->kind())) {
+        const svd::FieldId id = column.id;
         menu->addAction(toQString(column.title), page, [page, id] { page->sortBy(id); });
     }
 }
@@ -153,7 +153,7 @@ void DocumentWindow::addKeyboardCommands() {
     find->setShortcut(QKeySequence::Find);
     connect(find, &QAction::triggered, this, [this] {
         if (gui::ListPage* page = shownPage()) {
-            QLineEdit* field = page->filterRow()->searchField(lists::SearchField::name);
+            QLineEdit* field = page->filterRow()->searchField(svd::SearchField::name);
             field->setFocus(Qt::ShortcutFocusReason);
             field->selectAll();
         }
@@ -202,7 +202,7 @@ void DocumentWindow::showLoading(const QString& fileName) {
     });
 }
 
-void DocumentWindow::setDocument(const std::shared_ptr<document::Model>& document, const QByteArray& path) {
+void DocumentWindow::setDocument(const std::shared_ptr<document::Document>& document, const QByteArray& path) {
     showLoading({});
     document_ = document;
     nativePath_ = path;

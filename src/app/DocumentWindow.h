@@ -13,7 +13,7 @@
 #include <vector>
 #include <memory>
 
-#include "document/Model.h"
+#include "document/Document.h"
 #include "lists/Vocabulary.h"
 
 class QLabel;
@@ -38,9 +38,9 @@ public:
     explicit DocumentWindow(QWidget* parent = nullptr);
 
     // Shows `document`, opened from `path`, in every tab.
-    void setDocument(const std::shared_ptr<document::Model>& document, const QByteArray& path);
+    void setDocument(const std::shared_ptr<document::Document>& document, const QByteArray& path);
     bool hasDocument() const { return document_ != nullptr; }
-    const std::shared_ptr<document::Model>& document() const { return document_; }
+    const std::shared_ptr<document::Document>& document() const { return document_; }
     // While `fileName` is read for this window: its title says so and, after
     // a moment, a busy indicator shows. An empty name ends the wait.
     void showLoading(const QString& fileName);
@@ -52,10 +52,10 @@ public:
     bool showsFile(const QByteArray& path) const;
 
     QTabWidget* tabs() const { return tabs_; }
-    gui::ListPage* page(lists::RecordKind kind) const { return pages_[static_cast<std::size_t>(kind)]; }
+    gui::ListPage* page(svd::RecordKind kind) const { return pages_[static_cast<std::size_t>(kind)]; }
     gui::ListPage* shownPage() const;
     // Shows the record `orderNr` of `kind` on its tab, selected.
-    bool showRecord(lists::RecordKind kind, std::int64_t orderNr);
+    bool showRecord(svd::RecordKind kind, std::int64_t orderNr);
     // The File menu, for the application to fill.
     QMenu* fileMenu() const { return fileMenu_; }
 
@@ -89,7 +89,7 @@ private:
     QLabel* truncationNote_ = nullptr;
     QWidget* loadingIndicator_ = nullptr;
     QString loadingName_;
-    std::shared_ptr<document::Model> document_;
+    std::shared_ptr<document::Document> document_;
     QByteArray nativePath_;
     std::optional<std::pair<std::uint64_t, std::uint64_t>> fileIdentity_;  // device and inode
     Navigator* navigator_ = nullptr;

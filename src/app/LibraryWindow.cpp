@@ -117,8 +117,8 @@ LibraryWindow::LibraryWindow(std::filesystem::path file, QWidget* parent)
     kindCombo_->setObjectName("librarySearchKind");
     kindCombo_->setAccessibleName(tr("Kind"));
     kindCombo_->addItem(tr("All kinds"));
-    for (const library::Kind kind : library::allKinds) {
-        kindCombo_->addItem(toQString(lists::kindInfo(gui::recordKind(kind)).title), static_cast<int>(kind));
+    for (const svd::RecordKind kind : svd::allKinds) {
+        kindCombo_->addItem(toQString(svd::kindInfo(gui::recordKind(kind)).title), static_cast<int>(kind));
     }
     nameField_ = new QLineEdit(searchPane);
     nameField_->setObjectName("librarySearchName");
@@ -133,9 +133,9 @@ LibraryWindow::LibraryWindow(std::filesystem::path file, QWidget* parent)
     modeCombo_ = new QComboBox(searchPane);
     modeCombo_->setObjectName("librarySearchMode");
     modeCombo_->setAccessibleName(tr("Mode"));
-    for (const auto& [mode, shown] : {std::pair{library::Mode::all, lists::DependencyMode::all},
-                                      std::pair{library::Mode::inUse, lists::DependencyMode::inUse},
-                                      std::pair{library::Mode::notInUse, lists::DependencyMode::notInUse}}) {
+    for (const auto& [mode, shown] : {std::pair{lists::DependencyMode::all, lists::DependencyMode::all},
+                                      std::pair{lists::DependencyMode::inUse, lists::DependencyMode::inUse},
+                                      std::pair{lists::DependencyMode::notInUse, lists::DependencyMode::notInUse}}) {
         modeCombo_->addItem(toQString(lists::modeInfo(shown).title), static_cast<int>(mode));
     }
     auto* findLabel = new QLabel(tr("F&ind:"), searchPane);
@@ -320,11 +320,11 @@ void LibraryWindow::search() {
     if (!library_) return;
     library::SearchQuery query;
     if (const QVariant kind = kindCombo_->currentData(); kind.isValid()) {
-        query.kind = static_cast<library::Kind>(kind.toInt());
+        query.kind = static_cast<svd::RecordKind>(kind.toInt());
     }
     if (!nameField_->text().isEmpty()) query.name = nameField_->text().toStdString();
     if (!partField_->text().isEmpty()) query.part = partField_->text().toStdString();
-    query.mode = static_cast<library::Mode>(modeCombo_->currentData().toInt());
+    query.mode = static_cast<lists::DependencyMode>(modeCombo_->currentData().toInt());
     std::vector<library::SearchResult> results;
     bool more = false;
     try {

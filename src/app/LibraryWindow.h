@@ -65,7 +65,7 @@ public:
 
 signals:
     // The user asked to see record `orderNr` of `kind` in the backup at `path`.
-    void recordRequested(const QByteArray& path, lists::RecordKind kind, std::int64_t orderNr);
+    void recordRequested(const QByteArray& path, svd::RecordKind kind, std::int64_t orderNr);
     // An add or scan has ended (done, cancelled or failed).
     void indexingFinished();
 

@@ -20,7 +20,7 @@ namespace app {
 namespace {
 
 QString modelName(const DocumentWindow& window) {
-    const gui::ListPage* page = window.page(lists::RecordKind::registration);
+    const gui::ListPage* page = window.page(svd::RecordKind::registration);
     const svd::SVDFile* file = page->list().file();
     if (file == nullptr) return {};
     switch (file->fileFormat()) {
@@ -31,11 +31,11 @@ QString modelName(const DocumentWindow& window) {
     return ListAids::tr("unknown model");
 }
 
-std::size_t recordCount(const svd::SVDFile& file, lists::RecordKind kind) {
+std::size_t recordCount(const svd::SVDFile& file, svd::RecordKind kind) {
     switch (kind) {
-    case lists::RecordKind::registration: return file.registrations().size();
-    case lists::RecordKind::liveSet: return file.liveSets().size();
-    case lists::RecordKind::tone: return file.tones().size();
+    case svd::RecordKind::registration: return file.registrations().size();
+    case svd::RecordKind::liveSet: return file.liveSets().size();
+    case svd::RecordKind::tone: return file.tones().size();
     }
     return 0;
 }
@@ -63,7 +63,7 @@ ListAids::ListAids(DocumentWindow* window) : QObject(window), window_(window) {
     status_->setObjectName("listStatus");
     window->statusBar()->addPermanentWidget(status_);
 
-    for (const lists::RecordKind kind : lists::allKinds) {
+    for (const svd::RecordKind kind : svd::allKinds) {
         gui::ListPage* page = window->page(kind);
         QTableView* table = page->recordTable();
         auto* empty = new QLabel(table->viewport());

@@ -21,8 +21,8 @@ namespace app {
 
 using gui::toQString;
 
-QString linkTitle(lists::RecordKind kind, const QString& name) {
-    return kind == lists::RecordKind::liveSet ? Navigator::tr("Go to Live Set '%1'").arg(name)
+QString linkTitle(svd::RecordKind kind, const QString& name) {
+    return kind == svd::RecordKind::liveSet ? Navigator::tr("Go to Live Set '%1'").arg(name)
                                               : Navigator::tr("Go to Tone '%1'").arg(name);
 }
 
@@ -47,14 +47,14 @@ Navigator::Navigator(DocumentWindow* window) : QObject(window), window_(window) 
     window->tabs()->setCornerWidget(bar, Qt::TopLeftCorner);
     updateActions();
 
-    for (const lists::RecordKind kind : lists::allKinds) {
+    for (const svd::RecordKind kind : svd::allKinds) {
         gui::ListPage* page = window->page(kind);
         // Users tables: Return or a double-click leads to the user.
-        for (const auto& [name, userKind] : {std::pair{"registrationUsersTable", lists::RecordKind::registration},
-                                              std::pair{"liveSetUsersTable", lists::RecordKind::liveSet}}) {
+        for (const auto& [name, userKind] : {std::pair{"registrationUsersTable", svd::RecordKind::registration},
+                                              std::pair{"liveSetUsersTable", svd::RecordKind::liveSet}}) {
             auto* users = page->findChild<QTableView*>(name);
             if (users == nullptr) continue;
-            const lists::RecordKind target = userKind;
+            const svd::RecordKind target = userKind;
             connect(users, &QAbstractItemView::activated, this,
                     [this, users, target](const QModelIndex& index) { followUser(users, target, index); });
         }
@@ -98,7 +98,7 @@ void Navigator::updateActions() {
     forward_->setEnabled(history_.canGoForward());
 }
 
-bool Navigator::goTo(lists::RecordKind kind, std::int64_t orderNr) {
+bool Navigator::goTo(svd::RecordKind kind, std::int64_t orderNr) {
     gui::ListPage* page = window_->page(kind);
     if (!page->list().hasRecord(orderNr)) return false;
     history_.recordJump(here());
@@ -106,7 +106,7 @@ bool Navigator::goTo(lists::RecordKind kind, std::int64_t orderNr) {
     const std::optional<bool> cleared = page->goToRecord(orderNr);
     if (cleared.value_or(false)) {
         window_->statusBar()->showMessage(tr("The search and mode were cleared to show %1 %2")
-                                              .arg(toQString(lists::kindInfo(kind).singular))
+                                              .arg(toQString(svd::kindInfo(kind).singular))
                                               .arg(orderNr),
                                           8000);
     }
@@ -127,7 +127,7 @@ void Navigator::clear() {
     updateActions();
 }
 
-void Navigator::followUser(const QTableView* usersTable, lists::RecordKind userKind, const QModelIndex& index) {
+void Navigator::followUser(const QTableView* usersTable, svd::RecordKind userKind, const QModelIndex& index) {
     const auto* model = qobject_cast<const gui::UserTableModel*>(usersTable->model());
     if (model == nullptr || !index.isValid()) return;
     const auto row = static_cast<std::size_t>(index.row());
@@ -138,7 +138,7 @@ void Navigator::followUser(const QTableView* usersTable, lists::RecordKind userK
 void Navigator::followCurrentPart(gui::ListPage* page) {
     const QModelIndex current = page->recordTable()->currentIndex();
     if (!current.isValid()) return;
-    const lists::ColumnId column = page->recordModel()->columnAt(current.column());
+    const svd::FieldId column = page->recordModel()->columnAt(current.column());
     for (const lists::RecordLink& link : lists::linksOf(page->list(), static_cast<std::size_t>(current.row()))) {
         if (link.column == column) {
             goTo(link.kind, link.orderNr);
@@ -151,7 +151,7 @@ QMenu* Navigator::rowMenu(gui::ListPage* page, int row, QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setObjectName("rowMenu");
     for (const lists::RecordLink& link : lists::linksOf(page->list(), static_cast<std::size_t>(row))) {
-        const lists::RecordKind kind = link.kind;
+        const svd::RecordKind kind = link.kind;
         const std::int64_t orderNr = link.orderNr;
         menu->addAction(linkTitle(kind, QString::fromStdString(link.name)), this,
                         [this, kind, orderNr] { goTo(kind, orderNr); });

@@ -35,7 +35,7 @@ public:
     // Jumps to record `orderNr` of `kind`: its tab, the record selected and
     // in view, the table focused; says in the status bar when the search and
     // mode had to be cleared. Answers whether the record exists.
-    bool goTo(lists::RecordKind kind, std::int64_t orderNr);
+    bool goTo(svd::RecordKind kind, std::int64_t orderNr);
     void goBack();
     void goForward();
     // A new document: nothing to go back to.
@@ -52,7 +52,7 @@ private:
     Place here() const;
     void restore(const Place& place);
     void updateActions();
-    void followUser(const QTableView* usersTable, lists::RecordKind userKind, const QModelIndex& index);
+    void followUser(const QTableView* usersTable, svd::RecordKind userKind, const QModelIndex& index);
     void followCurrentPart(gui::ListPage* page);
 
     DocumentWindow* window_;
@@ -62,6 +62,6 @@ private:
 };
 
 // "Go to Live Set 'Strings'", "Go to Tone 'Saw Lead'".
-QString linkTitle(lists::RecordKind kind, const QString& name);
+QString linkTitle(svd::RecordKind kind, const QString& name);
 
 }  // namespace app

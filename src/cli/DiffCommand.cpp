@@ -9,7 +9,7 @@
 #include "cli/JsonDump.h"
 #include "cli/TerminalText.h"
 #include "compare/BackupComparison.h"
-#include "lists/RecordTraits.h"
+#include "svd/RecordSchema.h"
 
 namespace cli {
 
@@ -82,23 +82,24 @@ void printSummary(std::string_view label, const std::vector<compare::SlotCompari
 // `tone 12  edited  "Fat Saw Lead"`, `live set 7  replaced  "Pads" -> "Strings" (moved from 9)`,
 // then the parts whose names changed.
 template <typename Record>
-void printSlots(std::string_view kind, svd::SVDSubType subType,
-                const std::vector<compare::SlotComparison<Record>>& slots, std::ostream& out, bool colour) {
+void printSlots(const std::vector<compare::SlotComparison<Record>>& slots, std::ostream& out, bool colour) {
+    using Schema = svd::Schema<Record>;
+    const std::string_view kind = svd::kindInfo(Schema::kind).singular;
     for (const auto& slot : slots) {
         out << kind << ' ' << slot.orderNr << "  " << coloured(compare::changeName(slot.change),
                                                                 changeColour(slot.change), colour)
             << "  ";
         if (slot.before == nullptr || slot.after == nullptr || slot.change == SlotChange::edited) {
-            out << quoted(lists::RecordTraits<Record>::name(slot.after != nullptr ? *slot.after : *slot.before));
+            out << quoted(Schema::name(slot.after != nullptr ? *slot.after : *slot.before));
         } else {
-            out << quoted(lists::RecordTraits<Record>::name(*slot.before)) << " -> " << quoted(lists::RecordTraits<Record>::name(*slot.after));
+            out << quoted(Schema::name(*slot.before)) << " -> " << quoted(Schema::name(*slot.after));
         }
         if (slot.movedFrom) {
             out << " (moved from " << *slot.movedFrom << ')';
         }
         out << '\n';
         for (const compare::PartNameChange& part : slot.partChanges) {
-            out << "  " << compare::partLabel(subType, part.part) << ": " << quoted(part.before) << " -> "
+            out << "  " << compare::partLabel(Schema::kind, part.part) << ": " << quoted(part.before) << " -> "
                 << quoted(part.after) << '\n';
         }
     }
@@ -144,9 +145,9 @@ int runDiffCommand(const DiffOptions& options, std::ostream& out, std::ostream& 
         if (!comparison.identical()) {
             out << '\n';
         }
-        printSlots("registration", svd::SVDSubType::registration, comparison.registrations, out, colour);
-        printSlots("live set", svd::SVDSubType::liveSet, comparison.liveSets, out, colour);
-        printSlots("tone", svd::SVDSubType::tone, comparison.tones, out, colour);
+        printSlots(comparison.registrations, out, colour);
+        printSlots(comparison.liveSets, out, colour);
+        printSlots(comparison.tones, out, colour);
     }
     return comparison.identical() ? 0 : exitDiffer;
 }

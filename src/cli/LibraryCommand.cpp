@@ -12,6 +12,7 @@
 #include "cli/FileArguments.h"
 #include "cli/JsonDump.h"
 #include "library/Library.h"
+#include "library/ListAdapter.h"
 #include "lists/JsonWriter.h"
 
 namespace cli {
@@ -22,19 +23,14 @@ using lists::appendJsonString;
 using nlohmann::json;
 using namespace std::string_view_literals;
 
-const std::map<std::string, library::Kind> kindsByOption{{"registrations", library::Kind::registrations},
-                                                         {"live-sets", library::Kind::liveSets},
-                                                         {"tones", library::Kind::tones}};
-const std::map<std::string, library::Mode> modesByOption{
-    {"all", library::Mode::all}, {"in-use", library::Mode::inUse}, {"not-in-use", library::Mode::notInUse}};
+std::string_view kindName(svd::RecordKind kind) { return svd::kindInfo(kind).jsonKey; }
 
-std::string_view kindName(library::Kind kind) {
-    switch (kind) {
-    case library::Kind::registrations: return "registrations";
-    case library::Kind::liveSets: return "liveSets";
-    case library::Kind::tones: return "tones";
+// The mode named on the command line; the choices are checked when parsing.
+lists::DependencyMode modeFromCliName(std::string_view name) {
+    for (const lists::DependencyMode mode : lists::allModes) {
+        if (library::offersMode(mode) && lists::modeInfo(mode).cliName == name) return mode;
     }
-    return {};
+    return lists::DependencyMode::all;
 }
 
 void appendNumber(std::string& out, std::int64_t value) {
@@ -99,10 +95,10 @@ int runList(library::Library& lib, bool asJson, std::ostream& out) {
 
 int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream& out) {
     library::SearchQuery query;
-    if (options.kind) query.kind = kindsByOption.at(*options.kind);
+    if (options.kind) query.kind = svd::kindFromCliName(*options.kind);
     query.name = options.name;
     query.part = options.part;
-    query.mode = modesByOption.at(options.mode);
+    query.mode = modeFromCliName(options.mode);
     const auto text = [](const std::optional<std::string_view>& part) {
         return part ? printable(*part) : std::string("-");
     };
@@ -118,7 +114,7 @@ int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream
     };
     // What the results of one file and kind start with, made once for them.
     std::string file;
-    std::optional<library::Kind> kind;
+    std::optional<svd::RecordKind> kind;
     std::string start;
     if (options.json) {
         // One result per line, written as it is found.

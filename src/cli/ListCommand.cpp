@@ -34,9 +34,9 @@ std::string joinNumbers(const std::vector<std::int64_t>& numbers) {
 // Two passes over the rows: one for the column widths, one to print; no row
 // is kept, so a long list costs no memory.
 void printTable(const lists::RecordList& list, std::ostream& out, bool colour) {
-    const auto columns = lists::columns(list.kind());
+    const auto columns = svd::fields(list.kind());
     std::vector<std::size_t> widths;
-    for (const lists::Column& column : columns) widths.push_back(column.title.size());
+    for (const svd::FieldInfo& column : columns) widths.push_back(column.title.size());
     for (std::size_t row = 0; row < list.rowCount(); ++row) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             widths[c] = std::max(widths[c], printable(list.cell(row, columns[c].id).text).size());
@@ -89,8 +89,8 @@ CLI::Option* addChoice(CLI::App& app, const std::string& name, Value& value,
 }  // namespace
 
 void setUpListCommand(CLI::App& app, ListOptions& options) {
-    std::vector<std::pair<std::string, lists::RecordKind>> kinds;
-    for (const lists::RecordKind kind : lists::allKinds) kinds.emplace_back(lists::kindInfo(kind).cliName, kind);
+    std::vector<std::pair<std::string, svd::RecordKind>> kinds;
+    for (const svd::RecordKind kind : svd::allKinds) kinds.emplace_back(svd::kindInfo(kind).cliName, kind);
     std::vector<std::pair<std::string, lists::DependencyMode>> modes;
     for (const lists::DependencyMode mode : lists::allModes) modes.emplace_back(lists::modeInfo(mode).cliName, mode);
 
@@ -114,16 +114,16 @@ void setUpListCommand(CLI::App& app, ListOptions& options) {
 }
 
 int runListCommand(const ListOptions& options, std::ostream& out, std::ostream& err, bool colour, bool terminal) {
-    const lists::KindInfo& kind = lists::kindInfo(options.kind);
+    const svd::KindInfo& kind = svd::kindInfo(options.kind);
     // Everything the command line can get wrong is checked before the file is read.
     lists::SortKeys sortKeys;
     for (const std::string& item : options.sort) {
         const bool descending = !item.empty() && item.front() == '-';
         const std::string key = descending ? item.substr(1) : item;
-        const lists::Column* column = lists::findColumnBySortKey(options.kind, key);
+        const svd::FieldInfo* column = svd::findFieldBySortKey(options.kind, key);
         if (column == nullptr) {
             std::string known;
-            for (const lists::Column& each : lists::columns(options.kind)) {
+            for (const svd::FieldInfo& each : svd::fields(options.kind)) {
                 known += (known.empty() ? "" : ", ") + std::string(each.sortKey);
             }
             err << "svd-tool: unknown sort key \"" << printable(key) << "\" for " << kind.cliName << " (keys: " << known << ")\n";
@@ -140,7 +140,7 @@ int runListCommand(const ListOptions& options, std::ostream& out, std::ostream& 
         }
         wanted.push_back(*number);
     }
-    if (options.viaLiveSets && options.kind != lists::RecordKind::tone) {
+    if (options.viaLiveSets && options.kind != svd::RecordKind::tone) {
         err << "svd-tool: --via-live-sets applies to tones only\n";
         return exitUsage;
     }
@@ -153,7 +153,7 @@ int runListCommand(const ListOptions& options, std::ostream& out, std::ostream& 
     if (!file) {
         return exitInvalidFile;
     }
-    auto model = std::make_shared<document::Model>();
+    auto model = std::make_shared<document::Document>();
     model->fileName = std::filesystem::path(options.path).filename().string();
     model->openedSVDFile = std::move(file);
     const std::unique_ptr<lists::RecordList> list = lists::makeRecordList(options.kind);
@@ -182,13 +182,13 @@ int runListCommand(const ListOptions& options, std::ostream& out, std::ostream& 
         }
     } else {
         printTable(*list, out, colour);
-        const document::Model& document = *list->document();
+        const document::Document& document = *list->document();
         if (!document.selectedRegistrations.empty() || !document.selectedLiveSets.empty() ||
             !document.selectedTones.empty()) {
-            if (options.kind != lists::RecordKind::registration) {
+            if (options.kind != svd::RecordKind::registration) {
                 out << "\nUsed by registrations: " << joinNumbers(lists::orderNrsOf(users.registrations)) << '\n';
             }
-            if (options.kind == lists::RecordKind::tone) {
+            if (options.kind == svd::RecordKind::tone) {
                 out << "Used by live sets:     " << joinNumbers(lists::orderNrsOf(users.liveSets)) << '\n';
             }
         }

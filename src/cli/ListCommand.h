@@ -13,7 +13,7 @@
 namespace cli {
 
 struct ListOptions {
-    lists::RecordKind kind = lists::RecordKind::registration;
+    svd::RecordKind kind = svd::RecordKind::registration;
     std::string path;
     lists::DependencyMode mode = lists::DependencyMode::all;
     std::vector<std::string> select;

@@ -11,47 +11,16 @@ namespace {
 // Names are stored as 7-bit values packed eight to seven bytes.
 constexpr std::size_t packedLength(std::int64_t values) { return static_cast<std::size_t>(values * 7 + 7) / 8; }
 
-// What the comparison needs to know of each kind.
+// The fields of `Record` that play other records or presets: the parts whose
+// names an edit can change. A tone's partials are its own bytes.
 template <typename Record>
-struct Kind;
-
-template <>
-struct Kind<svd::SVDRegistration> {
-    static constexpr svd::SVDSubType subType = svd::SVDSubType::registration;
-    static std::span<const svd::SVDRegistration> records(const svd::SVDFile& file) { return file.registrations(); }
-    static std::string_view name(const svd::SVDRegistration& record) { return record.regName(); }
-    static constexpr std::size_t partCount = 4;
-    static std::optional<std::string_view> partName(const svd::SVDRegistration& record, std::size_t part) {
-        switch (part) {
-        case 0: return record.upperName();
-        case 1: return record.lowerName();
-        case 2: return record.soloName();
-        case 3: return record.percName();
-        default: return std::nullopt;
-        }
+std::vector<const svd::Field<Record>*> playedParts() {
+    std::vector<const svd::Field<Record>*> parts;
+    for (const svd::Field<Record>& field : svd::Schema<Record>::fields()) {
+        if (field.info.role == svd::FieldRole::part) parts.push_back(&field);
     }
-};
-
-template <>
-struct Kind<svd::SVDLiveSet> {
-    static constexpr svd::SVDSubType subType = svd::SVDSubType::liveSet;
-    static std::span<const svd::SVDLiveSet> records(const svd::SVDFile& file) { return file.liveSets(); }
-    static std::string_view name(const svd::SVDLiveSet& record) { return record.liveName(); }
-    static constexpr std::size_t partCount = svd::SVDLiveSet::layerCount;
-    static std::optional<std::string_view> partName(const svd::SVDLiveSet& record, std::size_t part) {
-        return record.layerName(part);
-    }
-};
-
-template <>
-struct Kind<svd::SVDTone> {
-    static constexpr svd::SVDSubType subType = svd::SVDSubType::tone;
-    static std::span<const svd::SVDTone> records(const svd::SVDFile& file) { return file.tones(); }
-    static std::string_view name(const svd::SVDTone& record) { return record.toneName(); }
-    // A tone's partials are its own bytes; an edit shows them.
-    static constexpr std::size_t partCount = 0;
-    static std::optional<std::string_view> partName(const svd::SVDTone&, std::size_t) { return std::nullopt; }
-};
+    return parts;
+}
 
 std::string_view asText(std::span<const std::uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -94,10 +63,11 @@ private:
 
 template <typename Record>
 SlotChange changeOf(const Record& before, const Record& after) {
-    if (Kind<Record>::name(before) == Kind<Record>::name(after)) {
+    using Schema = svd::Schema<Record>;
+    if (Schema::name(before) == Schema::name(after)) {
         return SlotChange::edited;
     }
-    const std::size_t nameBytes = nameByteCount(Kind<Record>::subType);
+    const std::size_t nameBytes = nameByteCount(Schema::kind);
     const auto restBefore = recordBytes(before).subspan(nameBytes);
     const auto restAfter = recordBytes(after).subspan(nameBytes);
     return std::ranges::equal(restBefore, restAfter) ? SlotChange::renamed : SlotChange::replaced;
@@ -106,9 +76,10 @@ SlotChange changeOf(const Record& before, const Record& after) {
 template <typename Record>
 std::vector<PartNameChange> partChanges(const Record& before, const Record& after) {
     std::vector<PartNameChange> changes;
-    for (std::size_t part = 0; part < Kind<Record>::partCount; ++part) {
-        const auto nameBefore = Kind<Record>::partName(before, part);
-        const auto nameAfter = Kind<Record>::partName(after, part);
+    static const std::vector<const svd::Field<Record>*> parts = playedParts<Record>();
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        const auto nameBefore = parts[part]->value(before).text;
+        const auto nameAfter = parts[part]->value(after).text;
         if (nameBefore != nameAfter) {
             changes.push_back({part, nameBefore, nameAfter});
         }
@@ -141,29 +112,27 @@ std::span<const std::uint8_t> recordBytes(const svd::SVDTone& record) {
     return record.bytes();
 }
 
-std::size_t nameByteCount(svd::SVDSubType kind) {
+std::size_t nameByteCount(svd::RecordKind kind) {
     switch (kind) {
-    case svd::SVDSubType::registration: return packedLength(svd::SVDRegistration::nameLength);
-    case svd::SVDSubType::liveSet: return packedLength(svd::SVDLiveSet::nameLength);
-    case svd::SVDSubType::tone: break;
+    case svd::RecordKind::registration: return packedLength(svd::SVDRegistration::nameLength);
+    case svd::RecordKind::liveSet: return packedLength(svd::SVDLiveSet::nameLength);
+    case svd::RecordKind::tone: break;
     }
     return packedLength(svd::SVDTone::toneNameLength);
 }
 
-std::string_view partLabel(svd::SVDSubType kind, std::size_t part) {
-    static constexpr std::string_view registrationParts[] = {"upper", "lower", "solo", "perc"};
-    static constexpr std::string_view layers[] = {"layer 1", "layer 2", "layer 3", "layer 4"};
-    if (part >= 4 || kind == svd::SVDSubType::tone) {
-        return {};
-    }
-    return kind == svd::SVDSubType::registration ? registrationParts[part] : layers[part];
+std::string_view partLabel(svd::RecordKind kind, std::size_t part) {
+    return svd::visitKind(kind, [part]<typename Record>(const Record*) -> std::string_view {
+        static const std::vector<const svd::Field<Record>*> parts = playedParts<Record>();
+        return part < parts.size() ? parts[part]->info.label : std::string_view();
+    });
 }
 
 template <typename Record>
 std::vector<SlotComparison<Record>> compareSlots(const svd::SVDFile& a, const svd::SVDFile& b,
                                                  CompareOptions options) {
-    const std::span<const Record> recordsA = Kind<Record>::records(a);
-    const std::span<const Record> recordsB = Kind<Record>::records(b);
+    const std::span<const Record> recordsA = svd::Schema<Record>::records(a);
+    const std::span<const Record> recordsB = svd::Schema<Record>::records(b);
     // A's records are indexed only once some slot of B turns out new.
     std::optional<Origins<Record>> origins;
     const auto movedFrom = [&](const Record& record) {

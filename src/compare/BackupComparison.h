@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "svd/SVDFile.h"
+#include "svd/RecordSchema.h"
 
 namespace compare {
 
@@ -37,7 +37,7 @@ std::span<const std::uint8_t> recordBytes(const svd::SVDTone& record);
 
 // How many bytes at the start of a record the name is decoded from: 14 for
 // registrations and live sets (16 packed characters), 11 for tones (12).
-std::size_t nameByteCount(svd::SVDSubType kind);
+std::size_t nameByteCount(svd::RecordKind kind);
 
 // A part of a registration (upper, lower, solo, percussion) or a layer of a
 // live set whose shown name differs between A and B. An absent name is a part
@@ -51,7 +51,7 @@ struct PartNameChange {
 
 // "upper", "lower", "solo", "perc" for registrations; "layer 1" to "layer 4"
 // for live sets.
-std::string_view partLabel(svd::SVDSubType kind, std::size_t part);
+std::string_view partLabel(svd::RecordKind kind, std::size_t part);
 
 // One slot of one kind, as a row of the comparison.
 template <typename Record>

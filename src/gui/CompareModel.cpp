@@ -5,7 +5,7 @@
 #include <QPalette>
 
 #include "gui/Palette.h"
-#include "lists/RecordTraits.h"
+#include "svd/RecordSchema.h"
 #include "gui/Text.h"
 
 namespace gui {
@@ -18,8 +18,7 @@ QString partName(const std::optional<std::string_view>& name) {
 }
 
 template <typename Record>
-std::vector<CompareModel::Row> rowsOf(const svd::SVDFile& a, const svd::SVDFile& b, svd::SVDSubType subType,
-                                      compare::ChangeCounts& counts) {
+std::vector<CompareModel::Row> rowsOf(const svd::SVDFile& a, const svd::SVDFile& b, compare::ChangeCounts& counts) {
     const auto compared = compare::compareSlots<Record>(a, b, {.includeUnchanged = true});
     counts = compare::countChanges(compared);
     std::vector<CompareModel::Row> rows;
@@ -31,12 +30,12 @@ std::vector<CompareModel::Row> rowsOf(const svd::SVDFile& a, const svd::SVDFile&
         row.movedFrom = slot.movedFrom;
         row.inA = slot.before != nullptr;
         row.inB = slot.after != nullptr;
-        if (slot.before != nullptr) row.before = toQString(lists::RecordTraits<Record>::name(*slot.before));
-        if (slot.after != nullptr) row.after = toQString(lists::RecordTraits<Record>::name(*slot.after));
+        if (slot.before != nullptr) row.before = toQString(svd::Schema<Record>::name(*slot.before));
+        if (slot.after != nullptr) row.after = toQString(svd::Schema<Record>::name(*slot.after));
         QStringList parts;
         for (const compare::PartNameChange& part : slot.partChanges) {
             parts << QStringLiteral("%1: %2 → %3")
-                         .arg(toQString(compare::partLabel(subType, part.part)), partName(part.before),
+                         .arg(toQString(compare::partLabel(svd::Schema<Record>::kind, part.part)), partName(part.before),
                               partName(part.after));
         }
         row.parts = parts.join(QStringLiteral("; "));
@@ -60,15 +59,9 @@ QColor changeColor(compare::SlotChange change, const QPalette& palette) {
     return colorFor(lists::Color::secondaryLabelColor, palette);
 }
 
-CompareModel::CompareModel(lists::RecordKind kind, const svd::SVDFile& a, const svd::SVDFile& b, QObject* parent)
+CompareModel::CompareModel(svd::RecordKind kind, const svd::SVDFile& a, const svd::SVDFile& b, QObject* parent)
     : QAbstractTableModel(parent), kind_(kind) {
-    switch (kind) {
-    case lists::RecordKind::registration:
-        rows_ = rowsOf<svd::SVDRegistration>(a, b, svd::SVDSubType::registration, counts_);
-        break;
-    case lists::RecordKind::liveSet: rows_ = rowsOf<svd::SVDLiveSet>(a, b, svd::SVDSubType::liveSet, counts_); break;
-    case lists::RecordKind::tone: rows_ = rowsOf<svd::SVDTone>(a, b, svd::SVDSubType::tone, counts_); break;
-    }
+    rows_ = svd::visitKind(kind, [&]<typename Record>(const Record*) { return rowsOf<Record>(a, b, counts_); });
     refilter();
 }
 

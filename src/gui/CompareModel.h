@@ -33,9 +33,9 @@ public:
     };
 
     // Every slot of `kind` of the two files, unchanged ones included.
-    CompareModel(lists::RecordKind kind, const svd::SVDFile& a, const svd::SVDFile& b, QObject* parent = nullptr);
+    CompareModel(svd::RecordKind kind, const svd::SVDFile& a, const svd::SVDFile& b, QObject* parent = nullptr);
 
-    lists::RecordKind kind() const { return kind_; }
+    svd::RecordKind kind() const { return kind_; }
     // The shown rows: only these changes (all when empty), and the unchanged
     // slots when asked.
     void setFilter(std::optional<compare::SlotChange> change, bool showUnchanged);
@@ -51,7 +51,7 @@ public:
 private:
     void refilter();
 
-    lists::RecordKind kind_;
+    svd::RecordKind kind_;
     std::vector<Row> rows_;
     std::vector<const Row*> shown_;
     std::optional<compare::SlotChange> change_;

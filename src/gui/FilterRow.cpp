@@ -6,7 +6,7 @@
 
 namespace gui {
 
-SearchField::SearchField(lists::SearchField field, QWidget* parent) : QLineEdit(parent), field_(field) {
+SearchField::SearchField(svd::SearchField field, QWidget* parent) : QLineEdit(parent), field_(field) {
     setClearButtonEnabled(true);
     // Files dropped here open like files dropped anywhere on the window.
     setAcceptDrops(false);
@@ -34,34 +34,34 @@ void nameClearButton(QLineEdit* field) {
     }
 }
 
-QString searchFieldObjectName(lists::SearchField field) {
-    if (field == lists::SearchField::name) return QStringLiteral("nameSearchField");
+QString searchFieldObjectName(svd::SearchField field) {
+    if (field == svd::SearchField::name) return QStringLiteral("nameSearchField");
     return QStringLiteral("part%1SearchField").arg(static_cast<int>(field));
 }
 
-FilterRow::FilterRow(lists::RecordKind kind, QWidget* parent) : QWidget(parent) {
+FilterRow::FilterRow(svd::RecordKind kind, QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (const lists::Column& column : lists::columns(kind)) {
-        const std::optional<lists::SearchField> field = lists::searchFieldOf(column.id);
+    for (const svd::FieldInfo& column : svd::fields(kind)) {
+        const std::optional<svd::SearchField> field = column.searchField;
         if (!field) continue;
         auto* edit = new SearchField(*field, this);
         edit->setObjectName(searchFieldObjectName(*field));
         const QString title = QString::fromUtf8(column.searchTitle.data(), static_cast<qsizetype>(column.searchTitle.size()));
         edit->setPlaceholderText(title);
-        edit->setAccessibleName(*field == lists::SearchField::name
+        edit->setAccessibleName(*field == svd::SearchField::name
                                     ? tr("Search names")
                                     : tr("Search %1").arg(QString::fromUtf8(column.title.data(),
                                                                             static_cast<qsizetype>(column.title.size()))));
         edit->setAccessibleDescription(tr("Every word must occur in the name; Return searches, Escape clears"));
         nameClearButton(edit);
         connect(edit, &SearchField::submitted, this, &FilterRow::searchSubmitted);
-        layout->addWidget(edit, *field == lists::SearchField::name ? 2 : 1);
+        layout->addWidget(edit, *field == svd::SearchField::name ? 2 : 1);
         fields_.push_back(edit);
     }
 }
 
-SearchField* FilterRow::searchField(lists::SearchField field) const {
+SearchField* FilterRow::searchField(svd::SearchField field) const {
     for (SearchField* edit : fields_) {
         if (edit->field() == field) return edit;
     }

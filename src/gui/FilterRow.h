@@ -16,31 +16,31 @@ namespace gui {
 class SearchField : public QLineEdit {
     Q_OBJECT
 public:
-    SearchField(lists::SearchField field, QWidget* parent = nullptr);
-    lists::SearchField field() const { return field_; }
+    SearchField(svd::SearchField field, QWidget* parent = nullptr);
+    svd::SearchField field() const { return field_; }
 
 signals:
-    void submitted(lists::SearchField field, const QString& text);
+    void submitted(svd::SearchField field, const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    lists::SearchField field_;
+    svd::SearchField field_;
     bool deletingBackward_ = false;
 };
 
 class FilterRow : public QWidget {
     Q_OBJECT
 public:
-    explicit FilterRow(lists::RecordKind kind, QWidget* parent = nullptr);
+    explicit FilterRow(svd::RecordKind kind, QWidget* parent = nullptr);
 
     // The field of `field`, or null when the kind has none.
-    SearchField* searchField(lists::SearchField field) const;
+    SearchField* searchField(svd::SearchField field) const;
     const std::vector<SearchField*>& searchFields() const { return fields_; }
 
 signals:
-    void searchSubmitted(lists::SearchField field, const QString& text);
+    void searchSubmitted(svd::SearchField field, const QString& text);
 
 private:
     std::vector<SearchField*> fields_;
@@ -50,8 +50,8 @@ private:
 void nameClearButton(QLineEdit* field);
 
 // The object name of a search field: "nameSearchField", "part1SearchField"...
-QString searchFieldObjectName(lists::SearchField field);
+QString searchFieldObjectName(svd::SearchField field);
 
 }  // namespace gui
 
-Q_DECLARE_METATYPE(lists::SearchField)
+Q_DECLARE_METATYPE(svd::SearchField)

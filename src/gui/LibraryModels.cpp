@@ -24,13 +24,13 @@ QString modelTitle(const std::string& model) {
 
 }  // namespace
 
-lists::RecordKind recordKind(library::Kind kind) {
+svd::RecordKind recordKind(svd::RecordKind kind) {
     switch (kind) {
-    case library::Kind::registrations: return lists::RecordKind::registration;
-    case library::Kind::liveSets: return lists::RecordKind::liveSet;
-    case library::Kind::tones: return lists::RecordKind::tone;
+    case svd::RecordKind::registration: return svd::RecordKind::registration;
+    case svd::RecordKind::liveSet: return svd::RecordKind::liveSet;
+    case svd::RecordKind::tone: return svd::RecordKind::tone;
     }
-    return lists::RecordKind::registration;
+    return svd::RecordKind::registration;
 }
 
 void LibraryBackupsModel::setContents(std::vector<library::Backup> backups, std::vector<library::Problem> problems) {
@@ -90,9 +90,9 @@ QVariant LibraryBackupsModel::headerData(int section, Qt::Orientation orientatio
     switch (section) {
     case Backup: return tr("Backup");
     case Model: return tr("Model");
-    case Registrations: return toQString(lists::kindInfo(lists::RecordKind::registration).title);
-    case LiveSets: return toQString(lists::kindInfo(lists::RecordKind::liveSet).title);
-    case Tones: return toQString(lists::kindInfo(lists::RecordKind::tone).title);
+    case Registrations: return toQString(svd::kindInfo(svd::RecordKind::registration).title);
+    case LiveSets: return toQString(svd::kindInfo(svd::RecordKind::liveSet).title);
+    case Tones: return toQString(svd::kindInfo(svd::RecordKind::tone).title);
     case Notes: return tr("Notes");
     default: return {};
     }
@@ -116,7 +116,7 @@ QVariant LibraryResultsModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && (index.column() == Backup || index.column() == Parts))) {
         switch (index.column()) {
         case Backup: return shownPath(result.file);
-        case Kind: return toQString(lists::kindInfo(recordKind(result.kind)).title);
+        case Kind: return toQString(svd::kindInfo(recordKind(result.kind)).title);
         case OrderNr: return QVariant::fromValue(result.orderNr);
         case Name: return toQString(result.name);
         case Parts: {

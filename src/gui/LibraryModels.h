@@ -13,7 +13,7 @@
 namespace gui {
 
 // The record kind of the lists for a library kind.
-lists::RecordKind recordKind(library::Kind kind);
+svd::RecordKind recordKind(svd::RecordKind kind);
 
 class LibraryBackupsModel : public QAbstractTableModel {
     Q_OBJECT

@@ -69,8 +69,8 @@ QItemSelection selectionOfRows(const QAbstractItemModel* model, const std::vecto
 
 }  // namespace
 
-ListPage::ListPage(lists::RecordKind kind, QWidget* parent) : QWidget(parent), list_(lists::makeRecordList(kind)) {
-    const lists::KindInfo& info = lists::kindInfo(kind);
+ListPage::ListPage(svd::RecordKind kind, QWidget* parent) : QWidget(parent), list_(lists::makeRecordList(kind)) {
+    const svd::KindInfo& info = svd::kindInfo(kind);
     setObjectName(toQString(info.jsonKey) + QStringLiteral("Page"));
     auto* layout = new QVBoxLayout(this);
 
@@ -105,7 +105,7 @@ ListPage::ListPage(lists::RecordKind kind, QWidget* parent) : QWidget(parent), l
     connect(recordTable_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ListPage::userSelectionChanged);
     splitter->addWidget(recordTable_);
-    if (kind != lists::RecordKind::registration) {
+    if (kind != svd::RecordKind::registration) {
         auto* side = new QWidget(splitter);
         buildUsersSide(side);
         splitter->addWidget(side);
@@ -121,7 +121,7 @@ ListPage::~ListPage() = default;
 void ListPage::buildUsersSide(QWidget* side) {
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
-    const auto addUsersTable = [&](lists::RecordKind userKind, const QString& title, const QString& name) {
+    const auto addUsersTable = [&](svd::RecordKind userKind, const QString& title, const QString& name) {
         auto* model = new UserTableModel(userKind, this);
         auto* label = new QLabel(title, side);
         QTableView* table = makeTable(name, model, side);
@@ -131,20 +131,20 @@ void ListPage::buildUsersSide(QWidget* side) {
         sideLayout->addWidget(table, 1);
         return model;
     };
-    if (kind() == lists::RecordKind::tone) {
+    if (kind() == svd::RecordKind::tone) {
         includeLiveSetRegistrations_ = new QCheckBox(tr("Include the registrations of these live sets"), side);
         includeLiveSetRegistrations_->setObjectName("includeLiveSetRegistrations");
         includeLiveSetRegistrations_->setAccessibleDescription(
             tr("Also list the registrations that reach the selected tones through these live sets"));
         connect(includeLiveSetRegistrations_, &QCheckBox::toggled, this, &ListPage::refreshUsers);
         sideLayout->addWidget(includeLiveSetRegistrations_);
-        liveSetUsers_ = addUsersTable(lists::RecordKind::liveSet, tr("Used by live sets"), "liveSetUsersTable");
+        liveSetUsers_ = addUsersTable(svd::RecordKind::liveSet, tr("Used by live sets"), "liveSetUsersTable");
     }
     registrationUsers_ =
-        addUsersTable(lists::RecordKind::registration, tr("Used by registrations"), "registrationUsersTable");
+        addUsersTable(svd::RecordKind::registration, tr("Used by registrations"), "registrationUsersTable");
 }
 
-void ListPage::setDocument(const std::shared_ptr<document::Model>& document) {
+void ListPage::setDocument(const std::shared_ptr<document::Document>& document) {
     list_->setDocument(document);
     recordModel_->rowsChanged(true);
     modeButtons_->setMode(lists::DependencyMode::all);
@@ -162,8 +162,10 @@ void ListPage::updateModeAvailability() {
         button->setToolTip(offered ? QString() : tr("Registrations are never used by other records"));
     }
     // A JUPITER-50 has no lower part to search.
-    if (SearchField* lower = filterRow_->searchField(lists::SearchField::part2);
-        lower != nullptr && kind() == lists::RecordKind::registration) {
+    const svd::FieldInfo* lowerField = svd::findField(kind(), svd::FieldId::lower);
+    if (SearchField* lower = lowerField != nullptr && lowerField->searchField
+                                 ? filterRow_->searchField(*lowerField->searchField)
+                                 : nullptr) {
         const svd::SVDFile* file = list_->file();
         const bool offered = file == nullptr || file->fileFormat() == svd::SVDFileFormat::jupiter80;
         lower->setEnabled(offered);
@@ -173,7 +175,7 @@ void ListPage::updateModeAvailability() {
 
 void ListPage::setMode(lists::DependencyMode mode) { showRows(list_->setMode(mode)); }
 
-void ListPage::search(lists::SearchField, const QString&) {
+void ListPage::search(svd::SearchField, const QString&) {
     // A submission applies the texts every field holds, as they stand.
     lists::SearchTexts texts;
     for (const SearchField* field : filterRow_->searchFields()) {
@@ -215,7 +217,7 @@ void ListPage::jumpToOrderNumber() {
     const QString text = orderField_->text();
     if (text.isEmpty()) return;
     const std::optional<std::int64_t> orderNr = lists::parseOrderNumber(text.toStdString());
-    const QString singular = toQString(lists::kindInfo(kind()).singular);
+    const QString singular = toQString(svd::kindInfo(kind()).singular);
     if (!orderNr) {
         emit statusMessage(tr("“%1” is not an order number").arg(text));
         return;
@@ -243,7 +245,7 @@ void ListPage::scrollToRow(int row) {
     recordTable_->verticalScrollBar()->setValue(std::max(0, top - recordTable_->rowHeight(row)));
 }
 
-void ListPage::sortBy(lists::ColumnId column) { sortByClick(recordTable_, recordModel_, column); }
+void ListPage::sortBy(svd::FieldId column) { sortByClick(recordTable_, recordModel_, column); }
 
 void ListPage::focusTable() { recordTable_->setFocus(Qt::OtherFocusReason); }
 

@@ -26,14 +26,14 @@ class UserTableModel;
 class ListPage : public QWidget {
     Q_OBJECT
 public:
-    explicit ListPage(lists::RecordKind kind, QWidget* parent = nullptr);
+    explicit ListPage(svd::RecordKind kind, QWidget* parent = nullptr);
     ~ListPage() override;
 
-    lists::RecordKind kind() const { return list_->kind(); }
+    svd::RecordKind kind() const { return list_->kind(); }
     const lists::RecordList& list() const { return *list_; }
 
     // Shows every record of `document`'s kind: mode "All", no search, unsorted.
-    void setDocument(const std::shared_ptr<document::Model>& document);
+    void setDocument(const std::shared_ptr<document::Document>& document);
 
     QTableView* recordTable() const { return recordTable_; }
     RecordTableModel* recordModel() const { return recordModel_; }
@@ -41,7 +41,7 @@ public:
     QLineEdit* orderNumberField() const { return orderField_; }
 
     // Sorts the main table as a click on `column`'s header does.
-    void sortBy(lists::ColumnId column);
+    void sortBy(svd::FieldId column);
     // Gives the main table the keyboard focus.
     void focusTable();
 
@@ -64,7 +64,7 @@ signals:
 private:
     void buildUsersSide(QWidget* side);
     void setMode(lists::DependencyMode mode);
-    void search(lists::SearchField field, const QString& text);
+    void search(svd::SearchField field, const QString& text);
     // After the list's rows were recomputed: shows them with the stored
     // selection, and refreshes the users.
     void showRows(bool changed);

@@ -71,8 +71,8 @@ int rowsPerPage(const Metrics& metrics) {
 
 QString filterDescription(const lists::RecordList& list) {
     QStringList searches;
-    for (const lists::Column& column : lists::columns(list.kind())) {
-        const std::optional<lists::SearchField> field = lists::searchFieldOf(column.id);
+    for (const svd::FieldInfo& column : svd::fields(list.kind())) {
+        const std::optional<svd::SearchField> field = column.searchField;
         if (!field) continue;
         const std::string& text = list.searchTexts()[static_cast<std::size_t>(*field)];
         if (!text.empty()) searches << QStringLiteral("%1 “%2”").arg(toQString(column.title), toQString(text));
@@ -88,7 +88,7 @@ QString filterDescription(const lists::RecordList& list) {
 ListPrinter::ListPrinter(const lists::RecordList& list, QString fileName) : list_(list), fileName_(std::move(fileName)) {}
 
 QString ListPrinter::title() const {
-    return QStringLiteral("%1 — %2").arg(fileName_, toQString(lists::kindInfo(list_.kind()).title));
+    return QStringLiteral("%1 — %2").arg(fileName_, toQString(svd::kindInfo(list_.kind()).title));
 }
 
 ListPrinter::Layout ListPrinter::layout(QPagedPaintDevice& device) const {
@@ -113,13 +113,13 @@ int ListPrinter::print(QPrinter& printer) const {
     const QFontMetrics boldMetrics(bold, &printer);
 
     // The columns share the width in proportion to their widths on screen.
-    const auto columns = lists::columns(list_.kind());
+    const auto columns = svd::fields(list_.kind());
     int preferred = 0;
-    for (const lists::Column& column : columns) preferred += column.width;
+    for (const svd::FieldInfo& column : columns) preferred += column.width;
     std::vector<int> lefts;
     std::vector<int> widths;
     int left = 0;
-    for (const lists::Column& column : columns) {
+    for (const svd::FieldInfo& column : columns) {
         const int width = metrics.width * column.width / preferred;
         lefts.push_back(left);
         widths.push_back(width);

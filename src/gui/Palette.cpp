@@ -70,19 +70,19 @@ QColor groupShade(const QPalette& palette) {
                             static_cast<float>(base.blueF() * (1 - share) + tint.blueF() * share));
 }
 
-QString colorMeaning(lists::Color color, lists::RecordKind kind, lists::ColumnId column) {
+QString colorMeaning(lists::Color color, svd::RecordKind kind, svd::FieldId column) {
     const auto tr = [](const char* text) { return QCoreApplication::translate("gui::Palette", text); };
     switch (color) {
     case lists::Color::labelColor: return {};
     case lists::Color::secondaryLabelColor:
-        if (kind == lists::RecordKind::registration && column == lists::ColumnId::part2) {
+        if (kind == svd::RecordKind::registration && column == svd::FieldId::lower) {
             return tr("Dimmed: not used by this model");
         }
         return tr("Dimmed: an initial (empty) record");
     case lists::Color::systemPurpleColor:
-        return kind == lists::RecordKind::tone ? tr("Purple: a PCM wave") : tr("Purple: an acoustic preset");
+        return kind == svd::RecordKind::tone ? tr("Purple: a PCM wave") : tr("Purple: an acoustic preset");
     case lists::Color::systemBlueColor:
-        return kind == lists::RecordKind::tone ? tr("Blue: an oscillator") : tr("Blue: a drum kit preset");
+        return kind == svd::RecordKind::tone ? tr("Blue: an oscillator") : tr("Blue: a drum kit preset");
     }
     return {};
 }

@@ -28,6 +28,6 @@ inline constexpr double minimumContrast = 4.5;
 QColor groupShade(const QPalette& palette);
 
 // What a marking means, for tooltips and screen readers; empty for plain text.
-QString colorMeaning(lists::Color color, lists::RecordKind kind, lists::ColumnId column);
+QString colorMeaning(lists::Color color, svd::RecordKind kind, svd::FieldId column);
 
 }  // namespace gui

@@ -52,7 +52,7 @@ std::vector<std::size_t> selectedRowsInOrder(const QTableView* view) {
 
 QMimeData* rowsMimeData(const ListTableModel& model, const std::vector<std::size_t>& rows) {
     const lists::TableRows table{model.tableColumns(), rows,
-                                 [&model](std::size_t row, lists::ColumnId column) { return model.cell(row, column); }};
+                                 [&model](std::size_t row, svd::FieldId column) { return model.cell(row, column); }};
     std::ostringstream tsv;
     lists::writeTsv(table, tsv);
     std::ostringstream csv;

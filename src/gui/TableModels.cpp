@@ -19,7 +19,7 @@ int ListTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant ListTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || static_cast<std::size_t>(index.row()) >= rows()) return {};
-    const lists::ColumnId column = columnAt(index.column());
+    const svd::FieldId column = columnAt(index.column());
     switch (role) {
     case Qt::DisplayRole: return toQString(cellAt(static_cast<std::size_t>(index.row()), column).text);
     case Qt::ForegroundRole:
@@ -31,7 +31,7 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const {
     }
     case SortValueRole: {
         const lists::Cell cell = cellAt(static_cast<std::size_t>(index.row()), column);
-        if (column == lists::ColumnId::orderNr) return QVariant::fromValue(toQString(cell.text).toLongLong());
+        if (column == svd::FieldId::orderNr) return QVariant::fromValue(toQString(cell.text).toLongLong());
         return toQString(cell.text);
     }
     default: return {};
@@ -47,7 +47,7 @@ QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, in
     return {};
 }
 
-int ListTableModel::sectionOf(lists::ColumnId column) const {
+int ListTableModel::sectionOf(svd::FieldId column) const {
     const auto all = tableColumns();
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (all[i].id == column) return static_cast<int>(i);
@@ -92,7 +92,7 @@ void RecordTableModel::rowsChanged(bool changed) {
     }
 }
 
-UserTableModel::UserTableModel(lists::RecordKind userKind, QObject* parent)
+UserTableModel::UserTableModel(svd::RecordKind userKind, QObject* parent)
     : ListTableModel(parent), users_(userKind) {}
 
 void UserTableModel::setUsers(const lists::Users& users) {
@@ -116,7 +116,7 @@ void setUpListTable(QTableView* table) {
     table->horizontalHeader()->setStretchLastSection(true);
 }
 
-void sortByClick(QTableView* view, ListTableModel* model, lists::ColumnId column) {
+void sortByClick(QTableView* view, ListTableModel* model, svd::FieldId column) {
     model->sortBy(lists::afterHeaderClick(model->sortKeys(), column));
     const lists::SortKey& primary = model->sortKeys().front();
     view->horizontalHeader()->setSortIndicator(model->sectionOf(primary.column),

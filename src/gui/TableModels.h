@@ -32,19 +32,19 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    virtual std::span<const lists::Column> tableColumns() const = 0;
+    virtual std::span<const svd::FieldInfo> tableColumns() const = 0;
     virtual const lists::SortKeys& sortKeys() const = 0;
-    lists::Cell cell(std::size_t row, lists::ColumnId column) const { return cellAt(row, column); }
-    lists::ColumnId columnAt(int section) const { return tableColumns()[static_cast<std::size_t>(section)].id; }
-    int sectionOf(lists::ColumnId column) const;
+    lists::Cell cell(std::size_t row, svd::FieldId column) const { return cellAt(row, column); }
+    svd::FieldId columnAt(int section) const { return tableColumns()[static_cast<std::size_t>(section)].id; }
+    int sectionOf(svd::FieldId column) const;
 
     // Re-sorts the rows by `keys`, moving persistent indexes with them.
     void sortBy(const lists::SortKeys& keys);
 
 protected:
     virtual std::size_t rows() const = 0;
-    virtual lists::Cell cellAt(std::size_t row, lists::ColumnId column) const = 0;
-    virtual lists::RecordKind kind() const = 0;
+    virtual lists::Cell cellAt(std::size_t row, svd::FieldId column) const = 0;
+    virtual svd::RecordKind kind() const = 0;
     // Answers where each row went, or nothing when the order did not change.
     virtual std::optional<std::vector<std::size_t>> applySortKeys(const lists::SortKeys& keys) = 0;
 };
@@ -59,7 +59,7 @@ public:
     // Adds the group shading of mode "Duplicates": every other group of
     // identical records on the alternate base colour.
     QVariant data(const QModelIndex& index, int role) const override;
-    std::span<const lists::Column> tableColumns() const override { return lists::columns(list_.kind()); }
+    std::span<const svd::FieldInfo> tableColumns() const override { return svd::fields(list_.kind()); }
     const lists::SortKeys& sortKeys() const override { return list_.sortKeys(); }
 
     // After the list's rows were recomputed (answering `changed`).
@@ -67,8 +67,8 @@ public:
 
 protected:
     std::size_t rows() const override { return list_.rowCount(); }
-    lists::Cell cellAt(std::size_t row, lists::ColumnId column) const override { return list_.cell(row, column); }
-    lists::RecordKind kind() const override { return list_.kind(); }
+    lists::Cell cellAt(std::size_t row, svd::FieldId column) const override { return list_.cell(row, column); }
+    svd::RecordKind kind() const override { return list_.kind(); }
     std::optional<std::vector<std::size_t>> applySortKeys(const lists::SortKeys& keys) override {
         return list_.setSortKeys(keys);
     }
@@ -81,18 +81,18 @@ class UserTableModel : public ListTableModel {
     Q_OBJECT
 public:
     // A table of users of kind `userKind`.
-    explicit UserTableModel(lists::RecordKind userKind, QObject* parent = nullptr);
+    explicit UserTableModel(svd::RecordKind userKind, QObject* parent = nullptr);
 
     const lists::UserList& users() const { return users_; }
-    std::span<const lists::Column> tableColumns() const override { return users_.columns(); }
+    std::span<const svd::FieldInfo> tableColumns() const override { return users_.columns(); }
     const lists::SortKeys& sortKeys() const override { return users_.sortKeys(); }
 
     void setUsers(const lists::Users& users);
 
 protected:
     std::size_t rows() const override { return users_.rows().size(); }
-    lists::Cell cellAt(std::size_t row, lists::ColumnId column) const override { return users_.cell(row, column); }
-    lists::RecordKind kind() const override { return users_.kind(); }
+    lists::Cell cellAt(std::size_t row, svd::FieldId column) const override { return users_.cell(row, column); }
+    svd::RecordKind kind() const override { return users_.kind(); }
     std::optional<std::vector<std::size_t>> applySortKeys(const lists::SortKeys& keys) override {
         return users_.setSortKeys(keys);
     }
@@ -111,6 +111,6 @@ void setUpListTable(QTableView* table);
 // the indicator shows the primary key.
 void enableHeaderSorting(QTableView* view, ListTableModel* model);
 // The same as a header click on `column`, for menus and the keyboard.
-void sortByClick(QTableView* view, ListTableModel* model, lists::ColumnId column);
+void sortByClick(QTableView* view, ListTableModel* model, svd::FieldId column);
 
 }  // namespace gui

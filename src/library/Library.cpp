@@ -21,7 +21,7 @@
 #include "library/RecordTable.h"
 #include "library/TrigramMap.h"
 #include "svd/SVDFileLoader.h"
-#include "svd/SVDTypes.h"
+#include "svd/Values.h"
 
 namespace library {
 
@@ -70,7 +70,7 @@ void createVersion1(Database& db) {
 // of another.
 constexpr std::array<const char*, 6> valueTables{"names", "chunk_starts", "trigram_maps",
                                                  "registration_rows", "live_set_rows", "tone_rows"};
-constexpr const char* tableOf(Kind kind) { return valueTables[3 + static_cast<std::size_t>(kind)]; }
+constexpr const char* tableOf(svd::RecordKind kind) { return valueTables[3 + static_cast<std::size_t>(kind)]; }
 
 // Version 2 finds names by a trigram map per file (see TrigramMap.h) and
 // reads them chunk by chunk; the full-text index holds each file's distinct
@@ -464,9 +464,9 @@ private:
 // One file's record table of one kind, read whole or row by row.
 class TableRows {
 public:
-    TableRows(Database& db, Kind kind) : reader_(db, tableOf(kind), "value") {}
+    TableRows(Database& db, svd::RecordKind kind) : reader_(db, tableOf(kind), "value") {}
 
-    void open(std::int64_t id, Kind kind, std::uint32_t firstName, bool whole) {
+    void open(std::int64_t id, svd::RecordKind kind, std::uint32_t firstName, bool whole) {
         kind_ = kind;
         firstName_ = firstName;
         whole_ = whole;
@@ -502,7 +502,7 @@ public:
 
 private:
     BlobReader reader_;
-    Kind kind_ = Kind::registrations;
+    svd::RecordKind kind_ = svd::RecordKind::registration;
     std::uint32_t firstName_ = 0;
     bool whole_ = true;
     std::size_t rows_ = 0;
@@ -1000,8 +1000,8 @@ void Library::searchViews(const SearchQuery& query,
         // finds, and the rows of the records they name, are read; otherwise
         // whole values, into buffers reused from file to file.
         BlobReader trigrams(db, "trigram_maps", "value");
-        std::array<TableRows, 3> tables{TableRows(db, Kind::registrations), TableRows(db, Kind::liveSets),
-                                        TableRows(db, Kind::tones)};
+        std::array<TableRows, 3> tables{TableRows(db, svd::RecordKind::registration), TableRows(db, svd::RecordKind::liveSet),
+                                        TableRows(db, svd::RecordKind::tone)};
         struct FileRow {
             std::int64_t id;
             std::string path;
@@ -1068,7 +1068,7 @@ void Library::searchViews(const SearchQuery& query,
             }
             if (partFilter) partMatches.emplace(*partFilter, names.bound(), partChunks ? &*partChunks : nullptr);
             std::uint32_t firstName = 0;
-            for (const Kind kind : allKinds) {
+            for (const svd::RecordKind kind : svd::allKinds) {
                 TableRows& table = tables[static_cast<std::size_t>(kind)];
                 // Every kind's size is needed for the positions of the next.
                 table.open(id, kind, firstName, !nameChunks);
@@ -1096,7 +1096,7 @@ void Library::searchViews(const SearchQuery& query,
                         continue;
                     }
                     const RecordRow row = table.row(index);
-                    if (query.mode != Mode::all && (!row.inUse || *row.inUse != (query.mode == Mode::inUse))) {
+                    if (query.mode != lists::DependencyMode::all && (!row.inUse || *row.inUse != (query.mode == lists::DependencyMode::inUse))) {
                         continue;
                     }
                     if (partMatches) {

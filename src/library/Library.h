@@ -73,19 +73,18 @@ struct UpdateReport {
     bool cancelled = false;
 };
 
-enum class Mode : std::uint8_t { all, inUse, notInUse };
-
 struct SearchQuery {
-    std::optional<Kind> kind;          // every kind when absent
+    std::optional<svd::RecordKind> kind;          // every kind when absent
     std::optional<std::string> name;   // every word occurs in the record's name
     std::optional<std::string> part;   // ... in at least one of its part names
-    Mode mode = Mode::all;
+    // all, in use or not in use
+    lists::DependencyMode mode = lists::DependencyMode::all;
 };
 
 struct SearchResult {
     std::string file;
     std::string model;
-    Kind kind = Kind::registrations;
+    svd::RecordKind kind = svd::RecordKind::registration;
     std::int64_t orderNr = 0;
     std::string name;
     // partCount(kind) entries; absent where the record has no such part.
@@ -97,7 +96,7 @@ struct SearchResult {
 struct SearchResultView {
     std::string_view file;
     std::string_view model;
-    Kind kind = Kind::registrations;
+    svd::RecordKind kind = svd::RecordKind::registration;
     std::int64_t orderNr = 0;
     std::string_view name;
     std::span<const std::optional<std::string_view>> parts;  // as in SearchResult

@@ -27,11 +27,11 @@ std::uint16_t getU16(std::span<const std::uint8_t> bytes, std::size_t at) {
 RecordTables RecordTables::fromFile(const svd::SVDFile& file) {
     RecordTables result;
     std::array<std::size_t, 3> counts{};
-    for (const Kind kind : allKinds) {
+    for (const svd::RecordKind kind : svd::allKinds) {
         forEachRecord(file, kind, [&](const RecordView&) { ++counts[static_cast<std::size_t>(kind)]; });
     }
     std::size_t most = 0;
-    for (const Kind kind : allKinds) most += counts[static_cast<std::size_t>(kind)] * (1 + partCount(kind));
+    for (const svd::RecordKind kind : svd::allKinds) most += counts[static_cast<std::size_t>(kind)] * (1 + partCount(kind));
     if (most > maxNames) {
         throw std::length_error("more records than the library can hold");
     }
@@ -44,10 +44,10 @@ RecordTables RecordTables::fromFile(const svd::SVDFile& file) {
         positions.emplace(name, position);  // keeps the first of equal names
         return position;
     };
-    for (const Kind kind : allKinds) {
+    for (const svd::RecordKind kind : svd::allKinds) {
         forEachRecord(file, kind, [&](const RecordView& record) { add(record.name); });
     }
-    for (const Kind kind : allKinds) {
+    for (const svd::RecordKind kind : svd::allKinds) {
         const std::size_t n = counts[static_cast<std::size_t>(kind)];
         std::vector<std::uint8_t>& table = result.tables[static_cast<std::size_t>(kind)];
         putU16(table, static_cast<std::uint16_t>(n));
@@ -141,15 +141,15 @@ std::size_t RecordTableView::announcedRows(std::span<const std::uint8_t> header)
     return header.size() >= headerBytes ? getU16(header, 0) : 0;
 }
 
-std::size_t RecordTableView::rowBytes(Kind kind) { return 2 * partCount(kind); }
+std::size_t RecordTableView::rowBytes(svd::RecordKind kind) { return 2 * partCount(kind); }
 
-std::size_t RecordTableView::rowOffset(Kind kind, std::size_t index) { return headerBytes + index * rowBytes(kind); }
+std::size_t RecordTableView::rowOffset(svd::RecordKind kind, std::size_t index) { return headerBytes + index * rowBytes(kind); }
 
-std::size_t RecordTableView::inUseOffset(Kind kind, std::size_t rows, std::size_t index) {
+std::size_t RecordTableView::inUseOffset(svd::RecordKind kind, std::size_t rows, std::size_t index) {
     return headerBytes + rows * rowBytes(kind) + index / 4;
 }
 
-RecordTableView::RecordTableView(std::span<const std::uint8_t> table, Kind kind, std::uint32_t firstName)
+RecordTableView::RecordTableView(std::span<const std::uint8_t> table, svd::RecordKind kind, std::uint32_t firstName)
     : table_(table), kind_(kind), firstName_(firstName) {
     const std::size_t announced = announcedRows(table);
     // A damaged table shows no rows rather than reading past its end.
@@ -161,7 +161,7 @@ RecordRow RecordTableView::row(std::size_t index) const {
                table_[inUseOffset(kind_, rows_, index)], index, firstName_);
 }
 
-RecordRow RecordTableView::row(Kind kind, std::span<const std::uint8_t> bytes, std::uint8_t inUseByte,
+RecordRow RecordTableView::row(svd::RecordKind kind, std::span<const std::uint8_t> bytes, std::uint8_t inUseByte,
                                std::size_t index, std::uint32_t firstName) {
     RecordRow row;
     row.orderNr = static_cast<std::int64_t>(index) + 1;

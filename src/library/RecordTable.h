@@ -38,7 +38,7 @@ inline constexpr std::size_t namesPerChunk = 16;
 // file lives.
 struct RecordTables {
     std::vector<std::string_view> names;
-    std::array<std::vector<std::uint8_t>, 3> tables;  // encoded, in Kind order
+    std::array<std::vector<std::uint8_t>, 3> tables;  // encoded, in svd::RecordKind order
 
     // Throws std::length_error for a file with more than maxNames names.
     static RecordTables fromFile(const svd::SVDFile& file);
@@ -57,7 +57,7 @@ void decodeNames(std::span<const std::uint8_t> bytes, std::vector<std::string_vi
 // record (the row counts of the kinds before it).
 class RecordTableView {
 public:
-    RecordTableView(std::span<const std::uint8_t> table, Kind kind, std::uint32_t firstName);
+    RecordTableView(std::span<const std::uint8_t> table, svd::RecordKind kind, std::uint32_t firstName);
     std::size_t size() const { return rows_; }
     RecordRow row(std::size_t index) const;  // orderNr index + 1
 
@@ -66,15 +66,15 @@ public:
     // bits; `row` decodes them.
     static constexpr std::size_t headerBytes = 2;
     static std::size_t announcedRows(std::span<const std::uint8_t> header);
-    static std::size_t rowBytes(Kind kind);
-    static std::size_t rowOffset(Kind kind, std::size_t index);
-    static std::size_t inUseOffset(Kind kind, std::size_t rows, std::size_t index);
-    static RecordRow row(Kind kind, std::span<const std::uint8_t> bytes, std::uint8_t inUseByte,
+    static std::size_t rowBytes(svd::RecordKind kind);
+    static std::size_t rowOffset(svd::RecordKind kind, std::size_t index);
+    static std::size_t inUseOffset(svd::RecordKind kind, std::size_t rows, std::size_t index);
+    static RecordRow row(svd::RecordKind kind, std::span<const std::uint8_t> bytes, std::uint8_t inUseByte,
                          std::size_t index, std::uint32_t firstName);
 
 private:
     std::span<const std::uint8_t> table_;
-    Kind kind_;
+    svd::RecordKind kind_;
     std::uint32_t firstName_;
     std::size_t rows_ = 0;
 };

@@ -1,15 +1,16 @@
 #include "lists/Links.h"
 
-#include "lists/RecordTraits.h"
+#include "svd/RecordSchema.h"
 
 namespace lists {
 
 namespace {
 
-template <typename Record>
-void addLink(std::vector<RecordLink>& links, ColumnId column, const Record* target) {
+template <typename Target>
+void addLink(std::vector<RecordLink>& links, svd::FieldId column, const Target* target) {
     if (target == nullptr) return;
-    links.push_back({column, RecordTraits<Record>::kind, target->orderNr(), std::string(RecordTraits<Record>::name(*target))});
+    using Schema = svd::Schema<Target>;
+    links.push_back({column, Schema::kind, target->orderNr(), std::string(Schema::name(*target))});
 }
 
 }  // namespace
@@ -19,25 +20,15 @@ std::vector<RecordLink> linksOf(const RecordList& list, std::size_t row) {
     const svd::SVDFile* file = list.file();
     if (file == nullptr || row >= list.rowCount()) return links;
     const auto index = static_cast<std::size_t>(list.orderNrAt(row) - 1);
-    switch (list.kind()) {
-    case RecordKind::registration: {
-        const svd::SVDRegistration& registration = file->registrations()[index];
-        addLink(links, ColumnId::part1, registration.upperLiveSet());
-        addLink(links, ColumnId::part2, registration.lowerLiveSet());
-        addLink(links, ColumnId::part3, registration.soloTone());
-        addLink(links, ColumnId::part4, registration.percTone());
-        break;
-    }
-    case RecordKind::liveSet: {
-        const svd::SVDLiveSet& liveSet = file->liveSets()[index];
-        const auto tones = liveSet.layerTones();
-        for (std::size_t layer = 0; layer < tones.size(); ++layer) {
-            addLink(links, static_cast<ColumnId>(static_cast<int>(ColumnId::part1) + static_cast<int>(layer)), tones[layer]);
+    svd::visitKind(list.kind(), [&]<typename Record>(const Record*) {
+        const Record& record = svd::Schema<Record>::records(*file)[index];
+        for (const svd::Field<Record>& field : svd::Schema<Record>::fields()) {
+            if (field.info.role != svd::FieldRole::part) continue;
+            const svd::FieldValue value = field.value(record);
+            addLink(links, field.info.id, value.liveSet);
+            addLink(links, field.info.id, value.tone);
         }
-        break;
-    }
-    case RecordKind::tone: break;
-    }
+    });
     return links;
 }
 

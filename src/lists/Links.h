@@ -14,8 +14,8 @@
 namespace lists {
 
 struct RecordLink {
-    ColumnId column;     // the part's column
-    RecordKind kind;     // the kind of the record it leads to
+    svd::FieldId column;   // the part's column
+    svd::RecordKind kind;  // the kind of the record it leads to
     std::int64_t orderNr;
     std::string name;    // that record's name
 

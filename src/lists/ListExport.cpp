@@ -29,7 +29,7 @@ std::string csvField(std::string_view text) {
 }
 
 void writeCsv(const RecordList& list, const std::function<void(std::string_view line)>& writeLine) {
-    const auto all = columns(list.kind());
+    const auto all = svd::fields(list.kind());
     std::string line;
     for (std::size_t c = 0; c < all.size(); ++c) (line += c ? "," : "") += all[c].key;
     writeLine(line);
@@ -46,8 +46,9 @@ void writeCsv(const RecordList& list, std::ostream& out) {
 
 void writeJson(const RecordList& list, const Users& users, std::ostream& out) {
     // Members in key order, as a whole document would have them.
-    std::vector<Column> sorted(columns(list.kind()).begin(), columns(list.kind()).end());
-    std::ranges::sort(sorted, {}, &Column::key);
+    const auto all = svd::fields(list.kind());
+    std::vector<svd::FieldInfo> sorted(all.begin(), all.end());
+    std::ranges::sort(sorted, {}, &svd::FieldInfo::key);
     JsonWriter json(out);
     const auto numbers = [&](std::string_view key, const auto& records) {
         json.key(key);
@@ -62,7 +63,7 @@ void writeJson(const RecordList& list, const Users& users, std::ostream& out) {
         json.beginObject();
         json.key("cells");
         json.beginObject();
-        for (const Column& column : sorted) {
+        for (const svd::FieldInfo& column : sorted) {
             const Cell cell = list.cell(row, column.id);
             json.key(column.key);
             json.beginObject();
@@ -83,10 +84,10 @@ void writeJson(const RecordList& list, const Users& users, std::ostream& out) {
         json.flushIfFull();
     }
     json.endArray();
-    if (list.kind() != RecordKind::registration) {
+    if (list.kind() != svd::RecordKind::registration) {
         json.key("users");
         json.beginObject();
-        if (list.kind() == RecordKind::tone) numbers("liveSets", users.liveSets);
+        if (list.kind() == svd::RecordKind::tone) numbers("liveSets", users.liveSets);
         numbers("registrations", users.registrations);
         json.endObject();
     }

@@ -27,9 +27,9 @@ void writeJson(const RecordList& list, const Users& users, std::ostream& out);
 // Some rows of any table, for the clipboard: a header line of column titles,
 // then the rows in the order given.
 struct TableRows {
-    std::span<const Column> columns;
+    std::span<const svd::FieldInfo> columns;
     std::span<const std::size_t> rows;
-    std::function<Cell(std::size_t row, ColumnId column)> cell;
+    std::function<Cell(std::size_t row, svd::FieldId column)> cell;
 };
 // Tab-separated; tabs and line breaks inside a cell become spaces. LF line ends.
 void writeTsv(const TableRows& table, std::ostream& out);

@@ -4,9 +4,17 @@
 // order is the same whatever the process locale.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace lists {
+
+// The name's key in that order: byte-wise comparison of two keys orders
+// their names. Letters are folded to lower case; a run of digits becomes
+// '0', the length of the run without its leading zeros, then those digits,
+// so that a run compares with another by its value and with any other
+// character as a digit does.
+std::string nameSortKey(std::string_view name);
 
 // <0, 0 or >0.
 int compareNames(std::string_view a, std::string_view b);

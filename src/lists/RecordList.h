@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "document/Model.h"
+#include "document/Document.h"
 #include "lists/Sorting.h"
 #include "lists/Vocabulary.h"
 
@@ -48,12 +48,12 @@ class RecordList {
 public:
     virtual ~RecordList() = default;
 
-    virtual RecordKind kind() const = 0;
+    virtual svd::RecordKind kind() const = 0;
 
     // Takes the window's document: every record of the kind, in file order,
     // mode "All", no search, unsorted. Null leaves the list empty.
-    virtual void setDocument(std::shared_ptr<document::Model> model) = 0;
-    virtual const std::shared_ptr<document::Model>& document() const = 0;
+    virtual void setDocument(std::shared_ptr<document::Document> document) = 0;
+    virtual const std::shared_ptr<document::Document>& document() const = 0;
     const svd::SVDFile* file() const { return document() ? document()->openedSVDFile.get() : nullptr; }
 
     DependencyMode mode() const { return mode_; }
@@ -67,7 +67,7 @@ public:
     // Change the state; each answers whether the shown rows changed (the set
     // of records or their order). Setting a value it already has does nothing.
     bool setMode(DependencyMode mode);
-    bool setSearchText(SearchField field, std::string_view text);
+    bool setSearchText(svd::SearchField field, std::string_view text);
     bool setSearchTexts(const SearchTexts& texts);
     // Re-sorts the shown rows; answers where each row went (its new row), or
     // nothing when the keys did not change.
@@ -76,7 +76,7 @@ public:
     // The shown rows.
     virtual std::size_t rowCount() const = 0;
     virtual std::int64_t orderNrAt(std::size_t row) const = 0;
-    virtual Cell cell(std::size_t row, ColumnId column) const = 0;
+    virtual Cell cell(std::size_t row, svd::FieldId column) const = 0;
 
     // In mode "Duplicates": the first order number of the row's group of
     // identical records; nothing in other modes.
@@ -124,6 +124,6 @@ private:
     SortKeys sortKeys_;
 };
 
-std::unique_ptr<RecordList> makeRecordList(RecordKind kind);
+std::unique_ptr<RecordList> makeRecordList(svd::RecordKind kind);
 
 }  // namespace lists

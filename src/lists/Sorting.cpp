@@ -2,7 +2,7 @@
 
 namespace lists {
 
-SortKeys afterHeaderClick(const SortKeys& keys, ColumnId column) {
+SortKeys afterHeaderClick(const SortKeys& keys, svd::FieldId column) {
     if (!keys.empty() && keys.front().column == column) {
         SortKeys reversed = keys;
         reversed.front().ascending = !reversed.front().ascending;

@@ -26,9 +26,9 @@ public:
     };
 
     // `kind`: the kind of the users (registration or live set).
-    explicit UserList(RecordKind kind) : kind_(kind) {}
+    explicit UserList(svd::RecordKind kind) : kind_(kind) {}
 
-    RecordKind kind() const { return kind_; }
+    svd::RecordKind kind() const { return kind_; }
 
     // Takes the users of this table's kind out of `users`, sorted by the
     // table's keys. Answers whether the rows changed.
@@ -41,11 +41,11 @@ public:
     const std::vector<Row>& rows() const { return rows_; }
     // The columns as the users stand: "Via live set" only while the
     // registrations of live sets are included.
-    std::span<const Column> columns() const { return userColumns(kind_, showsVia_); }
-    Cell cell(std::size_t row, ColumnId column) const;
+    std::span<const svd::FieldInfo> columns() const { return userColumns(kind_, showsVia_); }
+    Cell cell(std::size_t row, svd::FieldId column) const;
 
 private:
-    RecordKind kind_;
+    svd::RecordKind kind_;
     SortKeys sortKeys_;
     std::vector<Row> rows_;
     bool showsVia_ = false;

@@ -7,12 +7,6 @@ namespace lists {
 
 namespace {
 
-constexpr std::array<KindInfo, 3> kinds{{
-    {RecordKind::registration, "registrations", "registrations", "registration", "Registrations"},
-    {RecordKind::liveSet, "live-sets", "liveSets", "live set", "Live Sets"},
-    {RecordKind::tone, "tones", "tones", "tone", "Tones"},
-}};
-
 constexpr std::array<ModeInfo, 5> modes{{
     {DependencyMode::all, "all", "All"},
     {DependencyMode::selected, "selected", "Selected"},
@@ -21,102 +15,40 @@ constexpr std::array<ModeInfo, 5> modes{{
     {DependencyMode::duplicates, "duplicates", "Duplicates"},
 }};
 
-constexpr Column orderColumn{ColumnId::orderNr, "orderNr", "#", "orderNr", "", 56};
+using svd::FieldId;
+using svd::FieldInfo;
+using svd::FieldRole;
 
-constexpr std::array<Column, 6> registrationColumns{{
+constexpr const FieldInfo& orderColumn = svd::orderNrField;
+
+constexpr FieldInfo userNameColumn(std::string_view title, std::string_view sortKey) {
+    return {FieldId::name, FieldRole::name, "name", title, sortKey, "name", std::nullopt, "", 160};
+}
+
+constexpr std::array<FieldInfo, 2> registrationUserColumns{{orderColumn, userNameColumn("Registration", "regName")}};
+
+constexpr std::array<FieldInfo, 3> registrationUserColumnsVia{{
     orderColumn,
-    {ColumnId::name, "name", "Name", "regName", "Search names", 170},
-    {ColumnId::part1, "upper", "Upper", "upperName", "Upper", 160},
-    {ColumnId::part2, "lower", "Lower", "lowerName", "Lower", 160},
-    {ColumnId::part3, "solo", "Solo", "soloName", "Solo", 160},
-    {ColumnId::part4, "perc", "Percussion", "percName", "Percussion", 160},
+    userNameColumn("Registration", "regName"),
+    {FieldId::viaLiveSet, FieldRole::other, "viaLiveSet", "Via live set", "viaLiveSet", "via live set", std::nullopt,
+     "", 90},
 }};
 
-constexpr std::array<Column, 6> liveSetColumns{{
-    orderColumn,
-    {ColumnId::name, "name", "Name", "liveName", "Search names", 170},
-    {ColumnId::part1, "layer1", "Layer 1", "layer1Name", "Layer 1", 150},
-    {ColumnId::part2, "layer2", "Layer 2", "layer2Name", "Layer 2", 150},
-    {ColumnId::part3, "layer3", "Layer 3", "layer3Name", "Layer 3", 150},
-    {ColumnId::part4, "layer4", "Layer 4", "layer4Name", "Layer 4", 150},
-}};
+constexpr std::array<FieldInfo, 2> liveSetUserColumns{{orderColumn, userNameColumn("Live set", "liveName")}};
 
-constexpr std::array<Column, 5> toneColumns{{
-    orderColumn,
-    {ColumnId::name, "name", "Name", "toneName", "Search names", 150},
-    {ColumnId::part1, "partial1", "Partial 1", "partial1Name", "Partial 1", 130},
-    {ColumnId::part2, "partial2", "Partial 2", "partial2Name", "Partial 2", 130},
-    {ColumnId::part3, "partial3", "Partial 3", "partial3Name", "Partial 3", 130},
-}};
-
-constexpr std::array<Column, 2> registrationUserColumns{{
-    orderColumn,
-    {ColumnId::name, "name", "Registration", "regName", "", 160},
-}};
-
-constexpr std::array<Column, 3> registrationUserColumnsVia{{
-    orderColumn,
-    {ColumnId::name, "name", "Registration", "regName", "", 160},
-    {ColumnId::part1, "viaLiveSet", "Via live set", "viaLiveSet", "", 90},
-}};
-
-constexpr std::array<Column, 2> liveSetUserColumns{{
-    orderColumn,
-    {ColumnId::name, "name", "Live set", "liveName", "", 160},
-}};
-
-constexpr std::array<Column, 2> toneUserColumns{{
-    orderColumn,
-    {ColumnId::name, "name", "Tone", "toneName", "", 160},
-}};
+constexpr std::array<FieldInfo, 2> toneUserColumns{{orderColumn, userNameColumn("Tone", "toneName")}};
 
 }  // namespace
 
-const KindInfo& kindInfo(RecordKind kind) { return kinds[static_cast<std::size_t>(kind)]; }
-
-std::optional<RecordKind> kindFromCliName(std::string_view name) {
-    for (const KindInfo& info : kinds) {
-        if (info.cliName == name) return info.kind;
-    }
-    return std::nullopt;
-}
-
 const ModeInfo& modeInfo(DependencyMode mode) { return modes[static_cast<std::size_t>(mode)]; }
 
-std::optional<SearchField> searchFieldOf(ColumnId column) {
-    if (column == ColumnId::orderNr) return std::nullopt;
-    return static_cast<SearchField>(static_cast<int>(column) - 1);
-}
-
-std::span<const Column> columns(RecordKind kind) {
+std::span<const FieldInfo> userColumns(svd::RecordKind kind, bool viaLiveSets) {
     switch (kind) {
-    case RecordKind::registration: return registrationColumns;
-    case RecordKind::liveSet: return liveSetColumns;
-    case RecordKind::tone: return toneColumns;
-    }
-    return {};
-}
-
-const Column* findColumn(RecordKind kind, ColumnId id) {
-    const auto all = columns(kind);
-    const auto found = std::find_if(all.begin(), all.end(), [id](const Column& column) { return column.id == id; });
-    return found != all.end() ? &*found : nullptr;
-}
-
-const Column* findColumnBySortKey(RecordKind kind, std::string_view sortKey) {
-    const auto all = columns(kind);
-    const auto found =
-        std::find_if(all.begin(), all.end(), [sortKey](const Column& column) { return column.sortKey == sortKey; });
-    return found != all.end() ? &*found : nullptr;
-}
-
-std::span<const Column> userColumns(RecordKind kind, bool viaLiveSets) {
-    switch (kind) {
-    case RecordKind::registration:
+    case svd::RecordKind::registration:
         if (viaLiveSets) return registrationUserColumnsVia;
         return registrationUserColumns;
-    case RecordKind::liveSet: return liveSetUserColumns;
-    case RecordKind::tone: return toneUserColumns;
+    case svd::RecordKind::liveSet: return liveSetUserColumns;
+    case svd::RecordKind::tone: return toneUserColumns;
     }
     return {};
 }

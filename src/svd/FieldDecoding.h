@@ -11,7 +11,7 @@
 #include <string>
 
 #include "svd/RecordName.h"
-#include "svd/SVDTypes.h"
+#include "svd/Values.h"
 
 namespace svd {
 

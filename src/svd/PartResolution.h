@@ -9,7 +9,7 @@
 
 #include "svd/FieldDecoding.h"
 #include "svd/SVDTone.h"
-#include "svd/SVDTypes.h"
+#include "svd/Values.h"
 
 namespace svd {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "svd/PresetNameData.h"
-#include "svd/SVDTypes.h"
+#include "svd/Values.h"
 
 namespace svd {
 

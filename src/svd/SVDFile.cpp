@@ -13,22 +13,13 @@ namespace {
 
 // The three sections in file order. Each is a 4-byte big-endian count, 12
 // bytes that are not read, then the records of one fixed size.
-constexpr SVDSubType sectionKinds[] = {SVDSubType::registration, SVDSubType::liveSet, SVDSubType::tone};
+constexpr auto sectionKinds = allKinds;
 constexpr std::size_t recordSizes[] = {SVDRegistration::recordSize, SVDLiveSet::recordSize, SVDTone::recordSize};
 constexpr std::size_t unreadAfterCount = 12;
 // The registration count follows the fixed header and its optional entries.
 constexpr std::size_t registrationCountOffset = 64;
 // The header with all its optional entries: every byte the header checks read.
 constexpr std::size_t headLength = 112;
-
-std::string_view sectionName(SVDSubType kind) {
-    switch (kind) {
-    case SVDSubType::registration: return "registration";
-    case SVDSubType::liveSet: return "live set";
-    case SVDSubType::tone: return "tone";
-    }
-    return {};
-}
 
 std::unique_ptr<std::uint8_t[]> copyOf(const std::vector<std::uint8_t>& data) {
     auto copy = std::make_unique_for_overwrite<std::uint8_t[]>(data.size());
@@ -95,9 +86,9 @@ struct UseLinks {
     // Places each record's list from `start` on, one after the other, with
     // room for its uses; `start` moves past them.
     void place(std::uint32_t& start) const {
-        forEachUse([](const auto&, SVDType::UseRange& list) { ++list.end; });
+        forEachUse([](const auto&, FileRecord::UseRange& list) { ++list.end; });
         for (auto& record : used) {
-            SVDType::UseRange& list = range(record);
+            FileRecord::UseRange& list = range(record);
             list.begin = start;
             start += list.end;
             list.end = list.begin;
@@ -107,7 +98,7 @@ struct UseLinks {
     // Fills the placed lists; each end moves to where its list ends.
     template <typename Storage>
     void fill(Storage& storage) const {
-        forEachUse([&](const auto& user, SVDType::UseRange& list) {
+        forEachUse([&](const auto& user, FileRecord::UseRange& list) {
             storage[list.end++] = static_cast<std::uint32_t>(&user - users.data());
         });
     }
@@ -119,7 +110,7 @@ UseLinks(const Users&, Used&, Uses, Range) -> UseLinks<Users, Used, Uses, Range>
 }  // namespace
 
 std::string describeTruncation(const SVDTruncation& truncation) {
-    const std::string name(sectionName(truncation.section));
+    const std::string name(kindInfo(truncation.section).singular);
     if (!truncation.announced) {
         return "the file ends before the " + name + " count";
     }
@@ -187,7 +178,7 @@ void SVDFile::readSections(Reader& reader, std::size_t expectedSize) {
     // keeps its whole records, and the sections after it stay empty. Records
     // name others by position, so each is decoded as it comes.
     if (!reader.skip(registrationCountOffset + static_cast<std::size_t>(headerOffset_))) {
-        truncation_ = SVDTruncation{SVDSubType::registration, std::nullopt, 0};
+        truncation_ = SVDTruncation{RecordKind::registration, std::nullopt, 0};
         return;
     }
     std::int64_t* const counts[] = {&nrOfRegs_, &nrOfLives_, &nrOfTones_};
@@ -206,9 +197,9 @@ void SVDFile::readSections(Reader& reader, std::size_t expectedSize) {
         }
         std::size_t kept = 0;
         switch (sectionKinds[s]) {
-        case SVDSubType::registration: kept = decodeSection(registrations_, reader, *count, expectedSize, *this); break;
-        case SVDSubType::liveSet: kept = decodeSection(liveSets_, reader, *count, expectedSize, *this); break;
-        case SVDSubType::tone: kept = decodeSection(tones_, reader, *count, expectedSize, *this); break;
+        case RecordKind::registration: kept = decodeSection(registrations_, reader, *count, expectedSize, *this); break;
+        case RecordKind::liveSet: kept = decodeSection(liveSets_, reader, *count, expectedSize, *this); break;
+        case RecordKind::tone: kept = decodeSection(tones_, reader, *count, expectedSize, *this); break;
         }
         if constexpr (std::is_same_v<Reader, SpanReader>) {
             sections_[s] = fileData().subspan(start, kept * recordSizes[s]);
@@ -223,7 +214,7 @@ void SVDFile::readSections(Reader& reader, std::size_t expectedSize) {
 
 void SVDFile::linkUsers() {
     // All used-by lists in one array, so that it is one block.
-    using Range = SVDType::UseRange;
+    using Range = FileRecord::UseRange;
     const UseLinks liveSetsByRegistrations{
         registrations_, liveSets_,
         [](const SVDRegistration& reg) { return std::array{reg.upperLiveSet(), reg.lowerLiveSet()}; },

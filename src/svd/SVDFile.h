@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "svd/LargeBlocks.h"
+#include "svd/RecordKind.h"
 #include "svd/SVDLiveSet.h"
 #include "svd/SVDRegistration.h"
 #include "svd/SVDTone.h"
-#include "svd/SVDTypes.h"
+#include "svd/Values.h"
 
 namespace svd {
 
@@ -28,7 +29,7 @@ enum class SVDFileProblem : std::uint8_t { none, noSVDSignature, noREGBlock };
 // Where a file that ends too early ends: the first section that lacks data.
 // The sections after it are empty.
 struct SVDTruncation {
-    SVDSubType section;
+    RecordKind section;
     // The number of records the section announces; absent when the data ends
     // before the section's count.
     std::optional<std::int64_t> announced;
@@ -106,10 +107,10 @@ private:
     friend class SVDTone;
 
     template <typename Record>
-    static constexpr SVDSubType sectionOf() {
-        if constexpr (std::is_same_v<Record, SVDRegistration>) return SVDSubType::registration;
-        else if constexpr (std::is_same_v<Record, SVDLiveSet>) return SVDSubType::liveSet;
-        else return SVDSubType::tone;
+    static constexpr RecordKind sectionOf() {
+        if constexpr (std::is_same_v<Record, SVDRegistration>) return RecordKind::registration;
+        else if constexpr (std::is_same_v<Record, SVDLiveSet>) return RecordKind::liveSet;
+        else return RecordKind::tone;
     }
 
     // Lists of many records, kept in large blocks.
@@ -118,7 +119,7 @@ private:
 
     // The users a record's used-by list names.
     template <typename User>
-    RecordRefs<User> users(const Records<User>& users, SVDType::UseRange range) const {
+    RecordRefs<User> users(const Records<User>& users, FileRecord::UseRange range) const {
         return {users.data(), std::span<const std::uint32_t>(users_).subspan(range.begin, range.end - range.begin)};
     }
 
@@ -140,7 +141,7 @@ private:
     std::int64_t nrOfTones_ = 0;
     std::optional<SVDTruncation> truncation_;
     // The whole records of the registrations, live sets and tones, in the
-    // order of SVDSubType.
+    // order of RecordKind.
     std::span<const std::uint8_t> sections_[3];
     Records<SVDRegistration> registrations_;
     Records<SVDLiveSet> liveSets_;

@@ -9,7 +9,7 @@ namespace svd {
 
 // The four layers lie 38 bytes apart, from offset 415.
 SVDLiveSet::SVDLiveSet(const SVDFile& svdFile, Bytes bytes, std::int64_t orderNr)
-    : SVDType(svdFile, orderNr), liveName_(decodeName(bytes.first<nameLength>())) {
+    : FileRecord(svdFile, orderNr), liveName_(decodeName(bytes.first<nameLength>())) {
     decodeLayer(0, bytes.subspan<415, 3>());
     decodeLayer(1, bytes.subspan<453, 3>());
     decodeLayer(2, bytes.subspan<491, 3>());

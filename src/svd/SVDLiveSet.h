@@ -10,15 +10,15 @@
 #include "svd/InitNames.h"
 #include "svd/RecordName.h"
 #include "svd/RecordRefs.h"
-#include "svd/SVDType.h"
-#include "svd/SVDTypes.h"
+#include "svd/FileRecord.h"
+#include "svd/Values.h"
 
 namespace svd {
 
 class SVDRegistration;
 class SVDTone;
 
-class SVDLiveSet : public SVDType {
+class SVDLiveSet : public FileRecord {
 public:
     static constexpr std::size_t recordSize = 1166;
     static constexpr std::size_t nameLength = 16;

@@ -12,7 +12,7 @@ namespace svd {
 // packed reference values. The upper and lower type bytes are never read:
 // those parts always name live sets.
 SVDRegistration::SVDRegistration(const SVDFile& svdFile, Bytes bytes, std::int64_t orderNr)
-    : SVDType(svdFile, orderNr),
+    : FileRecord(svdFile, orderNr),
       regName_(decodeName(bytes.first<nameLength>())),
       // The sound parts' types are raw bytes, not packed values, so every code can occur.
       soloToneType_(partTypeFromByte(bytes[66])),

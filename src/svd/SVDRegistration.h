@@ -10,15 +10,15 @@
 
 #include "svd/InitNames.h"
 #include "svd/RecordName.h"
-#include "svd/SVDType.h"
-#include "svd/SVDTypes.h"
+#include "svd/FileRecord.h"
+#include "svd/Values.h"
 
 namespace svd {
 
 class SVDLiveSet;
 class SVDTone;
 
-class SVDRegistration : public SVDType {
+class SVDRegistration : public FileRecord {
 public:
     static constexpr std::size_t recordSize = 756;
     static constexpr std::size_t nameLength = 16;

@@ -34,7 +34,7 @@ std::string_view oscillatorName(SVDOscType type) {
 // Each partial is an oscillator-type byte and, 39 bytes on, two bytes of PCM
 // wave number; the partial blocks repeat every 46 bytes.
 SVDTone::SVDTone(const SVDFile& svdFile, Bytes bytes, std::int64_t orderNr)
-    : SVDType(svdFile, orderNr), toneName_(decodeName(bytes.first<toneNameLength>())) {
+    : FileRecord(svdFile, orderNr), toneName_(decodeName(bytes.first<toneNameLength>())) {
     decodePartial(0, bytes[30], bytes.subspan<69, 2>());
     decodePartial(1, bytes[76], bytes.subspan<115, 2>());
     decodePartial(2, bytes[122], bytes.subspan<161, 2>());

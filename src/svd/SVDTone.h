@@ -9,15 +9,15 @@
 #include "svd/InitNames.h"
 #include "svd/RecordName.h"
 #include "svd/RecordRefs.h"
-#include "svd/SVDType.h"
-#include "svd/SVDTypes.h"
+#include "svd/FileRecord.h"
+#include "svd/Values.h"
 
 namespace svd {
 
 class SVDRegistration;
 class SVDLiveSet;
 
-class SVDTone : public SVDType {
+class SVDTone : public FileRecord {
 public:
     static constexpr std::size_t recordSize = 168;
     static constexpr std::size_t toneNameLength = 12;

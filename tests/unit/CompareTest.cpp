@@ -10,33 +10,33 @@
 namespace {
 
 using compare::SlotChange;
-using svd::SVDSubType;
+using svd::RecordKind;
 using svdtest::FileSpec;
 using svdtest::PartSpec;
 using svdtest::PartialSpec;
 
 // One listed slot, as the tests state what they expect.
 struct Listed {
-    SVDSubType kind;
+    RecordKind kind;
     std::int64_t orderNr;
     SlotChange change;
     std::optional<std::int64_t> movedFrom;
 
     friend bool operator==(const Listed&, const Listed&) = default;
     friend std::ostream& operator<<(std::ostream& out, const Listed& slot) {
-        out << svd::caseName(slot.kind) << ' ' << slot.orderNr << ' ' << compare::changeName(slot.change);
+        out << svd::kindInfo(slot.kind).singular << ' ' << slot.orderNr << ' ' << compare::changeName(slot.change);
         if (slot.movedFrom) out << " from " << *slot.movedFrom;
         return out;
     }
 };
 
-constexpr auto reg = SVDSubType::registration;
-constexpr auto live = SVDSubType::liveSet;
-constexpr auto tone = SVDSubType::tone;
+constexpr auto reg = RecordKind::registration;
+constexpr auto live = RecordKind::liveSet;
+constexpr auto tone = RecordKind::tone;
 
 std::vector<Listed> listed(const compare::BackupComparison& comparison) {
     std::vector<Listed> slots;
-    const auto add = [&](SVDSubType kind, const auto& kindSlots) {
+    const auto add = [&](RecordKind kind, const auto& kindSlots) {
         for (const auto& slot : kindSlots) slots.push_back({kind, slot.orderNr, slot.change, slot.movedFrom});
     };
     add(reg, comparison.registrations);
@@ -74,7 +74,7 @@ std::vector<std::uint8_t> bytesOf(const std::function<void(FileSpec&)>& change) 
 }
 
 // Flips bits of one byte of a record, found where the file places it.
-std::vector<std::uint8_t> poked(std::vector<std::uint8_t> data, SVDSubType kind, std::int64_t orderNr,
+std::vector<std::uint8_t> poked(std::vector<std::uint8_t> data, RecordKind kind, std::int64_t orderNr,
                                 std::size_t offset, std::uint8_t bits) {
     const auto file = svdtest::decode(data);
     const auto index = static_cast<std::size_t>(orderNr - 1);
@@ -256,7 +256,7 @@ TEST(Compare, NamesThePartsWhoseNamesChanged) {
     const auto comparison = compare::compareBackups(*fileA, *fileB);
     using Parts =
         std::vector<std::tuple<std::string_view, std::optional<std::string_view>, std::optional<std::string_view>>>;
-    const auto parts = [](SVDSubType kind, const auto& slot) {
+    const auto parts = [](RecordKind kind, const auto& slot) {
         Parts result;
         for (const auto& part : slot.partChanges) {
             result.emplace_back(compare::partLabel(kind, part.part), part.before, part.after);

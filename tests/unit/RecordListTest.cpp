@@ -13,9 +13,9 @@ namespace {
 
 using lists::Cell;
 using lists::Color;
-using lists::ColumnId;
+using svd::FieldId;
 using lists::DependencyMode;
-using lists::RecordKind;
+using svd::RecordKind;
 using lists::SortKeys;
 using svdtest::FileSpec;
 using svdtest::PartialSpec;
@@ -49,14 +49,14 @@ FileSpec fixture(const std::string& model = "JPTR") {
     return backup;
 }
 
-std::shared_ptr<document::Model> modelFor(const FileSpec& backup) {
-    auto model = std::make_shared<document::Model>();
+std::shared_ptr<document::Document> modelFor(const FileSpec& backup) {
+    auto model = std::make_shared<document::Document>();
     model->fileName = "fixture.svd";
     model->openedSVDFile = std::make_unique<const svd::SVDFile>(svdtest::writeSVD(backup));
     return model;
 }
 
-std::unique_ptr<lists::RecordList> listOf(RecordKind kind, const std::shared_ptr<document::Model>& model) {
+std::unique_ptr<lists::RecordList> listOf(RecordKind kind, const std::shared_ptr<document::Document>& model) {
     auto list = lists::makeRecordList(kind);
     list->setDocument(model);
     return list;
@@ -98,7 +98,7 @@ TEST(RecordList, ADocumentShowsEveryRecordInFileOrderAndNothingSelected) {
     EXPECT_EQ(shown(*list), (V{1, 2, 3, 4, 5, 6}));
     EXPECT_TRUE(list->selectedRows().empty());
     // A document without a file shows nothing in any mode.
-    const auto noFile = listOf(RecordKind::tone, std::make_shared<document::Model>());
+    const auto noFile = listOf(RecordKind::tone, std::make_shared<document::Document>());
     noFile->setMode(DependencyMode::notInUse);
     EXPECT_EQ(noFile->rowCount(), 0u);
 }
@@ -110,7 +110,7 @@ TEST(RecordList, SelectionMergeKeepsHiddenRecordsAndOrdersByNumber) {
     EXPECT_EQ(orderNrsOf(model->selectedTones), (V{2, 3, 5}));
 
     // Search so that only tones 2 and 3 ("Pad 10", "Pad 2") and 6 show.
-    ASSERT_TRUE(list->setSearchText(lists::SearchField::name, "pad"));
+    ASSERT_TRUE(list->setSearchText(svd::SearchField::name, "pad"));
     EXPECT_EQ(shown(*list), (V{2, 3, 6}));
     EXPECT_EQ(list->selectedRows(), (std::vector<std::size_t>{0, 1}));
     // Re-selecting exactly the stored selection changes nothing.
@@ -159,9 +159,9 @@ TEST(RecordList, ModesAndSearchesBothStartFromTheWholeKind) {
             pick(*tones, {4, 5});
             for (auto* list : {regs.get(), lives.get(), tones.get()}) {
                 // The order of the two changes does not matter.
-                if (searchFirst && c.searched) list->setSearchText(lists::SearchField::name, "a");
+                if (searchFirst && c.searched) list->setSearchText(svd::SearchField::name, "a");
                 list->setMode(c.mode);
-                if (!searchFirst && c.searched) list->setSearchText(lists::SearchField::name, "a");
+                if (!searchFirst && c.searched) list->setSearchText(svd::SearchField::name, "a");
             }
             EXPECT_EQ(shown(*lives), c.liveSets);
             EXPECT_EQ(shown(*tones), c.tones);
@@ -172,14 +172,14 @@ TEST(RecordList, ModesAndSearchesBothStartFromTheWholeKind) {
 
 TEST(RecordList, ASearchThatMatchesNothingStaysEmptyUnderEveryMode) {
     const auto list = listOf(RecordKind::tone, modelFor(fixture()));
-    ASSERT_TRUE(list->setSearchText(lists::SearchField::name, "no such tone"));
+    ASSERT_TRUE(list->setSearchText(svd::SearchField::name, "no such tone"));
     for (const DependencyMode mode : lists::allModes) {
         list->setMode(mode);
         EXPECT_EQ(list->rowCount(), 0u) << lists::modeInfo(mode).cliName;
     }
     // Emptying the field shows the mode's records again.
     list->setMode(DependencyMode::notInUse);
-    ASSERT_TRUE(list->setSearchText(lists::SearchField::name, ""));
+    ASSERT_TRUE(list->setSearchText(svd::SearchField::name, ""));
     EXPECT_EQ(shown(*list), (V{5, 6}));
 }
 
@@ -189,7 +189,7 @@ TEST(RecordList, AnEmptySearchInSelectedModeThenAllShowsAll) {
     pick(*list, {1, 4});
     list->setMode(DependencyMode::selected);
     EXPECT_EQ(shown(*list), (V{1, 4}));
-    EXPECT_FALSE(list->setSearchText(lists::SearchField::name, ""));  // Return in the empty field
+    EXPECT_FALSE(list->setSearchText(svd::SearchField::name, ""));  // Return in the empty field
     list->setMode(DependencyMode::all);
     EXPECT_EQ(shown(*list), (V{1, 2, 3, 4, 5}));
 }
@@ -200,13 +200,13 @@ TEST(RecordList, SettingWhatIsAlreadySetChangesNothing) {
     EXPECT_FALSE(list->setSearchTexts({}));
     EXPECT_FALSE(list->setSortKeys({}).has_value());
     // A search that matches every shown record leaves the rows as they are.
-    EXPECT_FALSE(list->setSearchText(lists::SearchField::name, "   "));
-    EXPECT_TRUE(list->setSearchText(lists::SearchField::name, "pad"));
+    EXPECT_FALSE(list->setSearchText(svd::SearchField::name, "   "));
+    EXPECT_TRUE(list->setSearchText(svd::SearchField::name, "pad"));
 }
 
 TEST(RecordList, OnlyTheKindsThatCanBeUsedOfferTheUseModes) {
     const auto model = modelFor(fixture());
-    for (const RecordKind kind : lists::allKinds) {
+    for (const RecordKind kind : svd::allKinds) {
         const auto list = listOf(kind, model);
         const bool usable = kind != RecordKind::registration;
         EXPECT_TRUE(list->offersMode(DependencyMode::all));
@@ -282,14 +282,14 @@ TEST(RecordList, SortingByKeys) {
     };
     // Tones: 1 "Saw Lead", 2 "Pad 10", 3 "Pad 2", 4 "INIT SYNTH", 5 "Bells", 6 "pad 1".
     const Case cases[] = {
-        {{{ColumnId::name, true}}, {5, 4, 6, 3, 2, 1}},
-        {{{ColumnId::name, false}}, {1, 2, 3, 6, 4, 5}},
-        {{{ColumnId::orderNr, false}}, {6, 5, 4, 3, 2, 1}},
+        {{{FieldId::name, true}}, {5, 4, 6, 3, 2, 1}},
+        {{{FieldId::name, false}}, {1, 2, 3, 6, 4, 5}},
+        {{{FieldId::orderNr, false}}, {6, 5, 4, 3, 2, 1}},
         // Equal keys keep their order; the next key breaks ties.
-        {{{ColumnId::part3, true}}, {2, 3, 4, 5, 6, 1}},
-        {{{ColumnId::part3, true}, {ColumnId::orderNr, false}}, {6, 5, 4, 3, 2, 1}},
-        {{{ColumnId::part1, true}, {ColumnId::name, true}}, {5, 4, 6, 3, 2, 1}},
-        {{{ColumnId::part4, true}}, {1, 2, 3, 4, 5, 6}},  // a column tones do not have
+        {{{FieldId::partial3, true}}, {2, 3, 4, 5, 6, 1}},
+        {{{FieldId::partial3, true}, {FieldId::orderNr, false}}, {6, 5, 4, 3, 2, 1}},
+        {{{FieldId::partial1, true}, {FieldId::name, true}}, {5, 4, 6, 3, 2, 1}},
+        {{{FieldId::upper, true}}, {1, 2, 3, 4, 5, 6}},  // a field tones do not have
     };
     for (const Case& c : cases) {
         const auto list = listOf(RecordKind::tone, modelFor(fixture()));
@@ -302,7 +302,7 @@ TEST(RecordList, SortingReportsWhereEachRowWentAndKeepsTheSelection) {
     auto model = modelFor(fixture());
     const auto list = listOf(RecordKind::tone, model);
     pick(*list, {1, 5});
-    const auto moved = list->setSortKeys({{ColumnId::name, true}});
+    const auto moved = list->setSortKeys({{FieldId::name, true}});
     ASSERT_TRUE(moved.has_value());
     EXPECT_EQ(shown(*list), (V{5, 4, 6, 3, 2, 1}));
     // The record of old row i is now at moved[i].
@@ -317,25 +317,25 @@ TEST(RecordList, SortingReportsWhereEachRowWentAndKeepsTheSelection) {
 TEST(RecordList, AbsentNamesSortFirst) {
     const auto list = listOf(RecordKind::registration, modelFor(fixture("JP50")));
     // No lower parts: every key is absent, so the order stays.
-    list->setSortKeys({{ColumnId::part2, false}});
+    list->setSortKeys({{FieldId::lower, false}});
     EXPECT_EQ(shown(*list), (V{1, 2, 3, 4, 5}));
     // Solo names: "Saw Lead", "Pad 2", "Strings", "" (live set type), "Pad 10".
-    list->setSortKeys({{ColumnId::part3, true}});
+    list->setSortKeys({{FieldId::solo, true}});
     EXPECT_EQ(shown(*list), (V{4, 2, 5, 1, 3}));
-    list->setSortKeys({{ColumnId::part3, false}});
+    list->setSortKeys({{FieldId::solo, false}});
     EXPECT_EQ(shown(*list), (V{3, 1, 5, 2, 4}));
 }
 
 TEST(Sorting, AHeaderClickMakesItsColumnPrimaryAndASecondClickReverses) {
     using lists::afterHeaderClick;
-    SortKeys keys = afterHeaderClick({}, ColumnId::name);
-    EXPECT_EQ(keys, (SortKeys{{ColumnId::name, true}}));
-    keys = afterHeaderClick(keys, ColumnId::name);
-    EXPECT_EQ(keys, (SortKeys{{ColumnId::name, false}}));
-    keys = afterHeaderClick(keys, ColumnId::part1);
-    EXPECT_EQ(keys, (SortKeys{{ColumnId::part1, true}, {ColumnId::name, false}}));
-    keys = afterHeaderClick(keys, ColumnId::name);  // an earlier key returns to the front, ascending
-    EXPECT_EQ(keys, (SortKeys{{ColumnId::name, true}, {ColumnId::part1, true}}));
+    SortKeys keys = afterHeaderClick({}, FieldId::name);
+    EXPECT_EQ(keys, (SortKeys{{FieldId::name, true}}));
+    keys = afterHeaderClick(keys, FieldId::name);
+    EXPECT_EQ(keys, (SortKeys{{FieldId::name, false}}));
+    keys = afterHeaderClick(keys, FieldId::upper);
+    EXPECT_EQ(keys, (SortKeys{{FieldId::upper, true}, {FieldId::name, false}}));
+    keys = afterHeaderClick(keys, FieldId::name);  // an earlier key returns to the front, ascending
+    EXPECT_EQ(keys, (SortKeys{{FieldId::name, true}, {FieldId::upper, true}}));
 }
 
 TEST(NameOrder, CaseInsensitiveWithNumbersByValue) {
@@ -365,13 +365,13 @@ TEST(RecordList, UsersOfLiveSets) {
     EXPECT_EQ(orderNrsOf(list->users(false).registrations), (V{1, 3, 4}));
     EXPECT_TRUE(list->users(false).liveSets.empty());
     // A selected live set that a search hides adds nobody.
-    list->setSearchText(lists::SearchField::name, "grand");
+    list->setSearchText(svd::SearchField::name, "grand");
     EXPECT_EQ(orderNrsOf(list->users(false).registrations), (V{1, 3}));
     EXPECT_EQ(orderNrsOf(model->selectedLiveSets), (V{1, 3}));
     // "Synth Stack" hidden by a search that shows nothing: no users at all.
-    list->setSearchText(lists::SearchField::name, "jazz");
+    list->setSearchText(svd::SearchField::name, "jazz");
     EXPECT_TRUE(list->users(false).registrations.empty());
-    list->setSearchText(lists::SearchField::name, "");
+    list->setSearchText(svd::SearchField::name, "");
     list->mergeSelection({});
     EXPECT_TRUE(list->users(false).registrations.empty());
 }
@@ -399,7 +399,7 @@ TEST(UserList, KeepsItsOwnSortWhenTheUsersChange) {
     const auto model = modelFor(fixture());
     const auto tones = listOf(RecordKind::tone, model);
     lists::UserList users(RecordKind::registration);
-    users.setSortKeys({{ColumnId::name, false}});
+    users.setSortKeys({{FieldId::name, false}});
     pick(*tones, {2});
     EXPECT_TRUE(users.setUsers(tones->users(true)));
     // Registrations 1 "Show", 4 "Jam", 5 "Organ Solo", by name descending.
@@ -409,8 +409,8 @@ TEST(UserList, KeepsItsOwnSortWhenTheUsersChange) {
     EXPECT_TRUE(users.setUsers(tones->users(true)));
     EXPECT_EQ(orderNrsOf(users.rows()), (V{1, 5, 4, 3}));
     EXPECT_FALSE(users.setUsers(tones->users(true)));
-    EXPECT_EQ(users.cell(1, ColumnId::name), (Cell{"Organ Solo", Color::labelColor}));
-    EXPECT_EQ(users.cell(1, ColumnId::orderNr), (Cell{"5", Color::labelColor}));
+    EXPECT_EQ(users.cell(1, FieldId::name), (Cell{"Organ Solo", Color::labelColor}));
+    EXPECT_EQ(users.cell(1, FieldId::orderNr), (Cell{"5", Color::labelColor}));
     // Live sets in a table of registrations are not its rows.
     lists::UserList liveSets(RecordKind::liveSet);
     EXPECT_TRUE(liveSets.setUsers(tones->users(true)));
@@ -432,14 +432,14 @@ TEST(RecordList, OrderNumbers) {
         EXPECT_EQ(lists::parseOrderNumber(c.text), c.number) << '"' << c.text << '"';
     }
     const auto list = listOf(RecordKind::tone, modelFor(fixture()));
-    list->setSortKeys({{ColumnId::name, true}});  // 5, 4, 6, 3, 2, 1
+    list->setSortKeys({{FieldId::name, true}});  // 5, 4, 6, 3, 2, 1
     EXPECT_EQ(list->rowOf(5), 0u);
     EXPECT_EQ(list->rowOf(1), 5u);
     EXPECT_FALSE(list->rowOf(7).has_value());
     EXPECT_FALSE(list->hasRecord(7));
     EXPECT_FALSE(list->hasRecord(0));
     // A record the search hides is not shown, but the backup has it.
-    list->setSearchText(lists::SearchField::name, "pad");
+    list->setSearchText(svd::SearchField::name, "pad");
     EXPECT_FALSE(list->rowOf(5).has_value());
     EXPECT_TRUE(list->hasRecord(5));
 }
@@ -453,7 +453,7 @@ TEST(RecordList, SelectingByOrderNumberNamesTheMissingOnes) {
 
 struct CellCase {
     std::int64_t orderNr;
-    ColumnId column;
+    FieldId column;
     Cell cell;
 };
 
@@ -471,84 +471,84 @@ void expectCells(const lists::RecordList& list, const std::vector<CellCase>& cas
 TEST(ListCells, Registrations) {
     const auto list = listOf(RecordKind::registration, modelFor(fixture()));
     expectCells(*list, {
-        {1, ColumnId::orderNr, {"1", Color::labelColor}},
-        {1, ColumnId::name, {"Show", Color::labelColor}},
-        {1, ColumnId::part1, {"Grand Piano", Color::labelColor}},
-        {1, ColumnId::part2, {"Strings", Color::labelColor}},
-        {1, ColumnId::part3, {"Saw Lead", Color::labelColor}},
-        {1, ColumnId::part4, {"Standard 1", Color::systemBlueColor}},
+        {1, FieldId::orderNr, {"1", Color::labelColor}},
+        {1, FieldId::name, {"Show", Color::labelColor}},
+        {1, FieldId::upper, {"Grand Piano", Color::labelColor}},
+        {1, FieldId::lower, {"Strings", Color::labelColor}},
+        {1, FieldId::solo, {"Saw Lead", Color::labelColor}},
+        {1, FieldId::percussion, {"Standard 1", Color::systemBlueColor}},
         // An initial row: every cell but the order number dimmed.
-        {2, ColumnId::orderNr, {"2", Color::labelColor}},
-        {2, ColumnId::name, {"INIT REGIST", Color::secondaryLabelColor}},
-        {2, ColumnId::part1, {"Unused", Color::secondaryLabelColor}},
-        {2, ColumnId::part2, {"Unused", Color::secondaryLabelColor}},
-        {2, ColumnId::part3, {"Pad 2", Color::secondaryLabelColor}},
-        {2, ColumnId::part4, {"Standard 1", Color::secondaryLabelColor}},
+        {2, FieldId::orderNr, {"2", Color::labelColor}},
+        {2, FieldId::name, {"INIT REGIST", Color::secondaryLabelColor}},
+        {2, FieldId::upper, {"Unused", Color::secondaryLabelColor}},
+        {2, FieldId::lower, {"Unused", Color::secondaryLabelColor}},
+        {2, FieldId::solo, {"Pad 2", Color::secondaryLabelColor}},
+        {2, FieldId::percussion, {"Standard 1", Color::secondaryLabelColor}},
         // The initial live set and tone dim only their own cells.
-        {3, ColumnId::name, {"Ballad", Color::labelColor}},
-        {3, ColumnId::part1, {"INIT LIVESET", Color::secondaryLabelColor}},
-        {3, ColumnId::part2, {"Grand Piano", Color::labelColor}},
-        {3, ColumnId::part3, {"Strings", Color::systemPurpleColor}},
-        {3, ColumnId::part4, {"INIT SYNTH", Color::secondaryLabelColor}},
-        {4, ColumnId::part3, {"", Color::labelColor}},
-        {4, ColumnId::part4, {"", Color::labelColor}},
+        {3, FieldId::name, {"Ballad", Color::labelColor}},
+        {3, FieldId::upper, {"INIT LIVESET", Color::secondaryLabelColor}},
+        {3, FieldId::lower, {"Grand Piano", Color::labelColor}},
+        {3, FieldId::solo, {"Strings", Color::systemPurpleColor}},
+        {3, FieldId::percussion, {"INIT SYNTH", Color::secondaryLabelColor}},
+        {4, FieldId::solo, {"", Color::labelColor}},
+        {4, FieldId::percussion, {"", Color::labelColor}},
     });
 }
 
 TEST(ListCells, Jupiter50LowerPartsAreNotUsed) {
     const auto list = listOf(RecordKind::registration, modelFor(fixture("JP50")));
     expectCells(*list, {
-        {1, ColumnId::part2, {"NOT USED", Color::secondaryLabelColor}},
-        {2, ColumnId::part2, {"NOT USED", Color::secondaryLabelColor}},
+        {1, FieldId::lower, {"NOT USED", Color::secondaryLabelColor}},
+        {2, FieldId::lower, {"NOT USED", Color::secondaryLabelColor}},
     });
 }
 
 TEST(ListCells, LiveSets) {
     const auto list = listOf(RecordKind::liveSet, modelFor(fixture()));
     expectCells(*list, {
-        {1, ColumnId::name, {"Grand Piano", Color::labelColor}},
-        {1, ColumnId::part1, {"Concert Grand", Color::systemPurpleColor}},
-        {1, ColumnId::part2, {"Saw Lead", Color::labelColor}},
-        {1, ColumnId::part3, {"INIT SYNTH", Color::secondaryLabelColor}},
-        {1, ColumnId::part4, {"Standard 1", Color::systemBlueColor}},
-        {2, ColumnId::orderNr, {"2", Color::labelColor}},
-        {2, ColumnId::name, {"INIT LIVESET", Color::secondaryLabelColor}},
-        {2, ColumnId::part1, {"Bells", Color::secondaryLabelColor}},
-        {2, ColumnId::part2, {"", Color::secondaryLabelColor}},
-        {3, ColumnId::part3, {"", Color::labelColor}},
-        {5, ColumnId::part1, {"TW Organ", Color::systemPurpleColor}},
+        {1, FieldId::name, {"Grand Piano", Color::labelColor}},
+        {1, FieldId::layer1, {"Concert Grand", Color::systemPurpleColor}},
+        {1, FieldId::layer2, {"Saw Lead", Color::labelColor}},
+        {1, FieldId::layer3, {"INIT SYNTH", Color::secondaryLabelColor}},
+        {1, FieldId::layer4, {"Standard 1", Color::systemBlueColor}},
+        {2, FieldId::orderNr, {"2", Color::labelColor}},
+        {2, FieldId::name, {"INIT LIVESET", Color::secondaryLabelColor}},
+        {2, FieldId::layer1, {"Bells", Color::secondaryLabelColor}},
+        {2, FieldId::layer2, {"", Color::secondaryLabelColor}},
+        {3, FieldId::layer3, {"", Color::labelColor}},
+        {5, FieldId::layer1, {"TW Organ", Color::systemPurpleColor}},
     });
 }
 
 TEST(ListCells, Tones) {
     const auto list = listOf(RecordKind::tone, modelFor(fixture()));
     expectCells(*list, {
-        {1, ColumnId::name, {"Saw Lead", Color::labelColor}},
-        {1, ColumnId::part1, {"Saw", Color::systemBlueColor}},
-        {1, ColumnId::part2, {"JD Fat Saw", Color::systemPurpleColor}},
-        {1, ColumnId::part3, {"SuperSaw", Color::systemBlueColor}},
-        {1, ColumnId::part4, {"", Color::labelColor}},
-        {4, ColumnId::orderNr, {"4", Color::labelColor}},
-        {4, ColumnId::name, {"INIT SYNTH", Color::secondaryLabelColor}},
-        {4, ColumnId::part1, {"Saw", Color::secondaryLabelColor}},
+        {1, FieldId::name, {"Saw Lead", Color::labelColor}},
+        {1, FieldId::partial1, {"Saw", Color::systemBlueColor}},
+        {1, FieldId::partial2, {"JD Fat Saw", Color::systemPurpleColor}},
+        {1, FieldId::partial3, {"SuperSaw", Color::systemBlueColor}},
+        {1, FieldId::upper, {"", Color::labelColor}},
+        {4, FieldId::orderNr, {"4", Color::labelColor}},
+        {4, FieldId::name, {"INIT SYNTH", Color::secondaryLabelColor}},
+        {4, FieldId::partial1, {"Saw", Color::secondaryLabelColor}},
     });
 }
 
 TEST(Vocabulary, EachKindsColumnTableIsConsistent) {
-    for (const RecordKind kind : lists::allKinds) {
+    for (const RecordKind kind : svd::allKinds) {
         std::set<std::string_view> keys;
         std::set<std::string_view> sortKeys;
-        for (const lists::Column& column : lists::columns(kind)) {
+        for (const svd::FieldInfo& column : svd::fields(kind)) {
             EXPECT_TRUE(keys.insert(column.key).second) << column.key;
             EXPECT_TRUE(sortKeys.insert(column.sortKey).second) << column.sortKey;
-            EXPECT_EQ(lists::findColumnBySortKey(kind, column.sortKey), &column);
-            EXPECT_EQ(lists::findColumn(kind, column.id), &column);
-            EXPECT_EQ(lists::searchFieldOf(column.id).has_value(), column.id != ColumnId::orderNr);
+            EXPECT_EQ(svd::findFieldBySortKey(kind, column.sortKey), &column);
+            EXPECT_EQ(svd::findField(kind, column.id), &column);
+            EXPECT_EQ(column.searchField.has_value(), column.id != FieldId::orderNr);
         }
-        EXPECT_EQ(lists::kindFromCliName(lists::kindInfo(kind).cliName), kind);
+        EXPECT_EQ(svd::kindFromCliName(svd::kindInfo(kind).cliName), kind);
     }
-    EXPECT_EQ(lists::columns(RecordKind::tone).size(), 5u);
-    EXPECT_EQ(lists::findColumnBySortKey(RecordKind::tone, "regName"), nullptr);
+    EXPECT_EQ(svd::fields(RecordKind::tone).size(), 5u);
+    EXPECT_EQ(svd::findFieldBySortKey(RecordKind::tone, "regName"), nullptr);
 }
 
 }  // namespace
@@ -591,16 +591,16 @@ TEST(RecordList, DuplicatesGroupIdenticalRecordsAndKeepGroupsTogetherUnderEveryS
     EXPECT_EQ(shading, (std::vector<bool>{false, false, false, true, true}));
 
     // Name keys order whole groups; an order-number key turns groups and members.
-    tones->setSortKeys({{ColumnId::name, false}});
+    tones->setSortKeys({{FieldId::name, false}});
     EXPECT_EQ(shown(*tones), (V{2, 5, 1, 3, 6}));
     EXPECT_FALSE(tones->alternateGroupAt(0));
     EXPECT_TRUE(tones->alternateGroupAt(2));
-    tones->setSortKeys({{ColumnId::orderNr, false}});
+    tones->setSortKeys({{FieldId::orderNr, false}});
     EXPECT_EQ(shown(*tones), (V{5, 2, 6, 3, 1}));
     tones->setSortKeys({});
 
     // A search narrows the mode; other modes show no groups.
-    tones->setSearchText(lists::SearchField::name, "pad");
+    tones->setSearchText(svd::SearchField::name, "pad");
     EXPECT_EQ(shown(*tones), (V{2, 5}));
     EXPECT_EQ(groups(*tones), (G{2, 2}));
     tones->setMode(DependencyMode::all);
@@ -634,17 +634,17 @@ TEST(RecordList, LinksLeadToTheLiveSetsAndTonesThePartsPlay) {
     };
     const Case cases[] = {
         {RecordKind::registration, 1,
-         {{ColumnId::part1, RecordKind::liveSet, 1, "Grand Piano"},
-          {ColumnId::part2, RecordKind::liveSet, 3, "Strings"},
-          {ColumnId::part3, RecordKind::tone, 1, "Saw Lead"}}},  // the drum kit preset leads nowhere
+         {{FieldId::upper, RecordKind::liveSet, 1, "Grand Piano"},
+          {FieldId::lower, RecordKind::liveSet, 3, "Strings"},
+          {FieldId::solo, RecordKind::tone, 1, "Saw Lead"}}},  // the drum kit preset leads nowhere
         {RecordKind::registration, 3,
-         {{ColumnId::part1, RecordKind::liveSet, 2, "INIT LIVESET"},
-          {ColumnId::part2, RecordKind::liveSet, 1, "Grand Piano"},
-          {ColumnId::part4, RecordKind::tone, 4, "INIT SYNTH"}}},
+         {{FieldId::upper, RecordKind::liveSet, 2, "INIT LIVESET"},
+          {FieldId::lower, RecordKind::liveSet, 1, "Grand Piano"},
+          {FieldId::percussion, RecordKind::tone, 4, "INIT SYNTH"}}},
         {RecordKind::registration, 6,
-         {{ColumnId::part2, RecordKind::liveSet, 1, "Grand Piano"}, {ColumnId::part4, RecordKind::tone, 6, "pad 1"}}},
+         {{FieldId::lower, RecordKind::liveSet, 1, "Grand Piano"}, {FieldId::percussion, RecordKind::tone, 6, "pad 1"}}},
         {RecordKind::liveSet, 1,
-         {{ColumnId::part2, RecordKind::tone, 1, "Saw Lead"}, {ColumnId::part3, RecordKind::tone, 4, "INIT SYNTH"}}},
+         {{FieldId::layer2, RecordKind::tone, 1, "Saw Lead"}, {FieldId::layer3, RecordKind::tone, 4, "INIT SYNTH"}}},
         {RecordKind::liveSet, 5, {}},  // an organ preset
         {RecordKind::tone, 1, {}},
     };
@@ -652,6 +652,6 @@ TEST(RecordList, LinksLeadToTheLiveSetsAndTonesThePartsPlay) {
         const auto list = listOf(c.kind, model);
         const std::optional<std::size_t> row = list->rowOf(c.orderNr);
         ASSERT_TRUE(row.has_value());
-        EXPECT_EQ(lists::linksOf(*list, *row), c.links) << lists::kindInfo(c.kind).singular << ' ' << c.orderNr;
+        EXPECT_EQ(lists::linksOf(*list, *row), c.links) << svd::kindInfo(c.kind).singular << ' ' << c.orderNr;
     }
 }

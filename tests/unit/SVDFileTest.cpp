@@ -51,7 +51,7 @@ TEST(SVDFile, ShortDataFailsTheSignatureItCannotHold) {
     }
     const auto file = decode(std::vector<std::uint8_t>(full.begin(), full.begin() + 19));
     EXPECT_TRUE(file->isFileValid());
-    EXPECT_EQ(file->truncation(), (svd::SVDTruncation{svd::SVDSubType::registration, std::nullopt, 0}));
+    EXPECT_EQ(file->truncation(), (svd::SVDTruncation{svd::RecordKind::registration, std::nullopt, 0}));
     EXPECT_EQ(file->nrOfRegs(), 0);
 }
 
@@ -260,7 +260,7 @@ TEST(SVDFile, RecordsViewTheirOwnBytes) {
 }
 
 TEST(SVDFile, TheTruncationNoteNamesTheSectionAndItsCounts) {
-    using svd::SVDSubType;
+    using svd::RecordKind;
     using svd::SVDTruncation;
     const auto full = svdtest::writeSVD(svdtest::smallFile());  // 2 registrations, 2 live sets, 3 tones
     const std::size_t liveCountAt = 80 + 2 * 756;
@@ -271,11 +271,11 @@ TEST(SVDFile, TheTruncationNoteNamesTheSectionAndItsCounts) {
         std::string text;
     };
     const Case cases[] = {
-        {66, {SVDSubType::registration, std::nullopt, 0}, "the file ends before the registration count"},
-        {80 + 756 + 10, {SVDSubType::registration, 2, 1}, "the registration section ends early: 2 announced, 1 kept"},
-        {liveCountAt + 3, {SVDSubType::liveSet, std::nullopt, 0}, "the file ends before the live set count"},
-        {liveCountAt + 10, {SVDSubType::liveSet, 2, 0}, "the live set section ends early: 2 announced, 0 kept"},
-        {full.size() - 1, {SVDSubType::tone, 3, 2}, "the tone section ends early: 3 announced, 2 kept"},
+        {66, {RecordKind::registration, std::nullopt, 0}, "the file ends before the registration count"},
+        {80 + 756 + 10, {RecordKind::registration, 2, 1}, "the registration section ends early: 2 announced, 1 kept"},
+        {liveCountAt + 3, {RecordKind::liveSet, std::nullopt, 0}, "the file ends before the live set count"},
+        {liveCountAt + 10, {RecordKind::liveSet, 2, 0}, "the live set section ends early: 2 announced, 0 kept"},
+        {full.size() - 1, {RecordKind::tone, 3, 2}, "the tone section ends early: 3 announced, 2 kept"},
     };
     for (const Case& c : cases) {
         const auto file = decode(std::vector<std::uint8_t>(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(c.length)));

@@ -19,7 +19,7 @@ class AccessibilityTest : public QObject {
 
 private slots:
     void everyControlHasAName() {
-        gui::ListPage page(lists::RecordKind::tone);
+        gui::ListPage page(svd::RecordKind::tone);
         page.show();
         const auto named = [](QWidget* widget) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
@@ -39,7 +39,7 @@ private slots:
     }
 
     void theModesAreOneGroupOfRadioButtons() {
-        gui::ListPage page(lists::RecordKind::liveSet);
+        gui::ListPage page(svd::RecordKind::liveSet);
         page.show();
         auto* all = page.findChild<gui::ModeButton*>("modeAll");
         auto* inUse = page.findChild<gui::ModeButton*>("modeInUse");

@@ -46,7 +46,7 @@ private:
         for (const app::DocumentWindow* window : application.windows()) titles << window->windowTitle();
         return titles;
     }
-    static QTableView* table(const app::DocumentWindow* window, lists::RecordKind kind) {
+    static QTableView* table(const app::DocumentWindow* window, svd::RecordKind kind) {
         return window->page(kind)->findChild<QTableView*>("recordTable");
     }
 
@@ -70,9 +70,9 @@ private slots:
         openAndWait(*application, validFile("first.svd"));
         QCOMPARE(application->windows(), QList<app::DocumentWindow*>{startUp});
         QCOMPARE(startUp->windowTitle(), QString("first.svd"));
-        QCOMPARE(table(startUp, lists::RecordKind::registration)->model()->rowCount(), 4);
-        QCOMPARE(table(startUp, lists::RecordKind::liveSet)->model()->rowCount(), 4);
-        QCOMPARE(table(startUp, lists::RecordKind::tone)->model()->rowCount(), 6);
+        QCOMPARE(table(startUp, svd::RecordKind::registration)->model()->rowCount(), 4);
+        QCOMPARE(table(startUp, svd::RecordKind::liveSet)->model()->rowCount(), 4);
+        QCOMPARE(table(startUp, svd::RecordKind::tone)->model()->rowCount(), 6);
 
         openAndWait(*application, validFile("SECOND.SVD"));
         QCOMPARE(titles(*application), (QStringList{"first.svd", "SECOND.SVD"}));
@@ -181,7 +181,7 @@ private slots:
         QVERIFY(note != nullptr);
         QTRY_VERIFY(note->isVisible());
         QVERIFY(warnings_.isEmpty());
-        QCOMPARE(table(window, lists::RecordKind::tone)->model()->rowCount(), 5);
+        QCOMPARE(table(window, svd::RecordKind::tone)->model()->rowCount(), 5);
     }
 
     void aNameThatIsNotUtf8OpensByItsBytes() {
@@ -206,7 +206,7 @@ private slots:
         app::DocumentWindow* first = application->windows()[0];
         first->resize(700, 500);
         first->tabs()->setCurrentIndex(2);
-        QTableView* tones = table(first, lists::RecordKind::tone);
+        QTableView* tones = table(first, svd::RecordKind::tone);
         tones->setColumnWidth(1, 222);
         first->close();
         QTRY_VERIFY(application->windows().isEmpty());
@@ -214,7 +214,7 @@ private slots:
         app::DocumentWindow* next = application->windows()[0];
         QCOMPARE(next->size(), QSize(700, 500));
         QCOMPARE(next->tabs()->currentIndex(), 2);
-        QCOMPARE(table(next, lists::RecordKind::tone)->columnWidth(1), 222);
+        QCOMPARE(table(next, svd::RecordKind::tone)->columnWidth(1), 222);
     }
 
     void theStartupMessageIsQuotedAndCutIntoPieces() {

@@ -17,7 +17,7 @@
 #include "lists/RecordList.h"
 
 using namespace widgettest;
-using lists::RecordKind;
+using svd::RecordKind;
 
 class CompareWindowTest : public QObject {
     Q_OBJECT

@@ -24,7 +24,7 @@
 #include "lists/RecordList.h"
 
 using namespace widgettest;
-using lists::RecordKind;
+using svd::RecordKind;
 
 class LibraryWindowTest : public QObject {
     Q_OBJECT
@@ -54,7 +54,7 @@ private:
             if (each.tones != 256 || each.liveSets != 4) return 0;
         }
         library::SearchQuery last;
-        last.kind = library::Kind::tones;
+        last.kind = svd::RecordKind::tone;
         last.name = "Tone 249";
         return lib.search(last).size() == backups.size() ? backups.size() : 0;
     }

@@ -19,7 +19,7 @@
 #include "gui/ListPage.h"
 
 using namespace widgettest;
-using lists::RecordKind;
+using svd::RecordKind;
 using V = std::vector<std::int64_t>;
 
 class ListPageTest : public QObject {
@@ -27,10 +27,10 @@ class ListPageTest : public QObject {
 
 private:
     QPointer<app::DocumentWindow> window_;
-    std::shared_ptr<document::Model> document_;
+    std::shared_ptr<document::Document> document_;
 
     void open(const svdtest::FileSpec& backup = smallBackup()) {
-        document_ = std::make_shared<document::Model>();
+        document_ = std::make_shared<document::Document>();
         document_->fileName = "test.svd";
         document_->openedSVDFile = std::make_unique<const svd::SVDFile>(svdtest::writeSVD(backup));
         window_ = new app::DocumentWindow;

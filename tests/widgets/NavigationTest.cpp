@@ -34,7 +34,7 @@
 #include "gui/ListPrinter.h"
 
 using namespace widgettest;
-using lists::RecordKind;
+using svd::RecordKind;
 using V = std::vector<std::int64_t>;
 
 class NavigationTest : public QObject {
@@ -42,7 +42,7 @@ class NavigationTest : public QObject {
 
 private:
     QPointer<app::DocumentWindow> window_;
-    std::shared_ptr<document::Model> document_;
+    std::shared_ptr<document::Document> document_;
     QTemporaryDir dir_;
     QString path_;
 
@@ -51,7 +51,7 @@ private:
         QFile file(path_);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        document_ = std::make_shared<document::Model>();
+        document_ = std::make_shared<document::Document>();
         document_->fileName = "test.svd";
         document_->openedSVDFile =
             std::make_unique<const svd::SVDFile>(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
@@ -399,10 +399,10 @@ private slots:
         open();
         window_->resize(800, 600);
         QCOMPARE(window_->width(), 800);
-        for (const RecordKind kind : lists::allKinds) {
+        for (const RecordKind kind : svd::allKinds) {
             gui::ListPage* shown = page(kind);
             QTest::qWait(0);  // the layouts of the newly shown tab
-            const char* name = lists::kindInfo(kind).cliName.data();
+            const char* name = svd::kindInfo(kind).cliName.data();
             for (auto* button : child<QWidget>(shown, "modeButtons")->findChildren<QAbstractButton*>()) {
                 QVERIFY2(button->width() >= button->sizeHint().width(), name);  // every mode reads in full
             }

@@ -1,4 +1,4 @@
-#include "svd/SVDTypes.h"
+#include "svd/Values.h"
 
 #include <array>
 
@@ -15,11 +15,6 @@ std::string_view lookup(const std::array<std::string_view, N>& names, Enum value
 
 std::string_view caseName(SVDFileFormat value) {
     static constexpr std::array<std::string_view, 3> names{"unknown", "jupiter80", "jupiter50"};
-    return lookup(names, value);
-}
-
-std::string_view caseName(SVDSubType value) {
-    static constexpr std::array<std::string_view, 3> names{"registration", "liveSet", "tone"};
     return lookup(names, value);
 }
 

@@ -9,10 +9,10 @@ namespace svd {
 
 class SVDFile;
 
-class SVDType {
+class FileRecord {
 public:
     // A file holds fewer than 2^31 records of a kind: its size is limited far below that.
-    SVDType(const SVDFile& svdFile, std::int64_t orderNr)
+    FileRecord(const SVDFile& svdFile, std::int64_t orderNr)
         : svdFile_(&svdFile), orderNr_(static_cast<std::int32_t>(orderNr)) {}
 
     // The file owns this record; the reference does not own the file.

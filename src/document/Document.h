@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
@@ -15,13 +16,25 @@
 
 namespace document {
 
-struct Model {
+struct Document {
     std::optional<std::string> fileName;
     std::unique_ptr<const svd::SVDFile> openedSVDFile;
 
     std::vector<const svd::SVDRegistration*> selectedRegistrations;
     std::vector<const svd::SVDLiveSet*> selectedLiveSets;
     std::vector<const svd::SVDTone*> selectedTones;
+
+    // The selection of `Record`'s kind.
+    template <typename Record>
+    std::vector<const Record*>& selected() {
+        if constexpr (std::is_same_v<Record, svd::SVDRegistration>) {
+            return selectedRegistrations;
+        } else if constexpr (std::is_same_v<Record, svd::SVDLiveSet>) {
+            return selectedLiveSets;
+        } else {
+            return selectedTones;
+        }
+    }
 };
 
 template <typename Record>

@@ -9,9 +9,6 @@ namespace svd {
 
 enum class SVDFileFormat : std::uint8_t { unknown, jupiter80, jupiter50 };
 
-// The record kind a list shows.
-enum class SVDSubType : std::uint8_t { registration, liveSet, tone };
-
 enum class SVDPartTypeMainType : std::uint8_t { unknown, liveSet, synth, acoustic, drumSet };
 
 enum class SVDPartTypeSubType : std::uint8_t {
@@ -42,7 +39,6 @@ enum class SVDOscType : std::uint8_t { unknown, saw, square, pulse, triangle, si
 
 // The case names, as scripts and the lists see them ("acousticPiano", "superSaw").
 std::string_view caseName(SVDFileFormat value);
-std::string_view caseName(SVDSubType value);
 std::string_view caseName(SVDPartTypeMainType value);
 std::string_view caseName(SVDPartTypeSubType value);
 std::string_view caseName(SVDOscType value);

@@ -1,0 +1,37 @@
+#include "lists/RecordCells.h"
+
+namespace lists {
+
+namespace {
+
+// A part that plays a record of the file is dimmed when that record is the
+// initial one; presets are coloured by kind; a partial's oscillator is
+// never drawn in the normal colour: PCM waves purple, the others blue.
+Color partColor(const svd::FieldValue& value) {
+    if (value.liveSet != nullptr) return value.liveSet->isInit() ? Color::secondaryLabelColor : Color::labelColor;
+    if (value.tone != nullptr) return value.tone->isInit() ? Color::secondaryLabelColor : Color::labelColor;
+    if (value.oscillator) return *value.oscillator == svd::SVDOscType::pcm ? Color::systemPurpleColor : Color::systemBlueColor;
+    switch (value.partType.value_or(svd::SVDPartType{}).mainType) {
+    case svd::SVDPartTypeMainType::acoustic: return Color::systemPurpleColor;
+    case svd::SVDPartTypeMainType::drumSet: return Color::systemBlueColor;
+    case svd::SVDPartTypeMainType::unknown:
+    case svd::SVDPartTypeMainType::liveSet:
+    case svd::SVDPartTypeMainType::synth: break;
+    }
+    return Color::labelColor;
+}
+
+}  // namespace
+
+Cell fieldCell(const svd::FieldInfo& field, const svd::FieldValue& value, bool initialRow) {
+    if (!value.text) return {"NOT USED", Color::secondaryLabelColor};
+    Color color = Color::labelColor;
+    if (initialRow) {
+        color = Color::secondaryLabelColor;
+    } else if (field.role == svd::FieldRole::part || field.role == svd::FieldRole::partial) {
+        color = partColor(value);
+    }
+    return {std::string(*value.text), color};
+}
+
+}  // namespace lists

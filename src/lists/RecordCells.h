@@ -1,0 +1,34 @@
+// What a list shows of a record: its cell in a column (the text and its
+// colour), and its value there for sorting. Both are read through the record
+// schema, so every field of the schema is a column.
+#pragma once
+
+#include "lists/Sorting.h"
+#include "lists/Vocabulary.h"
+#include "svd/RecordSchema.h"
+
+namespace lists {
+
+// The cell of a field's value: dimmed throughout an initial record's row;
+// a part the record does not have reads "NOT USED"; parts coloured by what
+// they play.
+Cell fieldCell(const svd::FieldInfo& field, const svd::FieldValue& value, bool initialRow);
+
+template <typename Record>
+Cell recordCell(const Record& record, svd::FieldId column) {
+    if (column == svd::FieldId::orderNr) return {orderNrText(record.orderNr()), Color::labelColor};
+    const svd::Field<Record>* field = svd::findField<Record>(column);
+    if (field == nullptr || field->value == nullptr) return {};
+    return fieldCell(field->info, field->value(record), record.isInit());
+}
+
+template <typename Record>
+SortValue sortValue(const Record& record, svd::FieldId column) {
+    if (column == svd::FieldId::orderNr) return record.orderNr();
+    const svd::Field<Record>* field = svd::findField<Record>(column);
+    if (field == nullptr || field->value == nullptr) return {};
+    const std::optional<std::string_view> text = field->value(record).text;
+    return text ? SortValue(*text) : SortValue();
+}
+
+}  // namespace lists

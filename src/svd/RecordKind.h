@@ -1,0 +1,25 @@
+// The three kinds of record a backup holds, in file order, and the words
+// every layer uses for them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace svd {
+
+enum class RecordKind : std::uint8_t { registration, liveSet, tone };
+inline constexpr std::array<RecordKind, 3> allKinds{RecordKind::registration, RecordKind::liveSet, RecordKind::tone};
+
+struct KindInfo {
+    RecordKind kind;
+    std::string_view cliName;   // "live-sets": svd-tool's KIND argument
+    std::string_view jsonKey;   // "liveSets": the key of the kind in JSON
+    std::string_view singular;  // "live set": in messages
+    std::string_view title;     // "Live Sets": the tab
+};
+const KindInfo& kindInfo(RecordKind kind);
+std::optional<RecordKind> kindFromCliName(std::string_view name);
+
+}  // namespace svd
