@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "gui/LibraryModels.h"
+#include "library/ListAdapter.h"
 #include "gui/TableModels.h"
 #include "gui/Text.h"
 
@@ -118,7 +119,7 @@ LibraryWindow::LibraryWindow(std::filesystem::path file, QWidget* parent)
     kindCombo_->setAccessibleName(tr("Kind"));
     kindCombo_->addItem(tr("All kinds"));
     for (const svd::RecordKind kind : svd::allKinds) {
-        kindCombo_->addItem(toQString(svd::kindInfo(gui::recordKind(kind)).title), static_cast<int>(kind));
+        kindCombo_->addItem(toQString(svd::kindInfo(kind).title), static_cast<int>(kind));
     }
     nameField_ = new QLineEdit(searchPane);
     nameField_->setObjectName("librarySearchName");
@@ -133,10 +134,8 @@ LibraryWindow::LibraryWindow(std::filesystem::path file, QWidget* parent)
     modeCombo_ = new QComboBox(searchPane);
     modeCombo_->setObjectName("librarySearchMode");
     modeCombo_->setAccessibleName(tr("Mode"));
-    for (const auto& [mode, shown] : {std::pair{lists::DependencyMode::all, lists::DependencyMode::all},
-                                      std::pair{lists::DependencyMode::inUse, lists::DependencyMode::inUse},
-                                      std::pair{lists::DependencyMode::notInUse, lists::DependencyMode::notInUse}}) {
-        modeCombo_->addItem(toQString(lists::modeInfo(shown).title), static_cast<int>(mode));
+    for (const lists::DependencyMode mode : lists::allModes) {
+        if (library::offersMode(mode)) modeCombo_->addItem(toQString(lists::modeInfo(mode).title), static_cast<int>(mode));
     }
     auto* findLabel = new QLabel(tr("F&ind:"), searchPane);
     findLabel->setBuddy(nameField_);
@@ -346,7 +345,7 @@ void LibraryWindow::search() {
 void LibraryWindow::openResult(const QModelIndex& index) {
     if (!index.isValid()) return;
     const library::SearchResult& result = resultsModel_->resultAt(index.row());
-    emit recordRequested(resultsModel_->nativePath(index.row()), gui::recordKind(result.kind), result.orderNr);
+    emit recordRequested(resultsModel_->nativePath(index.row()), result.kind, result.orderNr);
 }
 
 void LibraryWindow::updateEnabled() {

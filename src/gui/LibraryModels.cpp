@@ -24,15 +24,6 @@ QString modelTitle(const std::string& model) {
 
 }  // namespace
 
-svd::RecordKind recordKind(svd::RecordKind kind) {
-    switch (kind) {
-    case svd::RecordKind::registration: return svd::RecordKind::registration;
-    case svd::RecordKind::liveSet: return svd::RecordKind::liveSet;
-    case svd::RecordKind::tone: return svd::RecordKind::tone;
-    }
-    return svd::RecordKind::registration;
-}
-
 void LibraryBackupsModel::setContents(std::vector<library::Backup> backups, std::vector<library::Problem> problems) {
     beginResetModel();
     backups_ = std::move(backups);
@@ -116,7 +107,7 @@ QVariant LibraryResultsModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && (index.column() == Backup || index.column() == Parts))) {
         switch (index.column()) {
         case Backup: return shownPath(result.file);
-        case Kind: return toQString(svd::kindInfo(recordKind(result.kind)).title);
+        case Kind: return toQString(svd::kindInfo(result.kind).title);
         case OrderNr: return QVariant::fromValue(result.orderNr);
         case Name: return toQString(result.name);
         case Parts: {

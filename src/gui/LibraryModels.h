@@ -12,9 +12,6 @@
 
 namespace gui {
 
-// The record kind of the lists for a library kind.
-svd::RecordKind recordKind(svd::RecordKind kind);
-
 class LibraryBackupsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
