@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
 #include "cli/FileArguments.h"
 #include "cli/JsonDump.h"
 #include "cli/TerminalText.h"
@@ -16,42 +14,83 @@ namespace cli {
 namespace {
 
 using compare::SlotChange;
-using nlohmann::json;
+using lists::JsonWriter;
 
 std::string fileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 // The record as `dump --json` shows it, without its used-by lists: those
 // describe the rest of the file, not the slot.
-json recordJson(const svd::SVDRegistration& reg) { return registrationJson(reg, reg.svdFile().fileFormat()); }
-json recordJson(const svd::SVDLiveSet& liveSet) {
-    json item = liveSetJson(liveSet);
-    item.erase("registrations");
-    return item;
+void writeRecord(JsonWriter& json, const svd::SVDRegistration& reg) {
+    writeRecordJson(json, reg, reg.svdFile().fileFormat());
 }
-json recordJson(const svd::SVDTone& tone) {
-    json item = toneJson(tone);
-    item.erase("registrations");
-    item.erase("liveSets");
-    return item;
+void writeRecord(JsonWriter& json, const svd::SVDLiveSet& liveSet) {
+    writeRecordJson(json, liveSet, RecordUsers::leftOut);
 }
+void writeRecord(JsonWriter& json, const svd::SVDTone& tone) { writeRecordJson(json, tone, RecordUsers::leftOut); }
 
 template <typename Record>
-json slotsJson(const std::vector<compare::SlotComparison<Record>>& slots) {
-    json list = json::array();
-    for (const auto& slot : slots) {
-        list.push_back({{"orderNr", slot.orderNr},
-                        {"change", compare::changeName(slot.change)},
-                        {"movedFrom", slot.movedFrom ? json(*slot.movedFrom) : json(nullptr)},
-                        {"before", slot.before != nullptr ? recordJson(*slot.before) : json(nullptr)},
-                        {"after", slot.after != nullptr ? recordJson(*slot.after) : json(nullptr)}});
+void writeRecordOrNull(JsonWriter& json, const Record* record) {
+    if (record != nullptr) {
+        writeRecord(json, *record);
+    } else {
+        json.null();
     }
-    return list;
 }
 
-json fileJson(const svd::SVDFile& file, const std::string& path) {
-    return {{"fileName", fileNameOf(path)},
-            {"format", svd::caseName(file.fileFormat())},
-            {"truncated", file.isTruncated()}};
+// The slots of one kind, each written and flushed as it comes.
+template <typename Record>
+void writeSlots(JsonWriter& json, std::string_view key, const std::vector<compare::SlotComparison<Record>>& slots) {
+    json.key(key);
+    json.beginArray();
+    for (const auto& slot : slots) {
+        json.beginObject();
+        json.key("after");
+        writeRecordOrNull(json, slot.after);
+        json.key("before");
+        writeRecordOrNull(json, slot.before);
+        json.key("change");
+        json.value(compare::changeName(slot.change));
+        json.key("movedFrom");
+        if (slot.movedFrom) {
+            json.value(*slot.movedFrom);
+        } else {
+            json.null();
+        }
+        json.key("orderNr");
+        json.value(slot.orderNr);
+        json.endObject();
+        json.flushIfFull();
+        if (json.failed()) {
+            return;
+        }
+    }
+    json.endArray();
+}
+
+void writeFile(JsonWriter& json, std::string_view key, const svd::SVDFile& file, const std::string& path) {
+    json.key(key);
+    json.beginObject();
+    json.key("fileName");
+    json.value(fileNameOf(path));
+    json.key("format");
+    json.value(svd::caseName(file.fileFormat()));
+    json.key("truncated");
+    json.boolean(file.isTruncated());
+    json.endObject();
+}
+
+// The whole comparison, keys in sorted order as every JSON output has them.
+void writeDiffJson(const svd::SVDFile& a, const std::string& pathA, const svd::SVDFile& b, const std::string& pathB,
+                   const compare::BackupComparison& comparison, std::ostream& out) {
+    JsonWriter json(out);
+    json.beginObject();
+    writeFile(json, "a", a, pathA);
+    writeFile(json, "b", b, pathB);
+    writeSlots(json, "liveSets", comparison.liveSets);
+    writeSlots(json, "registrations", comparison.registrations);
+    writeSlots(json, "tones", comparison.tones);
+    json.endObject();
+    json.newline();
 }
 
 std::string_view changeColour(SlotChange change) {
@@ -127,12 +166,7 @@ int runDiffCommand(const DiffOptions& options, std::ostream& out, std::ostream& 
     const compare::BackupComparison comparison = compare::compareBackups(*a, *b);
 
     if (options.json) {
-        const json result{{"a", fileJson(*a, options.pathA)},
-                          {"b", fileJson(*b, options.pathB)},
-                          {"registrations", slotsJson(comparison.registrations)},
-                          {"liveSets", slotsJson(comparison.liveSets)},
-                          {"tones", slotsJson(comparison.tones)}};
-        out << serialize(result, 2) << '\n';
+        writeDiffJson(*a, options.pathA, *b, options.pathB, comparison, out);
     } else {
         for (const auto& [file, path] : {std::pair{a.get(), &options.pathA}, std::pair{b.get(), &options.pathB}}) {
             if (file->isTruncated()) {

@@ -1,12 +1,6 @@
 #include "cli/JsonDump.h"
 
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "lists/JsonWriter.h"
+#include <span>
 
 namespace cli {
 
@@ -56,7 +50,24 @@ void soundPart(JsonWriter& json, std::string_view name, const std::optional<svd:
     json.endObject();
 }
 
-void registration(JsonWriter& json, const svd::SVDRegistration& reg, svd::SVDFileFormat format) {
+// One array of records, flushed record by record; stops once output fails.
+template <typename Record, typename Write>
+void records(JsonWriter& json, std::string_view key, std::span<const Record> list, Write write) {
+    json.key(key);
+    json.beginArray();
+    for (const Record& record : list) {
+        write(record);
+        json.flushIfFull();
+        if (json.failed()) {
+            return;
+        }
+    }
+    json.endArray();
+}
+
+}  // namespace
+
+void writeRecordJson(JsonWriter& json, const svd::SVDRegistration& reg, svd::SVDFileFormat format) {
     json.beginObject();
     json.key("lower");
     if (format == svd::SVDFileFormat::jupiter80) {
@@ -77,7 +88,7 @@ void registration(JsonWriter& json, const svd::SVDRegistration& reg, svd::SVDFil
     json.endObject();
 }
 
-void liveSet(JsonWriter& json, const svd::SVDLiveSet& liveSet) {
+void writeRecordJson(JsonWriter& json, const svd::SVDLiveSet& liveSet, RecordUsers users) {
     json.beginObject();
     json.key("layers");
     json.beginArray();
@@ -90,15 +101,19 @@ void liveSet(JsonWriter& json, const svd::SVDLiveSet& liveSet) {
     json.value(liveSet.liveName());
     json.key("orderNr");
     json.value(liveSet.orderNr());
-    json.key("registrations");
-    orderNrs(json, liveSet.registrations());
+    if (users == RecordUsers::listed) {
+        json.key("registrations");
+        orderNrs(json, liveSet.registrations());
+    }
     json.endObject();
 }
 
-void tone(JsonWriter& json, const svd::SVDTone& tone) {
+void writeRecordJson(JsonWriter& json, const svd::SVDTone& tone, RecordUsers users) {
     json.beginObject();
-    json.key("liveSets");
-    orderNrs(json, tone.liveSets());
+    if (users == RecordUsers::listed) {
+        json.key("liveSets");
+        orderNrs(json, tone.liveSets());
+    }
     json.key("name");
     json.value(tone.toneName());
     json.key("orderNr");
@@ -115,53 +130,11 @@ void tone(JsonWriter& json, const svd::SVDTone& tone) {
         json.endObject();
     }
     json.endArray();
-    json.key("registrations");
-    orderNrs(json, tone.registrations());
+    if (users == RecordUsers::listed) {
+        json.key("registrations");
+        orderNrs(json, tone.registrations());
+    }
     json.endObject();
-}
-
-// One array of records, flushed record by record; stops once output fails.
-template <typename Record, typename Write>
-void records(JsonWriter& json, std::string_view key, std::span<const Record> list, Write write) {
-    json.key(key);
-    json.beginArray();
-    for (const Record& record : list) {
-        write(record);
-        json.flushIfFull();
-        if (json.failed()) {
-            return;
-        }
-    }
-    json.endArray();
-}
-
-// One record written by `write`, read back as a document.
-template <typename Write>
-nlohmann::json recordDocument(Write write) {
-    std::ostringstream text;
-    {
-        JsonWriter json(text);
-        write(json);
-    }
-    return nlohmann::json::parse(text.str());
-}
-
-}  // namespace
-
-nlohmann::json registrationJson(const svd::SVDRegistration& reg, svd::SVDFileFormat format) {
-    return recordDocument([&](JsonWriter& json) { registration(json, reg, format); });
-}
-
-nlohmann::json liveSetJson(const svd::SVDLiveSet& record) {
-    return recordDocument([&](JsonWriter& json) { liveSet(json, record); });
-}
-
-nlohmann::json toneJson(const svd::SVDTone& record) {
-    return recordDocument([&](JsonWriter& json) { tone(json, record); });
-}
-
-std::string serialize(const nlohmann::json& json, int indent) {
-    return json.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void writeDumpJson(const svd::SVDFile& file, std::string_view fileName, std::ostream& out) {
@@ -173,10 +146,12 @@ void writeDumpJson(const svd::SVDFile& file, std::string_view fileName, std::ost
     json.value(svd::caseName(file.fileFormat()));
     json.key("headerOffset");
     json.value(file.headerOffset());
-    records(json, "liveSets", file.liveSets(), [&](const svd::SVDLiveSet& record) { liveSet(json, record); });
+    records(json, "liveSets", file.liveSets(),
+            [&](const svd::SVDLiveSet& record) { writeRecordJson(json, record, RecordUsers::listed); });
     records(json, "registrations", file.registrations(),
-            [&](const svd::SVDRegistration& record) { registration(json, record, file.fileFormat()); });
-    records(json, "tones", file.tones(), [&](const svd::SVDTone& record) { tone(json, record); });
+            [&](const svd::SVDRegistration& record) { writeRecordJson(json, record, file.fileFormat()); });
+    records(json, "tones", file.tones(),
+            [&](const svd::SVDTone& record) { writeRecordJson(json, record, RecordUsers::listed); });
     json.key("truncated");
     json.boolean(file.isTruncated());
     json.endObject();

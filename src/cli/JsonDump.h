@@ -1,16 +1,14 @@
 // The JSON form of a decoded file that `svd-tool dump --json` prints; other
 // programs read it, so its keys and values are a contract. Keys are written
-// in sorted order with two-space indentation, and strings are escaped as
-// nlohmann-json escapes them (control characters as \uXXXX, invalid UTF-8
-// replaced), so the output is the same as that library's serialisation.
+// in sorted order with two-space indentation; strings are escaped as
+// lists::JsonWriter escapes them (control characters as \uXXXX, invalid
+// UTF-8 replaced).
 #pragma once
 
 #include <ostream>
-#include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
+#include "lists/JsonWriter.h"
 #include "svd/SVDFile.h"
 
 namespace cli {
@@ -19,15 +17,14 @@ namespace cli {
 // visited, through a small buffer; stops early once `out` fails.
 void writeDumpJson(const svd::SVDFile& file, std::string_view fileName, std::ostream& out);
 
-// One record as the dump lists it, as a document; `format` is the model of
-// its file. Written by the same code as the dump.
-nlohmann::json registrationJson(const svd::SVDRegistration& reg, svd::SVDFileFormat format);
-nlohmann::json liveSetJson(const svd::SVDLiveSet& liveSet);
-nlohmann::json toneJson(const svd::SVDTone& tone);
+// Whether a record's JSON lists the records that use it (a live set's
+// registrations, a tone's registrations and live sets).
+enum class RecordUsers { listed, leftOut };
 
-// A document built whole, as text with the same escaping: names may hold any
-// 7-bit value, file names any bytes; invalid UTF-8 is replaced rather than
-// refused.
-std::string serialize(const nlohmann::json& json, int indent);
+// One record as the dump lists it, written to `json`; `format` is the model
+// of its file. The same code writes the dump.
+void writeRecordJson(lists::JsonWriter& json, const svd::SVDRegistration& reg, svd::SVDFileFormat format);
+void writeRecordJson(lists::JsonWriter& json, const svd::SVDLiveSet& liveSet, RecordUsers users);
+void writeRecordJson(lists::JsonWriter& json, const svd::SVDTone& tone, RecordUsers users);
 
 }  // namespace cli

@@ -7,10 +7,7 @@
 #include <cstdint>
 #include <map>
 
-#include <nlohmann/json.hpp>
-
 #include "cli/FileArguments.h"
-#include "cli/JsonDump.h"
 #include "library/Library.h"
 #include "library/ListAdapter.h"
 #include "lists/JsonWriter.h"
@@ -20,7 +17,7 @@ namespace cli {
 namespace {
 
 using lists::appendJsonString;
-using nlohmann::json;
+using lists::JsonWriter;
 using namespace std::string_view_literals;
 
 std::string_view kindName(svd::RecordKind kind) { return svd::kindInfo(kind).jsonKey; }
@@ -59,21 +56,49 @@ int runList(library::Library& lib, bool asJson, std::ostream& out) {
     const std::vector<library::Backup> backups = lib.backups();
     const std::vector<library::Problem> problems = lib.problems();
     if (asJson) {
-        json list = json::array();
+        // Keys in sorted order, as every JSON output has them.
+        JsonWriter json(out);
+        json.beginObject();
+        json.key("backups");
+        json.beginArray();
         for (const library::Backup& backup : backups) {
-            list.push_back({{"file", backup.path},
-                            {"model", backup.model},
-                            {"registrations", backup.registrations},
-                            {"liveSets", backup.liveSets},
-                            {"tones", backup.tones},
-                            {"truncated", backup.truncated},
-                            {"sameContentAs", backup.sameContentAs}});
+            json.beginObject();
+            json.key("file");
+            json.value(backup.path);
+            json.key("liveSets");
+            json.value(backup.liveSets);
+            json.key("model");
+            json.value(backup.model);
+            json.key("registrations");
+            json.value(backup.registrations);
+            json.key("sameContentAs");
+            json.beginArray();
+            for (const std::string& other : backup.sameContentAs) {
+                json.value(other);
+            }
+            json.endArray();
+            json.key("tones");
+            json.value(backup.tones);
+            json.key("truncated");
+            json.boolean(backup.truncated);
+            json.endObject();
+            json.flushIfFull();
         }
-        json notIndexed = json::array();
+        json.endArray();
+        json.key("notIndexed");
+        json.beginArray();
         for (const library::Problem& problem : problems) {
-            notIndexed.push_back({{"file", problem.path}, {"reason", problem.reason}});
+            json.beginObject();
+            json.key("file");
+            json.value(problem.path);
+            json.key("reason");
+            json.value(problem.reason);
+            json.endObject();
+            json.flushIfFull();
         }
-        out << serialize(json{{"backups", std::move(list)}, {"notIndexed", std::move(notIndexed)}}, 2) << '\n';
+        json.endArray();
+        json.endObject();
+        json.newline();
         return 0;
     }
     for (const library::Backup& backup : backups) {

@@ -6,21 +6,59 @@
 #include <charconv>
 #include <iterator>
 
-#include <nlohmann/json.hpp>
-
 namespace lists {
 
 namespace {
 
 constexpr std::size_t flushSize = 1 << 15;
 
+constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
+
+// How many bytes of `text` from `at` (a byte of 0x80 or more) form one valid
+// UTF-8 character. When they do not, the negative count of the bytes that
+// begin one and are replaced together: the lead byte and the continuation
+// bytes that still fit, at least one.
+int utf8Length(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    int length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // no overlong forms
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;   // no overlong forms
+        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+    } else {
+        return -1;
+    }
+    for (int i = 1; i < length; ++i) {
+        const std::size_t next = at + static_cast<std::size_t>(i);
+        if (next >= text.size()) {
+            return -i;
+        }
+        const auto byte = static_cast<unsigned char>(text[next]);
+        if (byte < low || byte > high) {
+            return -i;
+        }
+        low = 0x80;
+        high = 0xBF;
+    }
+    return length;
+}
+
 }  // namespace
 
-// As nlohmann's serializer writes a string, without building a JSON value
-// for it: text that is not 7-bit goes through the serializer, which replaces
-// invalid UTF-8.
+// Control characters, quotes and backslashes are escaped (the short escapes
+// where JSON has them, else \u00xx); other 7-bit bytes and valid UTF-8 are
+// copied. Each invalid UTF-8 sequence, as far as it goes before a byte that
+// cannot continue it, becomes one U+FFFD; that byte then starts afresh.
 void appendJsonString(std::string& out, std::string_view text) {
-    // What each byte needs: 0 nothing, 1 an escape, 2 the serializer.
+    // What each byte needs: 0 nothing, 1 an escape, 2 a check as UTF-8.
     static constexpr std::array<std::uint8_t, 256> needs = [] {
         std::array<std::uint8_t, 256> table{};
         for (std::size_t c = 0; c < 0x20; ++c) table[c] = 1;
@@ -29,12 +67,12 @@ void appendJsonString(std::string& out, std::string_view text) {
         return table;
     }();
     static constexpr char hex[] = "0123456789abcdef";
-    const std::size_t start = out.size();
     const auto plainText = std::find_if(text.begin(), text.end(), [](char c) {
         return needs[static_cast<unsigned char>(c)] != 0;
     }) == text.end();
     if (plainText) {
         // The common case, in one piece.
+        const std::size_t start = out.size();
         out.resize(start + text.size() + 2);
         char* at = out.data() + start;
         *at = '"';
@@ -44,18 +82,26 @@ void appendJsonString(std::string& out, std::string_view text) {
     }
     out += '"';
     std::size_t plain = 0;  // start of the run not yet appended
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (needs[byte] == 0) {
+            ++i;
             continue;
         }
         if (needs[byte] == 2) {
-            out.resize(start);
-            out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-            return;
+            const int length = utf8Length(text, i);
+            if (length > 0) {
+                i += static_cast<std::size_t>(length);
+                continue;
+            }
+            out.append(text.substr(plain, i - plain));
+            out += replacementCharacter;
+            i += static_cast<std::size_t>(-length);
+            plain = i;
+            continue;
         }
         out.append(text.substr(plain, i - plain));
-        plain = i + 1;
+        plain = ++i;
         switch (byte) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;

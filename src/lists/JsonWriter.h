@@ -1,9 +1,11 @@
-// A JSON writer that streams: the text nlohmann-json's dump(2) would give for
-// the same document (each member or element on its own line, "key": value,
-// empty containers as {} and [], strings escaped as the library escapes them,
-// invalid UTF-8 replaced), written as it is produced through a small buffer,
-// so a long list or a large file never sits in memory as a document. The
-// caller writes an object's members in sorted key order, as the library does.
+// The one JSON writer of every JSON output (dump, list, diff, library list
+// and the window's export), streaming: each member or element on its own
+// line indented by two spaces, "key": value, empty containers as {} and [],
+// strings escaped by appendJsonString. The text goes out through a small
+// buffer as it is produced, so a long list or a large file never sits in
+// memory as a document. Callers write an object's members in sorted key
+// order, the order every output has kept. (Library search prints one compact
+// result per line with appendJsonString alone.)
 #pragma once
 
 #include <cstddef>
@@ -56,7 +58,11 @@ private:
     bool afterKey_ = false;
 };
 
-// `text` as a JSON string, quotes included, appended to `buffer`.
+// `text` as a JSON string, quotes included, appended to `buffer`: control
+// characters, quotes and backslashes escaped (\b \t \n \f \r where JSON has
+// them, else \u00xx in lower case), other bytes copied, except that each
+// invalid UTF-8 sequence becomes U+FFFD: the lead byte with the continuation
+// bytes that fit it, or a stray byte alone, so any bytes give valid UTF-8.
 void appendJsonString(std::string& buffer, std::string_view text);
 
 }  // namespace lists

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "JsonChecks.h"
 #include "TestFiles.h"
 #include "ToolRunner.h"
 
@@ -133,6 +134,7 @@ TEST_F(DiffCommand, JsonFollowsTheContract) {
     const ToolRun result = run({"diff", "--json", a, b});
     ASSERT_EQ(result.status, 3) << result.err;
     const json diff = json::parse(result.out);
+    EXPECT_TRUE(svdtest::keysSorted(nlohmann::ordered_json::parse(result.out)));
     const json dumpA = json::parse(run({"dump", "--json", a}).out);
     const json dumpB = json::parse(run({"dump", "--json", b}).out);
     // The records as dump gives them, without the lists of their users.

@@ -1,11 +1,13 @@
-// The streamed dump against the same document built whole with
-// nlohmann-json and serialised by it: byte for byte the same text.
+// The JSON writer's layout and escaping, and the dump it writes read back
+// against the records' accessors.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "JsonChecks.h"
 #include "TestFiles.h"
 #include "cli/JsonDump.h"
 #include "lists/JsonWriter.h"
@@ -83,7 +85,7 @@ std::string streamed(const svd::SVDFile& file, const std::string& fileName) {
     return out.str();
 }
 
-TEST(JsonDump, StreamsTheSameTextAsTheWholeDocument) {
+TEST(JsonDump, HoldsWhatTheRecordsSay) {
     FileSpec odd = svdtest::smallFile();
     odd.modelCode = "JP50";
     odd.tones[0].name = std::string("A\0B\x1F\"\\\x7F", 7);
@@ -92,17 +94,24 @@ TEST(JsonDump, StreamsTheSameTextAsTheWholeDocument) {
     empty.modelCode = "ABCD";
     auto cut = svdtest::writeSVD(svdtest::smallFile());
     cut.resize(cut.size() - 100);
-    const std::pair<std::vector<std::uint8_t>, std::string> cases[] = {
-        {svdtest::writeSVD(svdtest::fullSizeFile()), "full.svd"},
-        {svdtest::writeSVD(odd), "odd\x01name\xff\xfe.svd"},
-        {svdtest::writeSVD(empty), "caf\xc3\xa9 \"quoted\".svd"},
-        {cut, ""},
+    struct Case {
+        std::vector<std::uint8_t> data;
+        std::string fileName;
+        std::string shownName;  // as the JSON reads back: invalid UTF-8 replaced
     };
-    for (const auto& [data, fileName] : cases) {
-        const auto file = svdtest::decode(data);
-        const std::string text = streamed(*file, fileName);
-        EXPECT_EQ(text, cli::serialize(wholeDocument(*file, fileName), 2) + '\n') << fileName;
-        EXPECT_TRUE(json::accept(text)) << fileName;
+    const Case cases[] = {
+        {svdtest::writeSVD(svdtest::fullSizeFile()), "full.svd", "full.svd"},
+        {svdtest::writeSVD(odd), "odd\x01name\xff\xfe.svd", "odd\x01name\xEF\xBF\xBD\xEF\xBF\xBD.svd"},
+        {svdtest::writeSVD(empty), "caf\xc3\xa9 \"quoted\".svd", "caf\xc3\xa9 \"quoted\".svd"},
+        {cut, "", ""},
+    };
+    for (const Case& c : cases) {
+        const auto file = svdtest::decode(c.data);
+        const std::string text = streamed(*file, c.fileName);
+        ASSERT_TRUE(json::accept(text)) << c.fileName;
+        EXPECT_EQ(json::parse(text), wholeDocument(*file, c.shownName)) << c.fileName;
+        EXPECT_TRUE(svdtest::keysSorted(nlohmann::ordered_json::parse(text))) << c.fileName;
+        EXPECT_EQ(text.back(), '\n');
     }
 }
 
@@ -130,13 +139,99 @@ TEST(JsonDump, StopsWhenTheStreamFails) {
 
 }  // namespace
 
-TEST(JsonWriter, EscapesStringsAsTheLibraryDoes) {
-    std::vector<std::string> texts = {"", "plain", "quote \" and \\ back", "tab\there", "caf\xc3\xa9",
-                                      "bad \xff byte", std::string("nul\0end", 7), "mixed \x01 \x7f \x1b[2J"};
-    for (int byte = 0; byte < 256; ++byte) texts.push_back(std::string(1, static_cast<char>(byte)));
-    for (const std::string& text : texts) {
-        std::string written;
-        lists::appendJsonString(written, text);
-        EXPECT_EQ(written, json(text).dump(-1, ' ', false, json::error_handler_t::replace)) << written;
+namespace {
+
+std::string jsonString(std::string_view text) {
+    std::string written;
+    lists::appendJsonString(written, text);
+    return written;
+}
+
+}  // namespace
+
+TEST(JsonWriter, EscapesControlCharactersAndReplacesInvalidUtf8) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", R"("")"},
+        {"plain text", R"("plain text")"},
+        {"quote \" and \\ back", R"("quote \" and \\ back")"},
+        {"\b\f\n\r\t", R"("\b\f\n\r\t")"},
+        {std::string("nul\0\x01\x1b\x1f", 7), R"("nul\u0000\u0001\u001b\u001f")"},
+        {"del \x7f stays", "\"del \x7f stays\""},
+        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "\"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\""},
+        // Each stray byte is one replacement.
+        {"bad \x80 \xff\xfe", "\"bad " + fffd + " " + fffd + fffd + "\""},
+        // Forms UTF-8 does not allow: overlong, surrogate, above U+10FFFF.
+        {"\xc0\x80", '"' + fffd + fffd + '"'},
+        {"\xe0\x80\x80", '"' + fffd + fffd + fffd + '"'},
+        {"\xed\xa0\x80", '"' + fffd + fffd + fffd + '"'},
+        {"\xf4\x90\x80\x80", '"' + fffd + fffd + fffd + fffd + '"'},
+        {"\xf5\x80", '"' + fffd + fffd + '"'},
+        // A sequence cut short is one replacement; the byte that cut it counts again.
+        {"end \xe2\x82", "\"end " + fffd + '"'},
+        {"\xf0\x9f\x98" "A", '"' + fffd + "A\""},
+        {"\xe2\x82\"", '"' + fffd + "\\\"\""},
+        {"\xc3\xc3\xa9", '"' + fffd + "\xc3\xa9\""},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(jsonString(text), expected) << expected;
+        EXPECT_TRUE(json::accept(expected)) << expected;
     }
+    // Every single byte: controls escaped, 7-bit text kept, the rest replaced.
+    const std::map<char, std::string> shortEscapes{{'"', R"(\")"}, {'\\', R"(\\)"}, {'\b', R"(\b)"},
+                                                   {'\f', R"(\f)"}, {'\n', R"(\n)"}, {'\r', R"(\r)"},
+                                                   {'\t', R"(\t)"}};
+    static constexpr char hex[] = "0123456789abcdef";
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        std::string expected(1, c);
+        if (shortEscapes.contains(c)) {
+            expected = shortEscapes.at(c);
+        } else if (byte < 0x20) {
+            expected = std::string("\\u00") + hex[byte >> 4] + hex[byte & 0xF];
+        } else if (byte >= 0x80) {
+            expected = fffd;
+        }
+        EXPECT_EQ(jsonString(std::string(1, c)), '"' + expected + '"') << byte;
+    }
+}
+
+TEST(JsonWriter, LaysOutOneMemberOrElementPerLine) {
+    std::ostringstream out;
+    {
+        lists::JsonWriter writer(out);
+        writer.beginObject();
+        writer.key("empty array");
+        writer.beginArray();
+        writer.endArray();
+        writer.key("empty object");
+        writer.beginObject();
+        writer.endObject();
+        writer.key("values");
+        writer.beginArray();
+        writer.value(std::int64_t{-12});
+        writer.boolean(true);
+        writer.null();
+        writer.value("text");
+        writer.beginObject();
+        writer.key("flag");
+        writer.boolean(false);
+        writer.endObject();
+        writer.endArray();
+        writer.endObject();
+        writer.newline();
+    }
+    EXPECT_EQ(out.str(), "{\n"
+                         "  \"empty array\": [],\n"
+                         "  \"empty object\": {},\n"
+                         "  \"values\": [\n"
+                         "    -12,\n"
+                         "    true,\n"
+                         "    null,\n"
+                         "    \"text\",\n"
+                         "    {\n"
+                         "      \"flag\": false\n"
+                         "    }\n"
+                         "  ]\n"
+                         "}\n");
 }

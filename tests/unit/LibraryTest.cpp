@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "JsonChecks.h"
 #include "SVDWriter.h"
 #include "ToolRunner.h"
 #include "library/Database.h"
@@ -238,7 +239,9 @@ TEST_F(LibraryTest, SearchEqualsTheListsBeforeAndAfterChangesAndAScan) {
         const json expected = expectedResults(files, query);
         EXPECT_EQ(searchResults(*this, query, lib), expected) << describe(query);
     }
-    const json list = json::parse(library({"list", "--json"}).out);
+    const std::string listed = library({"list", "--json"}).out;
+    EXPECT_TRUE(svdtest::keysSorted(nlohmann::ordered_json::parse(listed)));
+    const json list = json::parse(listed);
     EXPECT_EQ(list["backups"].size(), 5U);
     ASSERT_EQ(list["notIndexed"].size(), 1U);
     EXPECT_EQ(list["notIndexed"][0]["file"], files[3]);  // empty.svd
