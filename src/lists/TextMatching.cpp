@@ -52,6 +52,9 @@ std::u16string toLower(const std::u16string& text) {
 }  // namespace
 
 SearchPattern::SearchPattern(std::string_view text) {
+    // A byte-order mark that opens the text is not part of it.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
     const std::u16string lower = toLower(toUtf16(text));
     // Words end at the Unicode White_Space characters: tab, line feed,
     // vertical tab, form feed, carriage return, next line, the space

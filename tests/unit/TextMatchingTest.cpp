@@ -51,6 +51,10 @@ TEST(SearchPattern, UnicodeCasesAgainstSevenBitNames) {
         // ... and the look-alikes that do not: the text stays one word.
         {"solo\u200Borgan", "Organ Solo", false},  // zero width space
         {"solo\uFEFForgan", "Organ Solo", false},  // zero width no-break space
+        {"\uFEFFkick", "Kick", true},              // but one that opens the text is a byte-order mark
+        {"\uFEFF", "Kick", true},
+        {"\uFEFF\uFEFFkick", "Kick", false},
+        {" \uFEFFkick", "Kick", false},
         {"solo\u180Eorgan", "Organ Solo", false},  // Mongolian vowel separator
         {"solo\u2060organ", "Organ Solo", false},  // word joiner
         {"solo\x1Corgan", "Organ Solo", false},    // the information separators are controls
