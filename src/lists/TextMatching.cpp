@@ -2,78 +2,102 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
-#include <string>
-#include <vector>
+#include <stdexcept>
 
-#include <QString>
-#include <QStringList>
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
 
 namespace lists {
 
 namespace {
 
-bool isAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+void check(UErrorCode status) {
+    if (U_FAILURE(status)) throw std::runtime_error(std::string("Unicode conversion failed: ") + u_errorName(status));
+}
+
+// UTF-8 to UTF-16, each invalid sequence read as U+FFFD. No text grows in
+// UTF-16 code units, so its byte count is room enough.
+std::u16string toUtf16(std::string_view text) {
+    std::u16string result(text.size(), u'\0');
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF8WithSub(result.data(), static_cast<int32_t>(result.size()), &length, text.data(),
+                         static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
+    check(status);
+    result.resize(static_cast<std::size_t>(length));
+    return result;
+}
+
+// The full Unicode lower-case mapping of the root locale, which may change
+// the length ("İ" becomes "i" and a combining dot).
+std::u16string toLower(const std::u16string& text) {
+    const auto lower = [&](std::u16string& into, UErrorCode& status) {
+        return u_strToLower(into.data(), static_cast<int32_t>(into.size()), text.data(),
+                            static_cast<int32_t>(text.size()), "", &status);
+    };
+    std::u16string result(text.size(), u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = lower(result, status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        result.resize(static_cast<std::size_t>(length));
+        status = U_ZERO_ERROR;
+        length = lower(result, status);
+    }
+    check(status);
+    result.resize(static_cast<std::size_t>(length));
+    return result;
 }
 
 }  // namespace
 
-struct SearchPattern::Words {
-    QStringList list;
-    // The same words as bytes, when every one is 7-bit: a 7-bit name, whose
-    // lower-casing only maps A-Z, is then matched without converting it.
-    std::optional<std::vector<std::string>> ascii;
-};
-
-SearchPattern::SearchPattern(std::string_view text) : words_(std::make_unique<Words>()) {
-    const QString lower = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toLower();
-    // QChar::isSpace covers the Unicode space separators, tab, line feed,
-    // vertical tab, form feed, carriage return, next line and the line and
-    // paragraph separators.
-    qsizetype start = -1;
-    for (qsizetype i = 0; i <= lower.size(); ++i) {
-        const bool boundary = i == lower.size() || lower.at(i).isSpace();
-        if (boundary && start >= 0) {
-            words_->list.push_back(lower.mid(start, i - start));
-            start = -1;
-        } else if (!boundary && start < 0) {
+SearchPattern::SearchPattern(std::string_view text) {
+    // A byte-order mark that opens the text is not part of it.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
+    const std::u16string lower = toLower(toUtf16(text));
+    // Words end at the Unicode White_Space characters: tab, line feed,
+    // vertical tab, form feed, carriage return, next line, the space
+    // separators and the line and paragraph separators.
+    const auto addWord = [&](std::size_t from, std::size_t to) {
+        if (to == from) return;
+        std::string word(to - from, '\0');
+        for (std::size_t i = from; i < to; ++i) {
+            if (lower[i] >= 0x80) unmatchable_ = true;
+            word[i - from] = static_cast<char>(lower[i]);
+        }
+        words_.push_back(std::move(word));
+    };
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < lower.size();) {
+        const std::size_t at = i;
+        UChar32 c = 0;
+        U16_NEXT(lower.data(), i, lower.size(), c);
+        if (u_isUWhiteSpace(c)) {
+            addWord(start, at);
             start = i;
         }
     }
-    std::vector<std::string> ascii;
-    for (const QString& word : words_->list) {
-        std::string bytes = word.toStdString();
-        if (!isAscii(bytes)) return;
-        ascii.push_back(std::move(bytes));
-    }
-    words_->ascii = std::move(ascii);
+    addWord(start, lower.size());
+    if (unmatchable_) words_.clear();
 }
 
-SearchPattern::~SearchPattern() = default;
-SearchPattern::SearchPattern(SearchPattern&&) noexcept = default;
-SearchPattern& SearchPattern::operator=(SearchPattern&&) noexcept = default;
-
 bool SearchPattern::matches(std::string_view name) const {
-    if (words_->list.isEmpty()) {
-        return true;
+    if (unmatchable_) return false;
+    if (words_.empty()) return true;
+    // A 7-bit name lower-cases by mapping A-Z alone.
+    std::array<char, 64> buffer{};
+    std::string longName;
+    char* lower = buffer.data();
+    if (name.size() > buffer.size()) {
+        longName.resize(name.size());
+        lower = longName.data();
     }
-    if (words_->ascii && name.size() <= 64 && isAscii(name)) {
-        std::array<char, 64> buffer{};
-        std::transform(name.begin(), name.end(), buffer.begin(),
-                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-        const std::string_view lower(buffer.data(), name.size());
-        return std::all_of(words_->ascii->begin(), words_->ascii->end(),
-                           [&](const std::string& word) { return lower.find(word) != std::string_view::npos; });
-    }
-    // Names are 7-bit, so Latin-1 reads them exactly.
-    const QString lower = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())).toLower();
-    for (const QString& word : words_->list) {
-        if (!lower.contains(word)) {
-            return false;
-        }
-    }
-    return true;
+    std::transform(name.begin(), name.end(), lower,
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    const std::string_view lowerName(lower, name.size());
+    return std::all_of(words_.begin(), words_.end(),
+                       [&](const std::string& word) { return lowerName.find(word) != std::string_view::npos; });
 }
 
 }  // namespace lists

@@ -4,8 +4,9 @@
 // extra spaces change nothing and a text of spaces alone matches every name.
 #pragma once
 
-#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace lists {
 
@@ -13,16 +14,15 @@ class SearchPattern {
 public:
     // `text` is UTF-8; invalid sequences are read as replacement characters.
     explicit SearchPattern(std::string_view text);
-    ~SearchPattern();
-    SearchPattern(SearchPattern&&) noexcept;
-    SearchPattern& operator=(SearchPattern&&) noexcept;
 
     // `name` is a record name: 7-bit text, which may hold any value 0 to 127.
     bool matches(std::string_view name) const;
 
 private:
-    struct Words;
-    std::unique_ptr<Words> words_;
+    // The lower-cased words, when every one is 7-bit.
+    std::vector<std::string> words_;
+    // A word holds a character beyond 7 bits: no lower-cased name holds it.
+    bool unmatchable_ = false;
 };
 
 }  // namespace lists

@@ -1,0 +1,11 @@
+# Fails when PROGRAM loads a Qt library, directly or through another library.
+execute_process(COMMAND ldd "${PROGRAM}" RESULT_VARIABLE result OUTPUT_VARIABLE libraries ERROR_VARIABLE errors)
+if(NOT result EQUAL 0 OR NOT libraries MATCHES "libc\\.so")
+  message(FATAL_ERROR "ldd could not list the libraries of ${PROGRAM}: ${errors}")
+endif()
+string(REGEX MATCHALL "[^\n]*libQt[^\n]*" qt "${libraries}")
+if(qt)
+  list(JOIN qt "\n" qt)
+  message(FATAL_ERROR "${PROGRAM} loads Qt:\n${qt}")
+endif()
+message("no Qt among:\n${libraries}")
