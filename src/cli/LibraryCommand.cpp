@@ -5,7 +5,8 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,7 @@
 #include "cli/JsonDump.h"
 #include "library/Library.h"
 #include "lists/JsonWriter.h"
+#include "lists/Vocabulary.h"
 
 namespace cli {
 
@@ -22,11 +24,21 @@ using lists::appendJsonString;
 using nlohmann::json;
 using namespace std::string_view_literals;
 
-const std::map<std::string, library::Kind> kindsByOption{{"registrations", library::Kind::registrations},
-                                                         {"live-sets", library::Kind::liveSets},
-                                                         {"tones", library::Kind::tones}};
-const std::map<std::string, library::Mode> modesByOption{
-    {"all", library::Mode::all}, {"in-use", library::Mode::inUse}, {"not-in-use", library::Mode::notInUse}};
+// The words of the kinds and modes, as `svd-tool list` has them, in help order.
+const std::vector<std::pair<std::string, library::Kind>> kindsByOption{
+    {std::string(lists::kindInfo(lists::RecordKind::registration).cliName), library::Kind::registrations},
+    {std::string(lists::kindInfo(lists::RecordKind::liveSet).cliName), library::Kind::liveSets},
+    {std::string(lists::kindInfo(lists::RecordKind::tone).cliName), library::Kind::tones}};
+const std::vector<std::pair<std::string, library::Mode>> modesByOption{
+    {std::string(lists::modeInfo(lists::DependencyMode::all).cliName), library::Mode::all},
+    {std::string(lists::modeInfo(lists::DependencyMode::inUse).cliName), library::Mode::inUse},
+    {std::string(lists::modeInfo(lists::DependencyMode::notInUse).cliName), library::Mode::notInUse}};
+
+// The value of a word the option's check admitted.
+template <typename Value>
+Value valueOf(const std::vector<std::pair<std::string, Value>>& table, const std::string& word) {
+    return std::find_if(table.begin(), table.end(), [&](const auto& each) { return each.first == word; })->second;
+}
 
 std::string_view kindName(library::Kind kind) {
     switch (kind) {
@@ -99,10 +111,10 @@ int runList(library::Library& lib, bool asJson, std::ostream& out) {
 
 int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream& out) {
     library::SearchQuery query;
-    if (options.kind) query.kind = kindsByOption.at(*options.kind);
+    if (options.kind) query.kind = valueOf(kindsByOption, *options.kind);
     query.name = options.name;
     query.part = options.part;
-    query.mode = modesByOption.at(options.mode);
+    query.mode = valueOf(modesByOption, options.mode);
     const auto text = [](const std::optional<std::string_view>& part) {
         return part ? printable(*part) : std::string("-");
     };
@@ -178,29 +190,33 @@ int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream
 
 }  // namespace
 
-void setUpLibraryCommand(CLI::App& app, LibraryOptions& options) {
+void setUpLibraryCommand(CLI::App& app, LibraryOptions& options, Completions& completions) {
     CLI::App* library = app.add_subcommand("library", "Index many backups and search them all at once.");
     library->require_subcommand(1);
-    const auto withDb = [&options](CLI::App* command) {
-        command->add_option("--db", options.db,
-                            "The library file (default: $XDG_DATA_HOME/svd-browser/library.sqlite)");
+    const auto withDb = [&options, &completions](CLI::App* command) {
+        ValueCompletion file;
+        file.type = ValueCompletion::Type::files;
+        completions.set(command->add_option("--db", options.db,
+                                            "The library file (default: $XDG_DATA_HOME/svd-browser/library.sqlite)"),
+                        std::move(file));
         return command;
     };
     options.add = withDb(library->add_subcommand("add", "Index backups; folders are searched for .svd files."));
-    options.add->add_option("PATH", options.paths, "Backup files or folders")->required();
+    backups(options.add->add_option("PATH", options.paths, "Backup files or folders"), completions)->required();
     options.scan = withDb(library->add_subcommand(
         "scan", "Re-index changed backups, add new ones under the added folders, forget the gone ones."));
     options.remove = withDb(library->add_subcommand("remove", "Forget backups, or every backup under a folder."));
-    options.remove->add_option("PATH", options.paths, "Backup files or folders")->required();
+    backups(options.remove->add_option("PATH", options.paths, "Backup files or folders"), completions)->required();
     options.list = withDb(library->add_subcommand("list", "Show the indexed backups and the files not indexed."));
     options.list->add_flag("--json", options.json, "Print JSON");
     options.search = withDb(library->add_subcommand("search", "Find records in every indexed backup."));
-    options.search->add_option("--kind", options.kind, "registrations, live-sets or tones (default: all three)")
-        ->check(CLI::IsMember({"registrations", "live-sets", "tones"}));
+    oneOf(options.search->add_option("--kind", options.kind,
+                                     wordsText(wordsOf(kindsByOption)) + " (default: all three)"),
+          wordsOf(kindsByOption), completions);
     options.search->add_option("--name", options.name, "Every word occurs in the record's name");
     options.search->add_option("--part", options.part, "Every word occurs in one of the record's part names");
-    options.search->add_option("--mode", options.mode, "all, in-use or not-in-use (default all)")
-        ->check(CLI::IsMember({"all", "in-use", "not-in-use"}));
+    oneOf(options.search->add_option("--mode", options.mode, wordsText(wordsOf(modesByOption)) + " (default all)"),
+          wordsOf(modesByOption), completions);
     options.search->add_flag("--json", options.json, "Print JSON");
 }
 
