@@ -179,11 +179,11 @@ _svd_tool_words() {
 
 # KEY[,KEY...] of the words in $1, each maybe with a leading '-'.
 _svd_tool_key_list() {
-    local done=${cur%"${cur##*,}"} last=${cur##*,} sign="" key
-    [[ $last == -* ]] && sign=-
+    local done=${cur%"${cur##*,}"} last=${cur##*,} key
     COMPREPLY=()
     for key in $1; do
-        [[ $sign$key == "$last"* ]] && COMPREPLY+=("$done$sign$key")
+        [[ $key == "$last"* ]] && COMPREPLY+=("$done$key")
+        [[ -$key == "$last"* ]] && COMPREPLY+=("$done-$key")
     done
     compopt -o nospace 2>/dev/null || true
 }
@@ -301,8 +301,9 @@ _svd_tool() {
         }
         for (std::size_t i = 0; i < command->arguments.size(); ++i) {
             const Argument& argument = command->arguments[i];
-            out << "        " << shellQuoted(command->path + '/' + std::to_string(i)) << (argument.many ? "*" : "")
-                << ")\n";
+            // A last argument that repeats takes every later position.
+            out << "        " << shellQuoted(command->path + '/' + (argument.many ? "" : std::to_string(i)))
+                << (argument.many ? "*" : "") << ")\n";
             writeValue(argument.value, "            ");
             out << "            ;;\n";
         }
