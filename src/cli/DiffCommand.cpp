@@ -146,14 +146,14 @@ void printSlots(const std::vector<compare::SlotComparison<Record>>& slots, std::
 
 }  // namespace
 
-void setUpDiffCommand(CLI::App& app, DiffOptions& options) {
+void setUpDiffCommand(CLI::App& app, DiffOptions& options, Completions& completions) {
     CLI::App* diff = app.add_subcommand("diff", "Compare two backups slot by slot: what was added, removed, "
                                                 "renamed, edited or replaced.");
     diff->footer("Exit status: 0 when the records are identical, 3 when they differ, 1 when a file cannot be read "
                  "or is not a backup, 2 for a usage error.");
     diff->add_flag("--json", options.json, "Print JSON");
-    diff->add_option("A", options.pathA, "The earlier backup")->required();
-    diff->add_option("B", options.pathB, "The later backup")->required();
+    backups(diff->add_option("A", options.pathA, "The earlier backup"), completions)->required();
+    backups(diff->add_option("B", options.pathB, "The later backup"), completions)->required();
 }
 
 int runDiffCommand(const DiffOptions& options, std::ostream& out, std::ostream& err, bool colour) {

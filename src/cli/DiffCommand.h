@@ -6,6 +6,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/Completion.h"
+
 namespace cli {
 
 // The records differ (0 means they are identical, as with cmp and diff; 1 is
@@ -18,7 +20,7 @@ struct DiffOptions {
     bool json = false;
 };
 
-void setUpDiffCommand(CLI::App& app, DiffOptions& options);
+void setUpDiffCommand(CLI::App& app, DiffOptions& options, Completions& completions);
 
 // `colour`: mark the changes with ANSI colours (for a terminal).
 int runDiffCommand(const DiffOptions& options, std::ostream& out, std::ostream& err, bool colour);

@@ -5,12 +5,14 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "cli/FileArguments.h"
 #include "library/Library.h"
 #include "library/ListAdapter.h"
 #include "lists/JsonWriter.h"
+#include "lists/Vocabulary.h"
 
 namespace cli {
 
@@ -22,12 +24,25 @@ using namespace std::string_view_literals;
 
 std::string_view kindName(svd::RecordKind kind) { return svd::kindInfo(kind).jsonKey; }
 
-// The mode named on the command line; the choices are checked when parsing.
-lists::DependencyMode modeFromCliName(std::string_view name) {
+// The words of the kinds and of the modes the library offers, as `svd-tool
+// list` has them, in help order.
+const std::vector<std::pair<std::string, svd::RecordKind>> kindsByOption = [] {
+    std::vector<std::pair<std::string, svd::RecordKind>> words;
+    for (const svd::RecordKind kind : svd::allKinds) words.emplace_back(svd::kindInfo(kind).cliName, kind);
+    return words;
+}();
+const std::vector<std::pair<std::string, lists::DependencyMode>> modesByOption = [] {
+    std::vector<std::pair<std::string, lists::DependencyMode>> words;
     for (const lists::DependencyMode mode : lists::allModes) {
-        if (library::offersMode(mode) && lists::modeInfo(mode).cliName == name) return mode;
+        if (library::offersMode(mode)) words.emplace_back(lists::modeInfo(mode).cliName, mode);
     }
-    return lists::DependencyMode::all;
+    return words;
+}();
+
+// The value of a word the option's check admitted.
+template <typename Value>
+Value valueOf(const std::vector<std::pair<std::string, Value>>& table, const std::string& word) {
+    return std::find_if(table.begin(), table.end(), [&](const auto& each) { return each.first == word; })->second;
 }
 
 void appendNumber(std::string& out, std::int64_t value) {
@@ -120,10 +135,10 @@ int runList(library::Library& lib, bool asJson, std::ostream& out) {
 
 int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream& out) {
     library::SearchQuery query;
-    if (options.kind) query.kind = svd::kindFromCliName(*options.kind);
+    if (options.kind) query.kind = valueOf(kindsByOption, *options.kind);
     query.name = options.name;
     query.part = options.part;
-    query.mode = modeFromCliName(options.mode);
+    query.mode = valueOf(modesByOption, options.mode);
     const auto text = [](const std::optional<std::string_view>& part) {
         return part ? printable(*part) : std::string("-");
     };
@@ -199,29 +214,33 @@ int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream
 
 }  // namespace
 
-void setUpLibraryCommand(CLI::App& app, LibraryOptions& options) {
+void setUpLibraryCommand(CLI::App& app, LibraryOptions& options, Completions& completions) {
     CLI::App* library = app.add_subcommand("library", "Index many backups and search them all at once.");
     library->require_subcommand(1);
-    const auto withDb = [&options](CLI::App* command) {
-        command->add_option("--db", options.db,
-                            "The library file (default: $XDG_DATA_HOME/svd-browser/library.sqlite)");
+    const auto withDb = [&options, &completions](CLI::App* command) {
+        ValueCompletion file;
+        file.type = ValueCompletion::Type::files;
+        completions.set(command->add_option("--db", options.db,
+                                            "The library file (default: $XDG_DATA_HOME/svd-browser/library.sqlite)"),
+                        std::move(file));
         return command;
     };
     options.add = withDb(library->add_subcommand("add", "Index backups; folders are searched for .svd files."));
-    options.add->add_option("PATH", options.paths, "Backup files or folders")->required();
+    backups(options.add->add_option("PATH", options.paths, "Backup files or folders"), completions)->required();
     options.scan = withDb(library->add_subcommand(
         "scan", "Re-index changed backups, add new ones under the added folders, forget the gone ones."));
     options.remove = withDb(library->add_subcommand("remove", "Forget backups, or every backup under a folder."));
-    options.remove->add_option("PATH", options.paths, "Backup files or folders")->required();
+    backups(options.remove->add_option("PATH", options.paths, "Backup files or folders"), completions)->required();
     options.list = withDb(library->add_subcommand("list", "Show the indexed backups and the files not indexed."));
     options.list->add_flag("--json", options.json, "Print JSON");
     options.search = withDb(library->add_subcommand("search", "Find records in every indexed backup."));
-    options.search->add_option("--kind", options.kind, "registrations, live-sets or tones (default: all three)")
-        ->check(CLI::IsMember({"registrations", "live-sets", "tones"}));
+    oneOf(options.search->add_option("--kind", options.kind,
+                                     wordsText(wordsOf(kindsByOption)) + " (default: all three)"),
+          wordsOf(kindsByOption), completions);
     options.search->add_option("--name", options.name, "Every word occurs in the record's name");
     options.search->add_option("--part", options.part, "Every word occurs in one of the record's part names");
-    options.search->add_option("--mode", options.mode, "all, in-use or not-in-use (default all)")
-        ->check(CLI::IsMember({"all", "in-use", "not-in-use"}));
+    oneOf(options.search->add_option("--mode", options.mode, wordsText(wordsOf(modesByOption)) + " (default all)"),
+          wordsOf(modesByOption), completions);
     options.search->add_flag("--json", options.json, "Print JSON");
 }
 

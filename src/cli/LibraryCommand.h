@@ -8,6 +8,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/Completion.h"
+
 namespace cli {
 
 struct LibraryOptions {
@@ -26,7 +28,7 @@ struct LibraryOptions {
     CLI::App* search = nullptr;
 };
 
-void setUpLibraryCommand(CLI::App& app, LibraryOptions& options);
+void setUpLibraryCommand(CLI::App& app, LibraryOptions& options, Completions& completions);
 
 int runLibraryCommand(const LibraryOptions& options, std::ostream& out, std::ostream& err);
 

@@ -68,44 +68,36 @@ void printTable(const lists::RecordList& list, std::ostream& out, bool colour) {
 }
 
 
-// An option whose word picks one of `words`: the help and the error name
-// the words, as for any other choice.
-template <typename Value>
-CLI::Option* addChoice(CLI::App& app, const std::string& name, Value& value,
-                       const std::vector<std::pair<std::string, Value>>& words, const std::string& description) {
-    std::vector<std::string> names;
-    for (const auto& [word, each] : words) names.push_back(word);
-    return app
-        .add_option_function<std::string>(
-            name,
-            [&value, words](const std::string& word) {
-                value = std::find_if(words.begin(), words.end(), [&](const auto& each) { return each.first == word; })
-                            ->second;
-            },
-            description)
-        ->check(CLI::IsMember(names));
-}
-
 }  // namespace
 
-void setUpListCommand(CLI::App& app, ListOptions& options) {
+void setUpListCommand(CLI::App& app, ListOptions& options, Completions& completions) {
     std::vector<std::pair<std::string, svd::RecordKind>> kinds;
     for (const svd::RecordKind kind : svd::allKinds) kinds.emplace_back(svd::kindInfo(kind).cliName, kind);
     std::vector<std::pair<std::string, lists::DependencyMode>> modes;
     for (const lists::DependencyMode mode : lists::allModes) modes.emplace_back(lists::modeInfo(mode).cliName, mode);
+    // The sort keys of each kind, for completion; they are checked once the kind is known.
+    ValueCompletion sortKeys;
+    sortKeys.keyList = true;
+    for (const svd::RecordKind kind : svd::allKinds) {
+        std::vector<std::string> keys;
+        for (const svd::FieldInfo& column : svd::fields(kind)) keys.emplace_back(column.sortKey);
+        sortKeys.wordsByKey.emplace_back(svd::kindInfo(kind).cliName, std::move(keys));
+    }
 
     CLI::App* list = app.add_subcommand("list", "Show one of the lists of a file: registrations, live sets or tones.");
-    addChoice(*list, "KIND", options.kind, kinds, "registrations, live-sets or tones")->required();
-    list->add_option("FILE", options.path, "The backup file")->required();
-    addChoice(*list, "--mode", options.mode, modes, "all, selected, in-use, not-in-use or duplicates (default all)");
+    addChoice(*list, "KIND", options.kind, kinds, wordsText(wordsOf(kinds)), completions)->required();
+    backups(list->add_option("FILE", options.path, "The backup file"), completions)->required();
+    addChoice(*list, "--mode", options.mode, modes, wordsText(wordsOf(modes)) + " (default all)", completions);
     list->add_option("--select", options.select, "The selected records, by order number: N[,N...]")->delimiter(',');
     list->add_option("--name", options.name, "Search the record names");
     list->add_option("--part1", options.part1, "Search the upper part, layer 1 or partial 1");
     list->add_option("--part2", options.part2, "Search the lower part, layer 2 or partial 2");
     list->add_option("--part3", options.part3, "Search the solo part, layer 3 or partial 3");
     list->add_option("--part4", options.part4, "Search the percussion part or layer 4 (no tone matches)");
-    list->add_option("--sort", options.sort, "Sort keys, primary first; a leading '-' sorts descending")
-        ->delimiter(',');
+    CLI::Option* sort =
+        list->add_option("--sort", options.sort, "Sort keys, primary first; a leading '-' sorts descending")
+            ->delimiter(',');
+    completions.set(sort, std::move(sortKeys));
     list->add_flag("--via-live-sets", options.viaLiveSets,
                    "Tones: also list the registrations of the live sets that play the selected tones");
     auto* csv = list->add_flag("--csv", options.csv, "Print CSV");

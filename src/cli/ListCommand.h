@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/Completion.h"
 #include "lists/Vocabulary.h"
 
 namespace cli {
@@ -28,7 +29,7 @@ struct ListOptions {
     bool json = false;
 };
 
-void setUpListCommand(CLI::App& app, ListOptions& options);
+void setUpListCommand(CLI::App& app, ListOptions& options, Completions& completions);
 
 // `colour`: mark the cell colours with ANSI attributes (for a terminal).
 // `terminal`: CSV going to a terminal has its control characters escaped, as

@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/Completion.h"
 #include "cli/DiffCommand.h"
 #include "cli/FileArguments.h"
 #include "cli/JsonDump.h"
@@ -95,22 +96,29 @@ int runTool(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     app.require_subcommand(1);
     app.set_version_flag("--version", "svd-tool " SVD_TOOL_VERSION, "Print the version and exit");
 
+    Completions completions;
     std::string infoPath;
     CLI::App* info = app.add_subcommand("info", "Show the model, header offset and record counts of a file.");
-    info->add_option("FILE", infoPath, "The backup file")->required();
+    backups(info->add_option("FILE", infoPath, "The backup file"), completions)->required();
 
     std::string dumpPath;
     bool json = false;
     CLI::App* dump = app.add_subcommand("dump", "Print every decoded record with its links.");
     dump->add_flag("--json", json, "Print JSON (the only format so far, and the default)");
-    dump->add_option("FILE", dumpPath, "The backup file")->required();
+    backups(dump->add_option("FILE", dumpPath, "The backup file"), completions)->required();
 
     ListOptions listOptions;
-    setUpListCommand(app, listOptions);
+    setUpListCommand(app, listOptions, completions);
     DiffOptions diffOptions;
-    setUpDiffCommand(app, diffOptions);
+    setUpDiffCommand(app, diffOptions, completions);
     LibraryOptions libraryOptions;
-    setUpLibraryCommand(app, libraryOptions);
+    setUpLibraryCommand(app, libraryOptions, completions);
+
+    std::string shell;
+    CLI::App* completion =
+        app.add_subcommand("completion", "Print the shell completion script for svd-tool: bash, zsh or fish.");
+    oneOf(completion->add_option("SHELL", shell, wordsText(completionShells)), completionShells, completions)
+        ->required();
 
     // A first word that names no command is a mistyped command, not a file.
     if (argc > 1 && argv[1][0] != '-') {
@@ -149,6 +157,8 @@ int runTool(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         status = runDiffCommand(diffOptions, out, err, colour);
     } else if (app.got_subcommand("library")) {
         status = runLibraryCommand(libraryOptions, out, err);
+    } else if (completion->parsed()) {
+        writeCompletion(app, completions, shell, out);
     } else {
         status = runDump(dumpPath, out, err);
     }

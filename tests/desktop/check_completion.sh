@@ -1,85 +1,111 @@
 #!/bin/bash
-# Completes svd-tool command lines with the bash and fish completions (and
-# loads the zsh one) and compares the candidates with what they must be.
-# Usage: check_completion.sh COMPLETIONS_DIR
+# Completes svd-tool command lines in real bash, zsh and fish with the
+# completion scripts the build wrote, and compares the candidates with what
+# svd-tool itself accepts: its subcommands, the words of its enumerated
+# options and arguments as its help lists them, its sort keys as its error
+# message names them, and backups (*.svd in any case) and folders for files.
+# Usage: check_completion.sh SVD_TOOL COMPLETIONS_DIR
 set -eu
-dir=$(cd "$1" && pwd)
+tool=$(realpath "$1")
+dir=$(realpath "$2")
+zsh_complete=$(realpath "$(dirname "$0")/zsh_complete.zsh")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 touch a.svd B.SVD notes.txt
 mkdir folder
 failures=0
-
-# bash: the command line as words, the last one being completed.
-source "$dir/svd-tool.bash"
-bash_case() {
-    local expected=$1
-    shift
-    COMP_WORDS=("$@")
-    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
-    COMPREPLY=()
-    _svd_tool || true
-    local got=""
-    ((${#COMPREPLY[@]} == 0)) || got=$(printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' ')
-    if [[ $got != "$expected" ]]; then
-        echo "bash: [$*]: got '$got', expected '$expected'" >&2
-        failures=$((failures + 1))
-    fi
+fail() {
+    echo "$*" >&2
+    failures=$((failures + 1))
 }
-bash_case "diff dump info library list " svd-tool ""
-bash_case "--help --version " svd-tool --
-bash_case "live-sets registrations tones " svd-tool list ""
-bash_case "B.SVD a.svd folder " svd-tool list tones ""
-bash_case "B.SVD a.svd folder " svd-tool list --mode all tones ""
-bash_case "all in-use not-in-use selected " svd-tool list tones a.svd --mode ""
-bash_case "not-in-use " svd-tool list tones a.svd --mode = n
-bash_case "orderNr partial1Name partial2Name partial3Name toneName " svd-tool list tones a.svd --sort ""
-bash_case "orderNr,-layer1Name orderNr,-layer2Name orderNr,-layer3Name orderNr,-layer4Name orderNr,-liveName " \
-    svd-tool list live-sets a.svd --sort orderNr,-l
-bash_case "--csv " svd-tool list tones a.svd --cs
-bash_case "B.SVD a.svd folder " svd-tool diff a.svd ""
-bash_case "" svd-tool diff a.svd B.SVD ""
-bash_case "add list remove scan search " svd-tool library ""
-bash_case "folder " svd-tool library scan ""
-bash_case "B.SVD a.svd folder " svd-tool library --db lib.db add ""
-bash_case "live-sets registrations tones " svd-tool library search --kind ""
-bash_case "" svd-tool list tones a.svd --name ""
-# With no backup in sight, any file.
-(cd folder && touch plain.txt && bash_case "plain.txt " svd-tool info "") || failures=$((failures + 1))
 
-if command -v fish >/dev/null; then
-    fish_case() {
-        local expected=$1 line=$2 got
-        got=$(fish --no-config -c "source '$dir/svd-tool.fish'; complete -C '$line'" | cut -f1 | sort | tr '\n' ' ')
-        if [[ $got != "$expected" ]]; then
-            echo "fish: [$line]: got '$got', expected '$expected'" >&2
-            failures=$((failures + 1))
-        fi
-    }
-    fish_case "diff dump info library list " "svd-tool "
-    fish_case "live-sets registrations tones " "svd-tool list "
-    fish_case "B.SVD a.svd folder/ " "svd-tool list tones "
-    fish_case "all in-use not-in-use selected " "svd-tool list tones a.svd --mode "
-    fish_case "--sort=orderNr,-toneName " "svd-tool list tones a.svd --sort=orderNr,-t"
-    fish_case "add list remove scan search " "svd-tool library "
-    fish_case "B.SVD a.svd folder/ " "svd-tool diff a.svd "
-else
-    echo "fish not installed: its completion is not checked"
-fi
+# --- What svd-tool accepts, from svd-tool --------------------------------------
 
-if command -v zsh >/dev/null; then
-    got=$(zsh -f -c "fpath=('$dir' \$fpath); autoload -Uz compinit; compinit -u -d '$work/zcompdump'; print -r -- \${_comps[svd-tool]}")
-    if [[ $got != _svd-tool ]]; then
-        echo "zsh: svd-tool's completion is not registered (got '$got')" >&2
-        failures=$((failures + 1))
-    fi
-else
-    echo "zsh not installed: its completion is not checked"
-fi
+sorted() { tr ' ' '\n' | sed '/^$/d' | sort -u | tr '\n' ' '; }
+# The subcommands a help text lists.
+subcommands() { "$tool" "$@" --help | sed -n '/^Subcommands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p' | sorted; }
+# The words an option or argument takes: "--mode TEXT:{all,in-use}" in the help.
+words() {
+    local name=$1
+    shift
+    "$tool" "$@" --help | sed -n "s/^  $name TEXT:{\([^}]*\)}.*/\1/p" | tr ',' ' ' | sorted
+}
+# The long options a help text lists.
+long_options() { "$tool" "$@" --help | grep -o -- '--[a-z][a-z0-9-]*' | sorted; }
+# The sort keys of a kind, as the error for an unknown one names them.
+sort_keys() {
+    "$tool" list "$1" a.svd --sort '?' 2>&1 | sed -n 's/.*(keys: \(.*\))$/\1/p' | tr -d ',' | sorted
+}
+
+commands=$(subcommands)
+kinds=$(words KIND list)
+list_modes=$(words --mode list)
+search_modes=$(words --mode library search)
+search_kinds=$(words --kind library search)
+library_commands=$(subcommands library)
+shells=$(words SHELL completion)
+backups="B.SVD a.svd folder "
+for set in commands kinds list_modes search_modes search_kinds library_commands shells; do
+    [[ -n ${!set} ]] || fail "svd-tool's help names no $set"
+done
+[[ " $list_modes" == *" duplicates "* ]] || fail "list --mode takes no 'duplicates': $list_modes"
+[[ " $search_modes" != *" selected "* ]] || fail "library search --mode takes 'selected': $search_modes"
+
+# --- The shells ----------------------------------------------------------------
+
+# bash: the line as words, the last one (maybe empty) being completed.
+complete_bash() {
+    bash --norc -c '
+        source "$1"
+        read -ra COMP_WORDS <<<"$2"
+        [[ $2 == *" " ]] && COMP_WORDS+=("")
+        COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+        COMPREPLY=()
+        _svd_tool || true
+        ((${#COMPREPLY[@]} == 0)) || printf "%s\n" "${COMPREPLY[@]}"' bash "$dir/svd-tool.bash" "$1"
+}
+complete_fish() { fish --no-config -c "source '$dir/svd-tool.fish'; complete -C '$1'" | cut -f1; }
+complete_zsh() { zsh -f "$zsh_complete" "$dir" "$1"; }
+
+# Every shell offers `expected` for `line`; folders may end in '/'.
+check() {
+    local expected=$1 line=$2 shell got
+    for shell in bash zsh fish; do
+        got=$("complete_$shell" "$line" | sed 's|/$||' | sorted)
+        [[ $got == "$expected" ]] || fail "$shell: [$line]: got '$got', expected '$expected'"
+    done
+}
+
+check "$commands" "svd-tool "
+check "--help --version " "svd-tool --"
+check "$kinds" "svd-tool list "
+check "$backups" "svd-tool list tones "
+check "$backups" "svd-tool list --mode all tones "
+check "$list_modes" "svd-tool list tones a.svd --mode "
+check "$search_modes" "svd-tool library search --mode "
+check "$search_kinds" "svd-tool library search --kind "
+for kind in $kinds; do
+    keys=$(sort_keys "$kind")
+    [[ -n $keys ]] || fail "svd-tool names no sort keys for $kind"
+    check "$(for key in $keys; do echo "$key -$key"; done | sorted)" "svd-tool list $kind a.svd --sort "
+done
+check "$(for key in $(sort_keys live-sets); do [[ $key == l* ]] && echo "orderNr,-$key"; done | sorted)" \
+    "svd-tool list live-sets a.svd --sort orderNr,-l"
+check "$(long_options list)" "svd-tool list tones a.svd --"
+check "$(long_options library search)" "svd-tool library search --"
+check "$library_commands" "svd-tool library "
+check "$backups" "svd-tool library add "
+check "$backups" "svd-tool library remove folder "
+check "$backups" "svd-tool diff a.svd "
+check "$shells" "svd-tool completion "
+check "" "svd-tool list tones a.svd --name "
+# With no backup in sight, bash offers any file.
+got=$(cd folder && touch plain.txt && complete_bash "svd-tool info " | sorted)
+[[ $got == "plain.txt " ]] || fail "bash: [svd-tool info ] in a folder without backups: got '$got'"
 
 if ((failures)); then
     echo "$failures completion cases failed" >&2
     exit 1
 fi
-echo "svd-tool completion: ok"
+echo "svd-tool completion in bash, zsh and fish: ok"

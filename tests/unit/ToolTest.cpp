@@ -245,7 +245,7 @@ TEST_F(ToolTest, VersionAndUnknownCommands) {
     EXPECT_EQ(version.out, "svd-tool " SVD_TOOL_VERSION "\n");
     const ToolRun unknown = run({"frobnicate", "x.svd"});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_EQ(unknown.err, "svd-tool: unknown command \"frobnicate\" (commands: info, dump, list, diff, library; see svd-tool --help)\n");
+    EXPECT_EQ(unknown.err, "svd-tool: unknown command \"frobnicate\" (commands: info, dump, list, diff, library, completion; see svd-tool --help)\n");
 }
 
 TEST(Printable, EscapesWhatATerminalWouldActOn) {
