@@ -1,7 +1,6 @@
 // The list of one record kind: RecordList over the records of an SVDFile.
 #include <algorithm>
 #include <iterator>
-#include <stdexcept>
 #include <unordered_set>
 
 #include "lists/Duplicates.h"
@@ -210,9 +209,6 @@ private:
     // Found once per document, when first needed.
     const std::vector<std::optional<std::size_t>>& duplicateGroupsOfKind() const {
         if (groups_.empty() && file() != nullptr && !Traits::all(*file()).empty()) {
-            if (!file()->hasBytes()) {
-                throw std::logic_error("duplicates are found from the records' bytes, which this file did not keep");
-            }
             const auto& all = Traits::all(*file());
             groups_ = duplicateGroups(all.size(), [&](std::size_t i) { return all[i].bytes(); });
         }
