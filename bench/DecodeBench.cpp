@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <streambuf>
-#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -46,8 +46,9 @@ void setBytes(benchmark::State& state) {
 void BM_CopyBytes(benchmark::State& state) {
     const auto& bytes = fullSizeBytes();
     for (auto _ : state) {
-        std::vector<std::uint8_t> copy(bytes);
-        benchmark::DoNotOptimize(copy.data());
+        auto copy = std::make_unique_for_overwrite<std::uint8_t[]>(bytes.size());
+        std::memcpy(copy.get(), bytes.data(), bytes.size());
+        benchmark::DoNotOptimize(copy.get());
         benchmark::ClobberMemory();
     }
     setBytes(state);
@@ -58,7 +59,7 @@ BENCHMARK(BM_CopyBytes)->Unit(benchmark::kMicrosecond);
 void BM_DecodeFullFile(benchmark::State& state) {
     const auto& bytes = fullSizeBytes();
     for (auto _ : state) {
-        const svd::SVDFile file(std::vector<std::uint8_t>(bytes));
+        const svd::SVDFile file(bytes);
         benchmark::DoNotOptimize(file.tones().data());
         if (file.registrations().size() != 2560 || file.liveSets().size() != 2560 || file.tones().size() != 2560) {
             state.SkipWithError("the full-size file did not decode whole");

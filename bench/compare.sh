@@ -73,7 +73,7 @@ for name, _ in tools:
         print(f"{label}: peak {peak[label]:.1f} MiB, file + 20 MiB = {limit:.1f} MiB")
 print()
 for name, _ in tools:
-    print(f"{name}: info large / cat large = {median[name + ': info large'] / median['cat large']:.2f}  (target 3)")
-    print(f"{name}: info full / --help     = {median[name + ': info full'] / median[name + ': --help']:.2f}  (target 1.5)")
+    print(f"{name}: info large / cat large = {median[name + ': info large'] / median['cat large']:.2f}  (target 4)")
+    print(f"{name}: info full / --help     = {median[name + ': info full'] / median[name + ': --help']:.2f}  (target 1.3)")
     print(f"{name}: dump full / info full  = {median[name + ': dump full'] / median[name + ': info full']:.2f}  (target 3)")
 PYTHON

@@ -3,8 +3,8 @@
 // built.
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <sstream>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -33,7 +33,7 @@ void requireOwnBytes(const svd::SVDFile& file, const Record& record) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const svd::SVDFile file(std::vector<std::uint8_t>(data, data + size));
+    const svd::SVDFile file(std::span<const std::uint8_t>(data, size));
     if (!file.isFileValid()) {
         if (!file.registrations().empty() || !file.liveSets().empty() || !file.tones().empty()) std::abort();
         if (file.isTruncated()) std::abort();

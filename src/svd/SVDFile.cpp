@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "svd/SpanReader.h"
 
@@ -24,6 +25,14 @@ std::string_view sectionName(SVDSubType kind) {
     case SVDSubType::tone: return "tone";
     }
     return {};
+}
+
+std::unique_ptr<std::uint8_t[]> copyOf(std::span<const std::uint8_t> data) {
+    auto copy = std::make_unique_for_overwrite<std::uint8_t[]>(data.size());
+    if (!data.empty()) {
+        std::memcpy(copy.get(), data.data(), data.size());
+    }
+    return copy;
 }
 
 bool hasSignature(std::span<const std::uint8_t> head, std::size_t offset, std::string_view text) {
@@ -112,7 +121,9 @@ std::string describeTruncation(const SVDTruncation& truncation) {
            std::to_string(truncation.kept) + " kept";
 }
 
-SVDFile::SVDFile(std::vector<std::uint8_t> data) : data_(std::move(data)) {
+SVDFile::SVDFile(std::span<const std::uint8_t> data) : SVDFile(copyOf(data), data.size()) {}
+
+SVDFile::SVDFile(std::unique_ptr<std::uint8_t[]> data, std::size_t size) : data_(std::move(data)), size_(size) {
     isFileValid_ = validateFile();
     if (!isFileValid_) {
         return;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,9 +39,12 @@ std::string describeTruncation(const SVDTruncation& truncation);
 
 class SVDFile {
 public:
-    // Validates and decodes `data`, which the file keeps; always yields an
-    // object, whose isFileValid() tells whether it is a backup.
-    explicit SVDFile(std::vector<std::uint8_t> data);
+    // Validates and decodes the first `size` bytes of `data`, which the file
+    // keeps; always yields an object, whose isFileValid() tells whether it is
+    // a backup.
+    SVDFile(std::unique_ptr<std::uint8_t[]> data, std::size_t size);
+    // The same for a copy of `data`.
+    explicit SVDFile(std::span<const std::uint8_t> data);
 
     // Records point back to their file and into its bytes, so the file stays
     // where it was built.
@@ -71,7 +75,7 @@ public:
     std::span<const SVDTone> tones() const { return tones_; }
 
     // The whole file content; never changed.
-    std::span<const std::uint8_t> fileData() const { return data_; }
+    std::span<const std::uint8_t> fileData() const { return {data_.get(), size_}; }
 
     // A record's own bytes within the file's data.
     template <typename Record>
@@ -103,7 +107,8 @@ private:
     void readSections();
     void linkUsers();
 
-    std::vector<std::uint8_t> data_;
+    std::unique_ptr<std::uint8_t[]> data_;
+    std::size_t size_ = 0;
     bool isFileValid_ = false;
     SVDFileProblem problem_ = SVDFileProblem::none;
     std::int64_t headerOffset_ = 0;

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
-#include <vector>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -36,21 +36,30 @@ private:
     int fd_;
 };
 
-// The file's bytes up to its end, read into `bytes` by one read loop. The
-// buffer has room for one byte more than fstat said, so that a file that
-// ends where expected is read without a second buffer; only a file that grew
-// meanwhile fills it, and then the buffer doubles and the reading goes on.
-std::string readAll(int fd, std::size_t expectedSize, std::vector<std::uint8_t>& bytes) {
-    bytes.resize(expectedSize + 1);
+struct Bytes {
+    std::unique_ptr<std::uint8_t[]> data;
     std::size_t size = 0;
+};
+
+// The file's bytes up to its end, read by one read loop into one buffer,
+// left uninitialised as the read fills it. The buffer has room for one byte
+// more than fstat said, so that a file that ends where expected needs no
+// other; only a file that grew meanwhile fills it, and then the buffer
+// doubles and the reading goes on.
+std::string readAll(int fd, std::size_t expectedSize, Bytes& bytes) {
+    std::size_t capacity = expectedSize + 1;
+    bytes.data = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
     for (;;) {
-        if (size == bytes.size()) {
-            if (size > maxSVDFileSize) {
+        if (bytes.size == capacity) {
+            if (capacity > maxSVDFileSize) {
                 return tooLarge();
             }
-            bytes.resize(std::min<std::size_t>(std::max<std::size_t>(2 * size, 1 << 16), maxSVDFileSize + 1));
+            capacity = std::min<std::size_t>(std::max<std::size_t>(2 * capacity, 1 << 16), maxSVDFileSize + 1);
+            auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+            std::memcpy(larger.get(), bytes.data.get(), bytes.size);
+            bytes.data = std::move(larger);
         }
-        const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
+        const ssize_t n = ::read(fd, bytes.data.get() + bytes.size, capacity - bytes.size);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -58,10 +67,9 @@ std::string readAll(int fd, std::size_t expectedSize, std::vector<std::uint8_t>&
             return cannotBeRead("a read error occurred");
         }
         if (n == 0) {
-            bytes.resize(size);
             return {};
         }
-        size += static_cast<std::size_t>(n);
+        bytes.size += static_cast<std::size_t>(n);
     }
 }
 
@@ -107,11 +115,11 @@ SVDFileLoadResult loadSVDFile(int fd, std::uint64_t expectedSize) {
         return {nullptr, tooLarge()};
     }
     try {
-        std::vector<std::uint8_t> bytes;
+        Bytes bytes;
         if (std::string error = readAll(fd, static_cast<std::size_t>(expectedSize), bytes); !error.empty()) {
             return {nullptr, std::move(error)};
         }
-        auto file = std::make_unique<const SVDFile>(std::move(bytes));
+        auto file = std::make_unique<const SVDFile>(std::move(bytes.data), bytes.size);
         if (!file->isFileValid()) {
             return {nullptr, describeProblem(file->problem())};
         }
