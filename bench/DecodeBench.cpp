@@ -59,9 +59,7 @@ BENCHMARK(BM_CopyBytes)->Unit(benchmark::kMicrosecond);
 void BM_DecodeFullFile(benchmark::State& state) {
     const auto& bytes = fullSizeBytes();
     for (auto _ : state) {
-        auto copy = std::make_unique_for_overwrite<std::uint8_t[]>(bytes.size());
-        std::memcpy(copy.get(), bytes.data(), bytes.size());
-        const svd::SVDFile file(std::move(copy), bytes.size());
+        const svd::SVDFile file(bytes);
         benchmark::DoNotOptimize(file.tones().data());
         if (file.registrations().size() != 2560 || file.liveSets().size() != 2560 || file.tones().size() != 2560) {
             state.SkipWithError("the full-size file did not decode whole");

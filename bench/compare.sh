@@ -66,14 +66,14 @@ print(f"{'command':<26}{'median ms':>10}{'peak MiB':>10}")
 for label, command, _ in commands:
     print(f"{label:<26}{median[label] * 1000:>10.1f}{peak[label]:>10.1f}")
 print()
-limit = os.path.getsize(large) / 2**20 + 20
+limit = 2 * os.path.getsize(large) / 2**20 + 20
 for name, _ in tools:
     for what in ("info", "dump", "list json", "list csv", "list table"):
         label = f"{name}: {what} large"
-        print(f"{label}: peak {peak[label]:.1f} MiB, file + 20 MiB = {limit:.1f} MiB")
+        print(f"{label}: peak {peak[label]:.1f} MiB, twice the file + 20 MiB = {limit:.1f} MiB")
 print()
 for name, _ in tools:
-    print(f"{name}: info large / cat large = {median[name + ': info large'] / median['cat large']:.2f}  (target 3)")
-    print(f"{name}: info full / --help     = {median[name + ': info full'] / median[name + ': --help']:.2f}  (target 1.5)")
+    print(f"{name}: info large / cat large = {median[name + ': info large'] / median['cat large']:.2f}  (target 4)")
+    print(f"{name}: info full / --help     = {median[name + ': info full'] / median[name + ': --help']:.2f}  (target 1.3)")
     print(f"{name}: dump full / info full  = {median[name + ': dump full'] / median[name + ': info full']:.2f}  (target 3)")
 PYTHON

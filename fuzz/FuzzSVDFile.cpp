@@ -1,9 +1,8 @@
 // Feeds arbitrary bytes to the file decoder, in a buffer of exactly their
-// size as the loader hands it over, and walks everything it built.
+// size so that any read past their end is caught, and walks everything it
+// built.
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <span>
 #include <sstream>
 
@@ -11,27 +10,8 @@
 
 #include "cli/JsonDump.h"
 #include "svd/SVDFile.h"
-#include "svd/StreamReader.h"
 
 namespace {
-
-// The input handed over a few bytes at a time, so that records straddle the
-// reader's refills.
-class TrickleStream : public svd::ByteStream {
-public:
-    TrickleStream(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    std::size_t readSome(std::span<std::uint8_t> into) override {
-        const std::size_t n = std::min({into.size(), size_ - position_, std::size_t{1 + position_ % 997}});
-        if (n != 0) std::memcpy(into.data(), data_ + position_, n);
-        position_ += n;
-        return n;
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t position_ = 0;
-};
 
 template <typename Records, typename Record>
 void requireInside(const Records& records, const Record* record) {
@@ -53,16 +33,10 @@ void requireOwnBytes(const svd::SVDFile& file, const Record& record) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto bytes = std::make_unique<std::uint8_t[]>(size);
-    if (size != 0) std::memcpy(bytes.get(), data, size);
-    const svd::SVDFile file(std::move(bytes), size);
+    const svd::SVDFile file(std::span<const std::uint8_t>(data, size));
     if (!file.isFileValid()) {
         if (!file.registrations().empty() || !file.liveSets().empty() || !file.tones().empty()) std::abort();
         if (file.isTruncated()) std::abort();
-        TrickleStream stream(data, size);
-        if (const svd::SVDFile streamed(stream, size); streamed.isFileValid() || streamed.problem() != file.problem()) {
-            std::abort();
-        }
         return 0;
     }
     if (const auto& truncation = file.truncation()) {
@@ -121,12 +95,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out;
     cli::writeDumpJson(file, "fuzz.svd", out);
     if (!nlohmann::json::accept(out.str())) std::abort();
-    // Decoding as the bytes stream in, without keeping them, finds the same.
-    TrickleStream stream(data, size);
-    const svd::SVDFile streamed(stream, size);
-    if (!streamed.isFileValid() || streamed.truncation() != file.truncation()) std::abort();
-    std::ostringstream streamedOut;
-    cli::writeDumpJson(streamed, "fuzz.svd", streamedOut);
-    if (streamedOut.str() != out.str()) std::abort();
     return 0;
 }

@@ -1,12 +1,12 @@
 #include "cli/FileArguments.h"
 
 #include "cli/TerminalText.h"
+#include "svd/SVDFileLoader.h"
 
 namespace cli {
 
-std::unique_ptr<const svd::SVDFile> loadOrReport(const std::string& path, std::ostream& err,
-                                                 svd::SVDFileBytes bytes) {
-    svd::SVDFileLoadResult result = svd::loadSVDFile(path, bytes);
+std::unique_ptr<const svd::SVDFile> loadOrReport(const std::string& path, std::ostream& err) {
+    svd::SVDFileLoadResult result = svd::loadSVDFile(path);
     if (!result.file) {
         err << "svd-tool: " << printable(path) << ": " << result.error << '\n';
     }

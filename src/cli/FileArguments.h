@@ -7,7 +7,6 @@
 #include <string>
 
 #include "svd/SVDFile.h"
-#include "svd/SVDFileLoader.h"
 
 namespace cli {
 
@@ -17,9 +16,7 @@ inline constexpr int exitUsage = 2;
 inline constexpr int exitWriteError = 1;
 
 // The decoded file at `path`, or null after one line on `err` naming the
-// file (escaped for the terminal) and the reason. Commands that only show
-// the records drop the bytes and need little more memory than the records.
-std::unique_ptr<const svd::SVDFile> loadOrReport(const std::string& path, std::ostream& err,
-                                                 svd::SVDFileBytes bytes = svd::SVDFileBytes::kept);
+// file (escaped for the terminal) and the reason.
+std::unique_ptr<const svd::SVDFile> loadOrReport(const std::string& path, std::ostream& err);
 
 }  // namespace cli

@@ -137,11 +137,7 @@ int runListCommand(const ListOptions& options, std::ostream& out, std::ostream& 
         return exitUsage;
     }
 
-    // Only duplicates are found from the records' bytes.
-    std::unique_ptr<const svd::SVDFile> file =
-        loadOrReport(options.path, err,
-                     options.mode == lists::DependencyMode::duplicates ? svd::SVDFileBytes::kept
-                                                                       : svd::SVDFileBytes::dropped);
+    std::unique_ptr<const svd::SVDFile> file = loadOrReport(options.path, err);
     if (!file) {
         return exitInvalidFile;
     }

@@ -40,7 +40,7 @@ void printCount(std::ostream& out, const char* label, std::size_t decoded, std::
 std::string fileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 int runInfo(const std::string& path, std::ostream& out, std::ostream& err) {
-    const auto file = loadOrReport(path, err, svd::SVDFileBytes::dropped);
+    const auto file = loadOrReport(path, err);
     if (!file) {
         return exitInvalidFile;
     }
@@ -57,7 +57,7 @@ int runInfo(const std::string& path, std::ostream& out, std::ostream& err) {
 }
 
 int runDump(const std::string& path, std::ostream& out, std::ostream& err) {
-    const auto file = loadOrReport(path, err, svd::SVDFileBytes::dropped);
+    const auto file = loadOrReport(path, err);
     if (!file) {
         return exitInvalidFile;
     }

@@ -1,12 +1,6 @@
 #include "library/Database.h"
 
-#include <cstdint>
-#include <mutex>
-#include <new>
-
 #include <sqlite3.h>
-
-#include "svd/LargeBlocks.h"
 
 namespace library {
 
@@ -23,42 +17,9 @@ void check(sqlite3* db, int code) {
     }
 }
 
-// SQLite's page cache for every connection of the process, in one block
-// of two huge pages, set up before SQLite's first use: reading a page then
-// costs a copy into memory that is already there, where pages mapped from
-// the file or freshly allocated cost the system a fault each, which made a
-// search spend more time on faults than on its work. Returns the number of
-// pages the block holds; 0 when SQLite was in use already, so that its
-// default cache stays.
-int setUpPageCache() {
-    static int pages = 0;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        int header = 0;
-        if (sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &header) != SQLITE_OK) return;
-        // Room for the library's 16 KB pages with SQLite's header, aligned.
-        const std::size_t slot = (16384 + static_cast<std::size_t>(header) + 7) & ~std::size_t{7};
-        const std::size_t size = 2 * svd::hugePageSize;
-        void* block = nullptr;
-        try {
-            block = svd::allocateBlock(size);
-        } catch (const std::bad_alloc&) {
-            return;
-        }
-        const int count = static_cast<int>(size / slot);
-        if (sqlite3_config(SQLITE_CONFIG_PAGECACHE, block, static_cast<int>(slot), count) == SQLITE_OK) {
-            pages = count;
-        } else {
-            svd::releaseBlock(block);
-        }
-    });
-    return pages;
-}
-
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) {
-    const int cachePages = setUpPageCache();
     const int code =
         sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code != SQLITE_OK) {
@@ -68,15 +29,6 @@ Database::Database(const std::filesystem::path& file) {
         throw DatabaseError(message, code & 0xFF);
     }
     sqlite3_extended_result_codes(db_, 0);
-    try {
-        // Pages are read into the cache, not mapped; as many as it holds.
-        execute("PRAGMA mmap_size = 0");
-        if (cachePages > 0) execute(("PRAGMA cache_size = " + std::to_string(cachePages)).c_str());
-    } catch (const DatabaseError&) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-        throw;
-    }
 }
 
 Database::~Database() { sqlite3_close_v2(db_); }

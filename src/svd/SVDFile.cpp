@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "svd/SpanReader.h"
-#include "svd/StreamReader.h"
 
 namespace svd {
 
@@ -18,10 +17,8 @@ constexpr std::size_t recordSizes[] = {SVDRegistration::recordSize, SVDLiveSet::
 constexpr std::size_t unreadAfterCount = 12;
 // The registration count follows the fixed header and its optional entries.
 constexpr std::size_t registrationCountOffset = 64;
-// The header with all its optional entries: every byte the header checks read.
-constexpr std::size_t headLength = 112;
 
-std::unique_ptr<std::uint8_t[]> copyOf(const std::vector<std::uint8_t>& data) {
+std::unique_ptr<std::uint8_t[]> copyOf(std::span<const std::uint8_t> data) {
     auto copy = std::make_unique_for_overwrite<std::uint8_t[]>(data.size());
     if (!data.empty()) {
         std::memcpy(copy.get(), data.data(), data.size());
@@ -40,15 +37,12 @@ bool hasSignature(std::span<const std::uint8_t> head, std::size_t offset, std::s
 
 // Builds a record, numbered from 1, from each of the next `count` records of
 // `reader`, up to the last whole one; the number built.
-template <typename Records, typename Reader>
-std::size_t decodeSection(Records& records, Reader& reader, std::size_t count, std::size_t expectedSize,
-                          const SVDFile& file) {
-    using Record = typename Records::value_type;
-    // Compared as counts, so that a hostile count is never multiplied; a
-    // stream longer than expected grows the list as it goes.
-    records.reserve(std::min(count, expectedSize / Record::recordSize));
+template <typename Record>
+std::size_t decodeSection(std::vector<Record>& records, SpanReader& reader, std::size_t count, const SVDFile& file) {
+    // Compared as counts, so that a hostile count is never multiplied.
+    records.reserve(std::min(count, reader.remaining() / Record::recordSize));
     while (records.size() < count) {
-        const auto bytes = reader.template read<Record::recordSize>();
+        const auto bytes = reader.read<Record::recordSize>();
         if (!bytes) {
             break;
         }
@@ -118,33 +112,19 @@ std::string describeTruncation(const SVDTruncation& truncation) {
            std::to_string(truncation.kept) + " kept";
 }
 
-SVDFile::SVDFile(std::vector<std::uint8_t> data) : SVDFile(copyOf(data), data.size()) {}
+SVDFile::SVDFile(std::span<const std::uint8_t> data) : SVDFile(copyOf(data), data.size()) {}
 
-SVDFile::SVDFile(std::unique_ptr<std::uint8_t[]> data, std::size_t size)
-    : SVDFile(SVDFileStorage(data.release(), [](std::uint8_t* bytes) { delete[] bytes; }), size) {}
-
-SVDFile::SVDFile(SVDFileStorage data, std::size_t size) : data_(std::move(data)), size_(size) {
-    isFileValid_ = validateFile(fileData());
+SVDFile::SVDFile(std::unique_ptr<std::uint8_t[]> data, std::size_t size) : data_(std::move(data)), size_(size) {
+    isFileValid_ = validateFile();
     if (!isFileValid_) {
         return;
     }
-    computeHeaderOffset(fileData());
-    SpanReader reader(fileData());
-    readSections(reader, size_);
+    computeHeaderOffset();
+    readSections();
 }
 
-SVDFile::SVDFile(ByteStream& stream, std::size_t expectedSize) : data_(nullptr, nullptr) {
-    StreamReader reader(stream);
-    const auto head = reader.peek(headLength);
-    isFileValid_ = validateFile(head);
-    if (!isFileValid_) {
-        return;
-    }
-    computeHeaderOffset(head);
-    readSections(reader, expectedSize);
-}
-
-bool SVDFile::validateFile(std::span<const std::uint8_t> head) {
+bool SVDFile::validateFile() {
+    const std::span<const std::uint8_t> head = fileData();
     if (!hasSignature(head, 2, "SVD")) {
         problem_ = SVDFileProblem::noSVDSignature;
         return false;
@@ -161,7 +141,8 @@ bool SVDFile::validateFile(std::span<const std::uint8_t> head) {
     return true;
 }
 
-void SVDFile::computeHeaderOffset(std::span<const std::uint8_t> head) {
+void SVDFile::computeHeaderOffset() {
+    const std::span<const std::uint8_t> head = fileData();
     // Each optional header entry present lengthens the header by 16 bytes,
     // whichever of them are there.
     for (const auto& [offset, text] : {std::pair{64, "VCL"}, std::pair{80, "SYS"}, std::pair{96, "RBN"}}) {
@@ -171,12 +152,12 @@ void SVDFile::computeHeaderOffset(std::span<const std::uint8_t> head) {
     }
 }
 
-template <typename Reader>
-void SVDFile::readSections(Reader& reader, std::size_t expectedSize) {
+void SVDFile::readSections() {
     // The sections follow one another without gaps, each placed by the
     // counts before it. The first one that lacks data ends the reading: it
     // keeps its whole records, and the sections after it stay empty. Records
     // name others by position, so each is decoded as it comes.
+    SpanReader reader(fileData());
     if (!reader.skip(registrationCountOffset + static_cast<std::size_t>(headerOffset_))) {
         truncation_ = SVDTruncation{RecordKind::registration, std::nullopt, 0};
         return;
@@ -191,19 +172,14 @@ void SVDFile::readSections(Reader& reader, std::size_t expectedSize) {
         *counts[s] = *count;
         // Where fewer bytes follow, no record does either.
         reader.skip(unreadAfterCount);
-        std::size_t start = 0;
-        if constexpr (std::is_same_v<Reader, SpanReader>) {
-            start = reader.position();
-        }
+        const std::size_t start = reader.position();
         std::size_t kept = 0;
         switch (sectionKinds[s]) {
-        case RecordKind::registration: kept = decodeSection(registrations_, reader, *count, expectedSize, *this); break;
-        case RecordKind::liveSet: kept = decodeSection(liveSets_, reader, *count, expectedSize, *this); break;
-        case RecordKind::tone: kept = decodeSection(tones_, reader, *count, expectedSize, *this); break;
+        case RecordKind::registration: kept = decodeSection(registrations_, reader, *count, *this); break;
+        case RecordKind::liveSet: kept = decodeSection(liveSets_, reader, *count, *this); break;
+        case RecordKind::tone: kept = decodeSection(tones_, reader, *count, *this); break;
         }
-        if constexpr (std::is_same_v<Reader, SpanReader>) {
-            sections_[s] = fileData().subspan(start, kept * recordSizes[s]);
-        }
+        sections_[s] = fileData().subspan(start, kept * recordSizes[s]);
         if (kept < *count) {
             truncation_ = SVDTruncation{sectionKinds[s], *count, static_cast<std::int64_t>(kept)};
             break;

@@ -1,7 +1,6 @@
-// One opened backup file: its bytes (unless it was decoded as they streamed
-// in), whether it is a backup at all, which model wrote it, where its three
-// record sections lie, and the decoded, linked records. Built once from the
-// file's bytes and never changed.
+// One opened backup file: its bytes, whether it is a backup at all, which
+// model wrote it, where its three record sections lie, and the decoded,
+// linked records. Built once from the file's bytes and never changed.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +11,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "svd/LargeBlocks.h"
 #include "svd/RecordKind.h"
 #include "svd/SVDLiveSet.h"
 #include "svd/SVDRegistration.h"
@@ -20,8 +18,6 @@
 #include "svd/Values.h"
 
 namespace svd {
-
-class ByteStream;
 
 // Why a file is not a valid backup.
 enum class SVDFileProblem : std::uint8_t { none, noSVDSignature, noREGBlock };
@@ -39,24 +35,17 @@ struct SVDTruncation {
     friend bool operator==(const SVDTruncation&, const SVDTruncation&) = default;
 };
 
-// Storage of a file's bytes, with the function that releases it.
-using SVDFileStorage = std::unique_ptr<std::uint8_t[], void (*)(std::uint8_t*)>;
-
 // "the tone section ends early: 2 announced, 1 kept", for the user.
 std::string describeTruncation(const SVDTruncation& truncation);
 
 class SVDFile {
 public:
-    // Validates and decodes `data`, which the file keeps; always yields an
-    // object, whose isFileValid() tells whether it is a backup.
-    explicit SVDFile(std::vector<std::uint8_t> data);
-    // The same for the first `size` bytes of `data`.
+    // Validates and decodes the first `size` bytes of `data`, which the file
+    // keeps; always yields an object, whose isFileValid() tells whether it is
+    // a backup.
     SVDFile(std::unique_ptr<std::uint8_t[]> data, std::size_t size);
-    SVDFile(SVDFileStorage data, std::size_t size);
-    // The same for the bytes of `stream`, read once front to back and not
-    // kept: fileData() and the records' bytes are then empty. `expectedSize`,
-    // the stream's likely length, only sizes the record lists beforehand.
-    SVDFile(ByteStream& stream, std::size_t expectedSize);
+    // The same for a copy of `data`.
+    explicit SVDFile(std::span<const std::uint8_t> data);
 
     // Records point back to their file and into its bytes, so the file stays
     // where it was built.
@@ -86,17 +75,12 @@ public:
     std::span<const SVDLiveSet> liveSets() const { return liveSets_; }
     std::span<const SVDTone> tones() const { return tones_; }
 
-    // Whether the file keeps its bytes: true unless it was read from a stream.
-    bool hasBytes() const { return data_ != nullptr; }
-    // The whole file content; never changed. Empty without bytes.
+    // The whole file content; never changed.
     std::span<const std::uint8_t> fileData() const { return {data_.get(), size_}; }
 
-    // A record's own bytes within the file's data; empty without bytes.
+    // A record's own bytes within the file's data.
     template <typename Record>
     std::span<const std::uint8_t> recordBytes(const Record& record) const {
-        if (!hasBytes()) {
-            return {};
-        }
         const std::span<const std::uint8_t> section = sections_[static_cast<std::size_t>(sectionOf<Record>())];
         return section.subspan(static_cast<std::size_t>(record.orderNr() - 1) * Record::recordSize, Record::recordSize);
     }
@@ -113,24 +97,18 @@ private:
         else return RecordKind::tone;
     }
 
-    // Lists of many records, kept in large blocks.
-    template <typename T>
-    using Records = std::vector<T, BlockAllocator<T>>;
-
     // The users a record's used-by list names.
     template <typename User>
-    RecordRefs<User> users(const Records<User>& users, FileRecord::UseRange range) const {
+    RecordRefs<User> users(const std::vector<User>& users, FileRecord::UseRange range) const {
         return {users.data(), std::span<const std::uint32_t>(users_).subspan(range.begin, range.end - range.begin)};
     }
 
-    // The header checks look at the file's first bytes only.
-    bool validateFile(std::span<const std::uint8_t> head);
-    void computeHeaderOffset(std::span<const std::uint8_t> head);
-    template <typename Reader>
-    void readSections(Reader& reader, std::size_t expectedSize);
+    bool validateFile();
+    void computeHeaderOffset();
+    void readSections();
     void linkUsers();
 
-    SVDFileStorage data_;
+    std::unique_ptr<std::uint8_t[]> data_;
     std::size_t size_ = 0;
     bool isFileValid_ = false;
     SVDFileProblem problem_ = SVDFileProblem::none;
@@ -143,12 +121,12 @@ private:
     // The whole records of the registrations, live sets and tones, in the
     // order of RecordKind.
     std::span<const std::uint8_t> sections_[3];
-    Records<SVDRegistration> registrations_;
-    Records<SVDLiveSet> liveSets_;
-    Records<SVDTone> tones_;
+    std::vector<SVDRegistration> registrations_;
+    std::vector<SVDLiveSet> liveSets_;
+    std::vector<SVDTone> tones_;
     // The used-by lists of every record, one after the other; each record
     // views its own stretch. Users are named by their positions.
-    Records<std::uint32_t> users_;
+    std::vector<std::uint32_t> users_;
 };
 
 }  // namespace svd

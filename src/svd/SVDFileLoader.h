@@ -22,22 +22,16 @@ struct SVDFileLoadResult {
     std::string error;
 };
 
-// Whether a loaded file keeps its bytes. Only the records' contents (finding
-// duplicates, comparing backups) need them; without them a file is decoded
-// as it is read, through a small buffer, and costs little more memory than
-// its records.
-enum class SVDFileBytes : std::uint8_t { kept, dropped };
-
-// Reads a regular file of at most maxSVDFileSize bytes, once, into storage
-// that the SVDFile then owns, or through a buffer when its bytes are dropped.
-// Folders, devices, FIFOs and sockets are refused before any read, and
-// opening never waits for a writer. A file that grows or shrinks while it is
-// read yields the bytes read up to its end.
-SVDFileLoadResult loadSVDFile(const std::filesystem::path& path, SVDFileBytes bytes = SVDFileBytes::kept);
+// Reads a regular file of at most maxSVDFileSize bytes whole, with one read
+// loop, into a buffer that the SVDFile then owns and decodes. Folders,
+// devices, FIFOs and sockets are refused before any read, and opening never
+// waits for a writer. A file that grows or shrinks while it is read yields
+// the bytes read up to its end.
+SVDFileLoadResult loadSVDFile(const std::filesystem::path& path);
 
 // The same from the current position of an open regular file that fstat
 // said holds `expectedSize` bytes; the file may hold more or fewer by now.
-SVDFileLoadResult loadSVDFile(int fd, std::uint64_t expectedSize, SVDFileBytes bytes = SVDFileBytes::kept);
+SVDFileLoadResult loadSVDFile(int fd, std::uint64_t expectedSize);
 
 // The reason an invalid file was refused, worded for the user.
 std::string describeProblem(SVDFileProblem problem);

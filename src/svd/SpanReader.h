@@ -10,23 +10,35 @@
 
 namespace svd {
 
-// What every reader of bytes builds on its own read(count), which returns the
-// next `count` bytes or nothing: reads of a fixed size, skips and numbers.
-template <typename Reader>
-class FieldReads {
+class SpanReader {
 public:
+    explicit SpanReader(std::span<const std::uint8_t> data) : data_(data) {}
+
+    std::size_t position() const { return position_; }
+    std::size_t remaining() const { return data_.size() - position_; }
+
+    // The next `count` bytes, or nothing when fewer remain.
+    std::optional<std::span<const std::uint8_t>> read(std::size_t count) {
+        if (count > remaining()) {
+            return std::nullopt;
+        }
+        const auto bytes = data_.subspan(position_, count);
+        position_ += count;
+        return bytes;
+    }
+
     // The next `N` bytes as a span of fixed extent, so that fields inside it
     // can be taken at compile-time-checked offsets.
     template <std::size_t N>
     std::optional<std::span<const std::uint8_t, N>> read() {
-        const auto bytes = self().read(N);
+        const auto bytes = read(N);
         if (!bytes) {
             return std::nullopt;
         }
         return bytes->template first<N>();
     }
 
-    bool skip(std::size_t count) { return self().read(count).has_value(); }
+    bool skip(std::size_t count) { return read(count).has_value(); }
 
     std::optional<std::uint8_t> readU8() {
         const auto bytes = read<1>();
@@ -41,28 +53,6 @@ public:
         const auto& b = *bytes;
         return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) |
                std::uint32_t{b[3]};
-    }
-
-private:
-    Reader& self() { return static_cast<Reader&>(*this); }
-};
-
-class SpanReader : public FieldReads<SpanReader> {
-public:
-    explicit SpanReader(std::span<const std::uint8_t> data) : data_(data) {}
-
-    std::size_t position() const { return position_; }
-    std::size_t remaining() const { return data_.size() - position_; }
-
-    using FieldReads::read;
-    // The next `count` bytes, or nothing when fewer remain.
-    std::optional<std::span<const std::uint8_t>> read(std::size_t count) {
-        if (count > remaining()) {
-            return std::nullopt;
-        }
-        const auto bytes = data_.subspan(position_, count);
-        position_ += count;
-        return bytes;
     }
 
 private:

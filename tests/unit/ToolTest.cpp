@@ -181,31 +181,24 @@ TEST_F(ToolTest, AllocationFailureGivesOneLineAndStatusOne) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #else
-    // 200 MB that announce a million tones: holding the bytes (duplicates are
-    // found from them) or the records decoded as they stream in needs more
+    // 200 MB that announce a million tones: holding its bytes needs more
     // than the 64 MiB left free.
     FileSpec backup;
     backup.announcedTones = 1'200'000;
     const std::string path = write("large.svd", svdtest::writeSVD(backup));
     std::filesystem::resize_file(path, std::uint64_t{200} << 20);
-    const std::vector<std::vector<std::string>> commands = {{"info", path},
-                                                            {"list", "tones", path, "--mode", "duplicates"}};
-    for (const auto& command : commands) {
-        const auto limitedRun = [&] {
-            long pages = 0;
-            std::ifstream("/proc/self/statm") >> pages;
-            const rlim_t room =
-                static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (64 << 20);
-            const rlimit limit{room, room};
-            ::setrlimit(RLIMIT_AS, &limit);
-            const ToolRun result = run(command);
-            std::cerr << result.err;
-            std::exit(result.status);
-        };
-        EXPECT_EXIT(limitedRun(), ::testing::ExitedWithCode(1),
-                    "^svd-tool: .*large.svd: cannot be read: not enough memory\n$")
-            << command[0];
-    }
+    const auto limitedRun = [&] {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (64 << 20);
+        const rlimit limit{room, room};
+        ::setrlimit(RLIMIT_AS, &limit);
+        const ToolRun result = run({"info", path});
+        std::cerr << result.err;
+        std::exit(result.status);
+    };
+    EXPECT_EXIT(limitedRun(), ::testing::ExitedWithCode(1),
+                "^svd-tool: .*large.svd: cannot be read: not enough memory\n$");
 #endif
 }
 
