@@ -31,7 +31,7 @@ FieldValue partialValue(const SVDTone& record) {
     return {record.partialName(partial), nullptr, nullptr, std::nullopt, record.partialOscTypes()[partial]};
 }
 
-constexpr std::array<Field<SVDRegistration>, 6> registrationFields{{
+constexpr auto registrationFields = std::to_array<Field<SVDRegistration>>({
     {orderNrField},
     {{FieldId::name, FieldRole::name, "name", "Name", "regName", "name", SearchField::name, "Search names", 170},
      [](const SVDRegistration& r) { return FieldValue{.text = r.regName()}; }},
@@ -44,9 +44,9 @@ constexpr std::array<Field<SVDRegistration>, 6> registrationFields{{
     {{FieldId::percussion, FieldRole::part, "perc", "Percussion", "percName", "perc", SearchField::part4, "Percussion",
       160},
      [](const SVDRegistration& r) { return tonePart(r.percName(), r.percTone(), r.percToneType()); }},
-}};
+});
 
-constexpr std::array<Field<SVDLiveSet>, 6> liveSetFields{{
+constexpr auto liveSetFields = std::to_array<Field<SVDLiveSet>>({
     {orderNrField},
     {{FieldId::name, FieldRole::name, "name", "Name", "liveName", "name", SearchField::name, "Search names", 170},
      [](const SVDLiveSet& r) { return FieldValue{.text = r.liveName()}; }},
@@ -62,9 +62,9 @@ constexpr std::array<Field<SVDLiveSet>, 6> liveSetFields{{
     {{FieldId::layer4, FieldRole::part, "layer4", "Layer 4", "layer4Name", "layer 4", SearchField::part4, "Layer 4",
       150},
      layerValue<3>},
-}};
+});
 
-constexpr std::array<Field<SVDTone>, 5> toneFields{{
+constexpr auto toneFields = std::to_array<Field<SVDTone>>({
     {orderNrField},
     {{FieldId::name, FieldRole::name, "name", "Name", "toneName", "name", SearchField::name, "Search names", 150},
      [](const SVDTone& r) { return FieldValue{.text = r.toneName()}; }},
@@ -77,7 +77,7 @@ constexpr std::array<Field<SVDTone>, 5> toneFields{{
     {{FieldId::partial3, FieldRole::partial, "partial3", "Partial 3", "partial3Name", "partial 3", SearchField::part3,
       "Partial 3", 130},
      partialValue<2>},
-}};
+});
 
 template <typename Record, std::size_t N>
 std::vector<FieldInfo> infosOf(const std::array<Field<Record>, N>& table, bool partsOnly) {

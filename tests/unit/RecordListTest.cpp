@@ -348,6 +348,9 @@ TEST(NameOrder, CaseInsensitiveWithNumbersByValue) {
         {"Piano 2", "Piano 10", -1}, {"piano", "PIANO", 0},    {"Piano 02", "Piano 2", 0}, {"a", "B", -1},
         {"Pad", "Pad 1", -1},        {"", "a", -1},            {"9", "10", -1},            {"x10y", "x9z", 1},
         {"Piano 10", "Piano 9", 1},  {"000", "0", 0},          {"A1B2", "a1b10", -1},      {"[", "a", -1},
+        // A run of digits meets other characters as any digit does.
+        {"a0b", "a b", 1},           {"x9", "x/", 1},          {"x9", "x:", -1},           {"a00", "a", 1},
+        {"a00", "a0", 0},            {"Pad 007", "Pad 7x", -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(lists::compareNames(c.a, c.b), c.order) << c.a << " vs " << c.b;
@@ -411,6 +414,12 @@ TEST(UserList, KeepsItsOwnSortWhenTheUsersChange) {
     EXPECT_FALSE(users.setUsers(tones->users(true)));
     EXPECT_EQ(users.cell(1, FieldId::name), (Cell{"Organ Solo", Color::labelColor}));
     EXPECT_EQ(users.cell(1, FieldId::orderNr), (Cell{"5", Color::labelColor}));
+    // "Via live set" is a column of its own, neither searchable nor the order number.
+    users.setSortKeys({{FieldId::viaLiveSet, false}, {FieldId::orderNr, true}});
+    // Registrations 3 and 4 reach tone 1 only through live set 1.
+    EXPECT_EQ(orderNrsOf(users.rows()), (V{3, 4, 1, 5}));
+    EXPECT_EQ(users.cell(1, FieldId::viaLiveSet).text, "Yes");
+    EXPECT_EQ(users.cell(2, FieldId::viaLiveSet).text, "");
     // Live sets in a table of registrations are not its rows.
     lists::UserList liveSets(RecordKind::liveSet);
     EXPECT_TRUE(liveSets.setUsers(tones->users(true)));
