@@ -5,6 +5,7 @@
 #include <QTableView>
 
 #include "gui/Palette.h"
+#include "gui/TableExport.h"
 #include "gui/Text.h"
 
 namespace gui {
@@ -113,7 +114,12 @@ void setUpListTable(QTableView* table) {
     // Tab leaves the table instead of moving from cell to cell.
     table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
+    // One row height in every window: a line of text and a little air.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setStretchLastSection(true);
+    // Copy takes whole rows with their headings.
+    enableRowCopy(table);
 }
 
 void sortByClick(QTableView* view, ListTableModel* model, svd::FieldId column) {
