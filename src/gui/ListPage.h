@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QItemSelection;
+class QLabel;
 class QLineEdit;
 class QTableView;
 
@@ -71,6 +72,8 @@ private:
     void selectStoredSelection();
     void userSelectionChanged();
     void refreshUsers();
+    // "Used by: tone 12 Sky 45 · 3 live sets", "Used by the 3 selected tones · 5 registrations".
+    QString usersTitle(svd::RecordKind userKind, int count) const;
     void jumpToOrderNumber();
     // Scrolls `row` to the second visible row and makes it current.
     void scrollToRow(int row);
@@ -87,6 +90,8 @@ private:
     QCheckBox* includeLiveSetRegistrations_ = nullptr;
     UserTableModel* liveSetUsers_ = nullptr;
     UserTableModel* registrationUsers_ = nullptr;
+    QLabel* liveSetUsersTitle_ = nullptr;
+    QLabel* registrationUsersTitle_ = nullptr;
     // True while the page itself selects rows, which the user did not choose.
     bool selectingStoredSelection_ = false;
 };

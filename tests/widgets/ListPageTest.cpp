@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -281,6 +282,31 @@ private slots:
         QCOMPARE(lives->model()->rowCount(), 0);
     }
 
+    void aJumpSelectsTheFoundRecordAndTheUsersSayWhoseTheyAre() {
+        open();
+        gui::ListPage* tones = page(RecordKind::tone);
+        QTableView* lives = table(tones, "liveSetUsersTable");
+        auto* livesTitle = child<QLabel>(tones, "liveSetUsersTableTitle");
+        auto* regsTitle = child<QLabel>(tones, "registrationUsersTableTitle");
+        clickRows(table(tones), {1});
+        QCOMPARE(livesTitle->text(), QString("Used by: tone 2 Pad 10 · 1 live set"));
+        // Ctrl+L, 1, Return: tone 1 alone is selected, and the users are its.
+        QTest::keyClick(window_, Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(selectedRows(table(tones)), std::vector<int>{0});
+        QCOMPARE(shownOrderNrs(lives), (V{1, 3}));
+        QCOMPARE(livesTitle->text(), QString("Used by: tone 1 Saw Lead · 2 live sets"));
+        QCOMPARE(regsTitle->text(), QString("Used by: tone 1 Saw Lead · %1 registration%2")
+                                        .arg(table(tones, "registrationUsersTable")->model()->rowCount())
+                                        .arg(table(tones, "registrationUsersTable")->model()->rowCount() == 1 ? "" : "s"));
+        QCOMPARE(lives->accessibleName(), livesTitle->text());
+        clickRows(table(tones), {0, 1, 2});
+        QCOMPARE(livesTitle->text(), QString("Used by the 3 selected tones · 3 live sets"));
+        table(tones)->clearSelection();
+        QVERIFY(livesTitle->text().startsWith("Used by live sets"));
+    }
+
     void cellsCarryTheirColoursAndSayWhatTheyMean() {
         open(smallBackup("JP50"));
         const QAbstractItemModel* model = table(page(RecordKind::registration))->model();
@@ -312,15 +338,20 @@ private slots:
         QCOMPARE(tonesTable->verticalScrollBar()->value(), 98 * rowHeight);
         QCOMPARE(tonesTable->rowAt(rowHeight + 1), 99);
         QCOMPARE(tonesTable->currentIndex().row(), 99);
-        // Not a number, or a number nobody shows: nothing moves, and the status bar says why.
-        for (const char* text : {" 7", "+900", "x"}) {
+        // The field takes only what reads as an order number.
+        for (const auto& [typed, kept] : {std::pair{" 7", "7"}, std::pair{"x", ""}, std::pair{"+9-0", "+90"},
+                                          std::pair{"1.5", "15"}, std::pair{"-", "-"}}) {
             order->clear();
-            typeAndReturn(order, text);
-            QCOMPARE(tonesTable->verticalScrollBar()->value(), 98 * rowHeight);
-            QVERIFY2(!window_->statusBar()->currentMessage().isEmpty(), text);
+            QTest::keyClicks(order, typed);
+            QCOMPARE(order->text(), QString(kept));
         }
-        QVERIFY(window_->statusBar()->currentMessage().contains("no tone 900") ||
-                window_->statusBar()->currentMessage().contains("“x”"));
+        // A number nobody shows: nothing moves, and the status bar says why.
+        order->clear();
+        typeAndReturn(order, "100");
+        order->clear();
+        typeAndReturn(order, "+900");
+        QCOMPARE(tonesTable->verticalScrollBar()->value(), 98 * rowHeight);
+        QVERIFY(window_->statusBar()->currentMessage().contains("no tone 900"));
         // A record the search hides is named as hidden.
         typeAndReturn(field(tones, "nameSearchField"), "Tone 1");
         order->clear();
@@ -334,7 +365,9 @@ private slots:
         order->clear();
         typeAndReturn(order, "+290");
         QCOMPARE(tonesTable->rowAt(rowHeight + 1), 10);
-        QVERIFY(document_->selectedTones.empty());  // the jump never selects
+        // The found record is the one selection and the current row.
+        QCOMPARE(selectedRows(tonesTable), std::vector<int>{10});
+        QCOMPARE(tonesTable->currentIndex().row(), 10);
     }
 
     void keyboardCommandsReachTheShownList() {
