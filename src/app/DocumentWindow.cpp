@@ -1,6 +1,7 @@
 #include "app/DocumentWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -32,6 +33,7 @@
 #include "app/Navigator.h"
 #include "gui/FilterRow.h"
 #include "gui/ListPage.h"
+#include "gui/TableModels.h"
 #include "gui/Text.h"
 
 namespace app {
@@ -169,11 +171,31 @@ bool DocumentWindow::showRecord(svd::RecordKind kind, std::int64_t orderNr) {
 
 void DocumentWindow::fillSortMenu(QMenu* menu) {
     menu->clear();
+    qDeleteAll(menu->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
     gui::ListPage* page = shownPage();
     if (page == nullptr) return;
+    // The columns, the one sorted by checked; then its direction.
+    const lists::SortKeys& keys = page->recordModel()->sortKeys();
+    const std::optional<lists::SortKey> primary = keys.empty() ? std::nullopt : std::optional(keys.front());
+    auto* columns = new QActionGroup(menu);
     for (const svd::FieldInfo& column : svd::fields(page->kind())) {
         const svd::FieldId id = column.id;
-        menu->addAction(toQString(column.title), page, [page, id] { page->sortBy(id); });
+        QAction* action = menu->addAction(toQString(column.title), page, [page, id] { page->sortBy(id); });
+        action->setCheckable(true);
+        action->setChecked(primary && primary->column == id);
+        columns->addAction(action);
+    }
+    menu->addSeparator();
+    auto* directions = new QActionGroup(menu);
+    for (const bool ascending : {true, false}) {
+        QAction* action = menu->addAction(ascending ? tr("&Ascending") : tr("&Descending"), page, [page, primary] {
+            if (primary) page->sortBy(primary->column);  // the same column again turns the direction
+        });
+        action->setObjectName(ascending ? "sortAscendingAction" : "sortDescendingAction");
+        action->setCheckable(true);
+        action->setEnabled(primary.has_value());
+        action->setChecked(primary && primary->ascending == ascending);
+        directions->addAction(action);
     }
 }
 

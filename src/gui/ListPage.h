@@ -55,7 +55,7 @@ public:
     // mode hides it they are cleared first. Answers whether they were, or
     // nothing when the kind has no such record.
     std::optional<bool> goToRecord(std::int64_t orderNr);
-    // Empties every search field and returns to "All".
+    // Empties every search field and the order-number field and returns to "All".
     void clearFilters();
 
 signals:

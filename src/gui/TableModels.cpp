@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTableView>
 
 #include "gui/Palette.h"
@@ -127,6 +128,13 @@ void sortByClick(QTableView* view, ListTableModel* model, svd::FieldId column) {
     const lists::SortKey& primary = model->sortKeys().front();
     view->horizontalHeader()->setSortIndicator(model->sectionOf(primary.column),
                                                primary.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    // The selected row the user was at stays in view: the current one when
+    // it is selected, else the first selected.
+    const QItemSelectionModel* selection = view->selectionModel();
+    if (selection == nullptr || !selection->hasSelection()) return;
+    QModelIndex target = view->currentIndex();
+    if (!target.isValid() || !selection->isRowSelected(target.row(), {})) target = selection->selection().first().topLeft();
+    view->scrollTo(target);
 }
 
 void enableHeaderSorting(QTableView* view, ListTableModel* model) {

@@ -69,35 +69,36 @@ private slots:
         QVERIFY(tones->findChild<QLineEdit*>("part4SearchField") == nullptr);  // tones have three partials
     }
 
-    void backspaceToEmptyWaitsButClearingRefreshesAtOnce() {
+    // However a field became empty, it filters nothing at once.
+    void aFieldThatLooksEmptyFiltersNothing_data() {
+        QTest::addColumn<QString>("how");
+        for (const char* how : {"backspace", "clear button", "cut", "escape", "clear filters"}) QTest::newRow(how) << how;
+    }
+    void aFieldThatLooksEmptyFiltersNothing() {
+        QFETCH(QString, how);
         open();
         gui::ListPage* regs = page(RecordKind::registration);
         QLineEdit* name = field(regs, "nameSearchField");
+        QLineEdit* order = field(regs, "orderNumberField");
         typeAndReturn(name, "ba");
         QCOMPARE(shownOrderNrs(table(regs)), (V{2}));
-        QTest::keyClick(name, Qt::Key_Backspace);
-        QTest::keyClick(name, Qt::Key_Backspace);
-        QCOMPARE(name->text(), QString());
-        QCOMPARE(shownOrderNrs(table(regs)), (V{2}));  // emptied by Backspace: no refresh yet
-        QTest::keyClick(name, Qt::Key_Return);
-        QCOMPARE(shownOrderNrs(table(regs)), (V{1, 2, 3, 4}));
-
-        typeAndReturn(name, "show");
-        QCOMPARE(shownOrderNrs(table(regs)), (V{1}));
-        auto* clear = name->findChild<QToolButton*>();
-        QVERIFY(clear != nullptr);
-        QTest::mouseClick(clear, Qt::LeftButton);
-        QCOMPARE(name->text(), QString());
-        QCOMPARE(shownOrderNrs(table(regs)), (V{1, 2, 3, 4}));
-
-        // Cutting the whole text refreshes at once too, and so does Escape.
-        typeAndReturn(name, "jam");
-        QCOMPARE(shownOrderNrs(table(regs)), (V{4}));
-        name->selectAll();
-        QTest::keyClick(name, Qt::Key_X, Qt::ControlModifier);
-        QCOMPARE(shownOrderNrs(table(regs)), (V{1, 2, 3, 4}));
-        typeAndReturn(name, "jam");
-        QTest::keyClick(name, Qt::Key_Escape);
+        QTest::keyClicks(order, "2");
+        name->setFocus();
+        if (how == "backspace") {
+            QTest::keyClick(name, Qt::Key_Backspace);
+            QCOMPARE(shownOrderNrs(table(regs)), (V{2}));  // still text: Return decides
+            QTest::keyClick(name, Qt::Key_Backspace);
+        } else if (how == "clear button") {
+            QTest::mouseClick(name->findChild<QToolButton*>(), Qt::LeftButton);
+        } else if (how == "cut") {
+            name->selectAll();
+            QTest::keyClick(name, Qt::Key_X, Qt::ControlModifier);
+        } else if (how == "escape") {
+            QTest::keyClick(name, Qt::Key_Escape);
+        } else {
+            QTest::keyClick(window_, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(order->text(), QString());  // Clear Filters empties the order number too
+        }
         QCOMPARE(name->text(), QString());
         QCOMPARE(shownOrderNrs(table(regs)), (V{1, 2, 3, 4}));
     }
@@ -190,11 +191,23 @@ private slots:
         auto* menu = window_->findChild<QMenu*>("sortMenu");
         QVERIFY(menu != nullptr);
         emit menu->aboutToShow();
-        QCOMPARE(menu->actions().size(), 5);
+        QCOMPARE(menu->actions().size(), 8);  // five columns, then the two directions
         QCOMPARE(menu->actions()[1]->text(), QString("Name"));
+        QVERIFY(!menu->findChild<QAction*>("sortAscendingAction")->isEnabled());  // unsorted
         menu->actions()[1]->trigger();
         QCOMPARE(shownOrderNrs(table(tones)), (V{5, 6, 4, 3, 2, 1}));
         QCOMPARE(table(tones)->horizontalHeader()->sortIndicatorSection(), 1);
+        // The menu shows the sort and its direction, and turns it.
+        emit menu->aboutToShow();
+        QStringList checked;
+        for (const QAction* action : menu->actions()) {
+            if (action->isChecked()) checked << action->text();
+        }
+        QCOMPARE(checked, (QStringList{"Name", "&Ascending"}));
+        menu->findChild<QAction*>("sortDescendingAction")->trigger();
+        QCOMPARE(shownOrderNrs(table(tones)), (V{1, 2, 3, 4, 6, 5}));
+        emit menu->aboutToShow();
+        QVERIFY(menu->findChild<QAction*>("sortDescendingAction")->isChecked());
         // Tab leaves the table instead of walking its cells.
         QVERIFY(!table(tones)->tabKeyNavigation());
     }
@@ -368,6 +381,10 @@ private slots:
         // The found record is the one selection and the current row.
         QCOMPARE(selectedRows(tonesTable), std::vector<int>{10});
         QCOMPARE(tonesTable->currentIndex().row(), 10);
+        // A sort keeps it in view, far as it moves.
+        clickHeader(tonesTable, 0);
+        QCOMPARE(selectedRows(tonesTable), std::vector<int>{289});
+        QVERIFY(tonesTable->viewport()->rect().contains(tonesTable->visualRect(tonesTable->model()->index(289, 0)).center()));
     }
 
     void keyboardCommandsReachTheShownList() {
