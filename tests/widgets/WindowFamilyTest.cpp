@@ -187,6 +187,15 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), expected);
     }
 
+    void theLibraryListsOnlyThePartsThatAreThere() {
+        openFamily();
+        app::LibraryWindow* library = application_->libraryWindow();
+        typeAndReturn(field(library, "librarySearchName"), "Strings");
+        const gui::LibraryResultsModel* results = library->resultsModel();
+        QTRY_COMPARE(results->rowCount(), 2);  // live set 2 of both backups
+        QCOMPARE(results->index(0, gui::LibraryResultsModel::Parts).data().toString(), QString("Pad 10 | Pad 10"));
+    }
+
     void escapeClearsTheLibrarySearchAndClearsOrClosesACompare() {
         openFamily();
         app::LibraryWindow* library = application_->libraryWindow();
