@@ -25,6 +25,7 @@
 #include "desktop/FileUri.h"
 #include "library/Library.h"
 #include "app/WindowTitles.h"
+#include "gui/Text.h"
 #include "svd/SVDFileLoader.h"
 
 namespace app {
@@ -86,49 +87,50 @@ DocumentWindow* Application::newWindow() {
             distinguishTitles(windows());
         });
     });
-    QMenu* file = window->fileMenu();
-    file->addAction(tr("&Open…"), QKeySequence::Open, this, &Application::chooseFile);
-    QMenu* recent = file->addMenu(tr("Open &Recent"));
-    recent->setObjectName("openRecentMenu");
-    connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentMenu(recent); });
-    QAction* compareAction = file->addAction(tr("Compare &With…"), QKeySequence(Qt::CTRL | Qt::Key_D), this,
-                                             [this, window] { compareWith(window); });
-    compareAction->setObjectName("compareWithAction");
-    connect(file, &QMenu::aboutToShow, compareAction, [compareAction, window] {
-        compareAction->setEnabled(window->hasDocument());
-    });
-    QAction* libraryAction = file->addAction(tr("&Library"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), this,
-                                             &Application::showLibrary);
-    libraryAction->setObjectName("libraryAction");
-    file->addSeparator();
-    window->addListOutputActions(file);
-    file->addSeparator();
-    file->addAction(tr("&Close Window"), QKeySequence::Close, window, &QWidget::close);
-    file->addAction(tr("&Quit"), QKeySequence::Quit, qApp, &QApplication::closeAllWindows);
-    QMenu* windowMenu = window->menuBar()->addMenu(tr("&Window"));
-    windowMenu->setObjectName("windowMenu");
-    connect(windowMenu, &QMenu::aboutToShow, this, [this, window, windowMenu] { fillWindowMenu(window, windowMenu); });
-    QMenu* help = window->menuBar()->addMenu(tr("&Help"));
-    help->addAction(tr("&Keyboard Shortcuts"), this, [window] { showShortcuts(window); });
-    help->addAction(tr("&About SVD Browser"), this, [window] { showAbout(window); });
+    connect(window, &DocumentWindow::compareWithRequested, this, [this, window] { compareWith(window); });
+    adopt(window);
     windows_.append(window);
     return window;
 }
 
-void Application::fillWindowMenu(DocumentWindow* window, QMenu* menu) {
+void Application::adopt(FamilyWindow* window) {
+    connect(window, &FamilyWindow::openRequested, this, &Application::chooseFile);
+    connect(window, &FamilyWindow::libraryRequested, this, &Application::showLibrary);
+    QMenu* recent = window->recentMenu();
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentMenu(recent); });
+    QMenu* windowMenu = window->windowMenu();
+    connect(windowMenu, &QMenu::aboutToShow, this, [this, window, windowMenu] { fillWindowMenu(window, windowMenu); });
+}
+
+QList<FamilyWindow*> Application::familyWindows() const {
+    QList<FamilyWindow*> open;
+    for (DocumentWindow* window : windows()) open << window;
+    if (libraryWindow_) open << libraryWindow_.data();
+    for (const QPointer<CompareWindow>& window : compareWindows_) {
+        if (window) open << window.data();
+    }
+    return open;
+}
+
+void Application::fillWindowMenu(FamilyWindow* window, QMenu* menu) {
     menu->clear();
-    for (DocumentWindow* open : windows()) {
-        QAction* action = menu->addAction(open->windowTitle(), this, [this, open] { bringForward(open); });
+    for (FamilyWindow* open : familyWindows()) {
+        QAction* action = menu->addAction(gui::literalActionText(open->windowTitle()), this, [this, open] {
+            bringForward(open);
+        });
         action->setCheckable(true);
         action->setChecked(open == window);
     }
+    auto* document = qobject_cast<DocumentWindow*>(window);
+    if (document == nullptr) return;
     QMenu* compare = menu->addMenu(tr("&Compare With"));
     compare->setObjectName("compareWithMenu");
     for (DocumentWindow* other : windows()) {
-        if (other == window || !other->hasDocument()) continue;
-        compare->addAction(other->windowTitle(), this, [this, window, other] { compareWindows(window, other); });
+        if (other == document || !other->hasDocument()) continue;
+        compare->addAction(gui::literalActionText(other->windowTitle()), this,
+                           [this, document, other] { compareWindows(document, other); });
     }
-    compare->setEnabled(window->hasDocument() && !compare->isEmpty());
+    compare->setEnabled(document->hasDocument() && !compare->isEmpty());
 }
 
 QStringList Application::runOpenDialog(bool several) {
@@ -166,7 +168,7 @@ void Application::openHandOver(const desktop::HandOver& request) {
     openNativeFiles(request.paths, request.refused);
 }
 
-void Application::bringForward(DocumentWindow* window) {
+void Application::bringForward(QWidget* window) {
     window->show();
     // On Wayland the compositor lets a window take the focus with the
     // launcher's token; Qt's Wayland support reads it from the environment.
@@ -234,6 +236,7 @@ void Application::showLibrary() {
         libraryWindow_ = new LibraryWindow(libraryPath_.empty() ? library::defaultLibraryPath() : libraryPath_);
         libraryWindow_->setAttribute(Qt::WA_DeleteOnClose);
         connect(libraryWindow_, &LibraryWindow::recordRequested, this, &Application::showRecord);
+        adopt(libraryWindow_);
     }
     libraryWindow_->show();
     libraryWindow_->raise();
@@ -244,6 +247,7 @@ void Application::showCompare(std::shared_ptr<document::Document> a, const QByte
                               std::shared_ptr<document::Document> b, const QByteArray& pathB) {
     auto* window = new CompareWindow(std::move(a), pathA, std::move(b), pathB);
     connect(window, &CompareWindow::recordRequested, this, &Application::showRecord);
+    adopt(window);
     compareWindows_.append(window);
     connect(window, &QObject::destroyed, this,
             [this] { QTimer::singleShot(0, this, [this] { compareWindows_.removeAll(nullptr); }); });
@@ -353,9 +357,13 @@ void Application::fillRecentMenu(QMenu* menu) {
     std::erase_if(documents, [&](const desktop::RecentDocument& document) {
         return clearedAt.isValid() && document.modified <= clearedAt;
     });
-    for (std::size_t i = 0; i < documents.size() && i < shown; ++i) {
+    if (documents.size() > shown) documents.resize(shown);
+    QStringList paths;
+    for (const desktop::RecentDocument& document : documents) paths << document.path;
+    const QStringList names = distinguishedNames(paths);
+    for (std::size_t i = 0; i < documents.size(); ++i) {
         const QByteArray path = documents[i].localPath;
-        QAction* action = menu->addAction(QFileInfo(documents[i].path).fileName(), this,
+        QAction* action = menu->addAction(gui::literalActionText(names[static_cast<qsizetype>(i)]), this,
                                           [this, path] { openNativeFiles({path}); });
         action->setToolTip(documents[i].path);
         action->setStatusTip(documents[i].path);
@@ -371,35 +379,6 @@ void Application::fillRecentMenu(QMenu* menu) {
         QSettings().setValue(QStringLiteral("recent/clearedAt"), QDateTime::currentDateTimeUtc());
     });
     clear->setObjectName("clearRecentAction");
-}
-
-void Application::showAbout(QWidget* parent) {
-    QMessageBox::about(
-        parent, tr("About SVD Browser"),
-        tr("<h3>SVD Browser %1</h3>"
-           "<p>Browse the backup files (.svd) of the Roland JUPITER-80 and JUPITER-50: which model wrote a "
-           "backup, its registrations, live sets and tones, and which records use which.</p>"
-           "<p>Licence: not yet chosen; all rights reserved by its authors.</p>"
-           "<p>The backup library lives in <tt>%2</tt>.</p>")
-            .arg(QCoreApplication::applicationVersion().toHtmlEscaped(),
-                 QString::fromStdString(library::defaultLibraryPath().string()).toHtmlEscaped()));
-}
-
-void Application::showShortcuts(QWidget* parent) {
-    QMessageBox::information(parent, tr("Keyboard Shortcuts"),
-                             tr("Ctrl+O\tOpen a backup\n"
-                                "Ctrl+D\tCompare with another backup\n"
-                                "Ctrl+F\tSearch names in the shown tab\n"
-                                "Ctrl+L\tGo to an order number\n"
-                                "Ctrl+Shift+F\tClear the filters of the shown tab\n"
-                                "Alt+1, Alt+2, Alt+3\tRegistrations, live sets, tones\n"
-                                "Alt+Left, Alt+Right\tBack, Forward\n"
-                                "Ctrl+C\tCopy the selected rows\n"
-                                "Ctrl+E\tExport the shown list\n"
-                                "Ctrl+P\tPrint the shown list\n"
-                                "Escape\tClear a search field\n"
-                                "Ctrl+W\tClose the window\n"
-                                "Ctrl+Q\tQuit"));
 }
 
 }  // namespace app

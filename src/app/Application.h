@@ -24,6 +24,7 @@ namespace app {
 
 class CompareWindow;
 class DocumentWindow;
+class FamilyWindow;
 class LibraryWindow;
 
 inline constexpr const char* openDialogTitle = "Roland Jupiter-80/50 SVD file to open";
@@ -98,10 +99,13 @@ private:
     void readBackup(const QByteArray& path, std::function<void(svd::SVDFileLoadResult)> done);
     void showCompare(std::shared_ptr<document::Document> a, const QByteArray& pathA, std::shared_ptr<document::Document> b,
                      const QByteArray& pathB);
-    void fillWindowMenu(DocumentWindow* window, QMenu* menu);
-    static void showAbout(QWidget* parent);
-    static void showShortcuts(QWidget* parent);
-    void bringForward(DocumentWindow* window);
+    // Gives `window` the application's part of the common menus: Open, Open
+    // Recent, Library and the Window menu.
+    void adopt(FamilyWindow* window);
+    // Every window of every kind: backups, the library, compares.
+    QList<FamilyWindow*> familyWindows() const;
+    void fillWindowMenu(FamilyWindow* window, QMenu* menu);
+    void bringForward(QWidget* window);
     void finish(const std::shared_ptr<Request>& request);
     QStringList runOpenDialog(bool several);
     void fillRecentMenu(QMenu* menu);

@@ -1,6 +1,8 @@
 #include "app/CompareWindow.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -32,7 +34,7 @@ constexpr std::array<compare::SlotChange, 5> changes{compare::SlotChange::added,
 
 CompareWindow::CompareWindow(std::shared_ptr<document::Document> a, QByteArray pathA, std::shared_ptr<document::Document> b,
                              QByteArray pathB, QWidget* parent)
-    : QMainWindow(parent), a_(std::move(a)), b_(std::move(b)), pathA_(std::move(pathA)), pathB_(std::move(pathB)) {
+    : FamilyWindow(parent), a_(std::move(a)), b_(std::move(b)), pathA_(std::move(pathA)), pathB_(std::move(pathB)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("compareWindow");
     setWindowTitle(QStringLiteral("%1 ↔ %2").arg(fileName(pathA_), fileName(pathB_)));
@@ -93,6 +95,23 @@ CompareWindow::CompareWindow(std::shared_ptr<document::Document> a, QByteArray p
     layout->addWidget(tabs_, 1);
     setCentralWidget(central);
     statusBar()->showMessage(summary.join(QStringLiteral(" · ")));
+
+    // Nothing to search here.
+    findAction()->setEnabled(false);
+    QAction* escape = editMenu()->addAction(tr("C&lear Filters or Close"), this, &CompareWindow::clearFiltersOrClose);
+    escape->setObjectName("clearFiltersOrCloseAction");
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+}
+
+QTableView* CompareWindow::mainTable() const { return qobject_cast<QTableView*>(tabs_->currentWidget()); }
+
+void CompareWindow::clearFiltersOrClose() {
+    if (changeFilter_->currentIndex() == 0 && !showUnchanged_->isChecked()) {
+        close();
+        return;
+    }
+    changeFilter_->setCurrentIndex(0);
+    showUnchanged_->setChecked(false);
 }
 
 void CompareWindow::applyFilter() {

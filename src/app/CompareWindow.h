@@ -1,13 +1,14 @@
 // The compare of two open backups, A and B: a tab per kind with one row per
 // changed slot, a filter by change and a switch for the unchanged slots.
-// Double-clicking a row asks for the slot in A's or B's window.
+// Double-clicking a row asks for the slot in A's or B's window. Escape
+// clears the filters, then closes the window.
 #pragma once
 
-#include <QMainWindow>
 
 #include <array>
 #include <memory>
 
+#include "app/FamilyWindow.h"
 #include "document/Document.h"
 #include "lists/Vocabulary.h"
 
@@ -22,7 +23,7 @@ class CompareModel;
 
 namespace app {
 
-class CompareWindow : public QMainWindow {
+class CompareWindow : public FamilyWindow {
     Q_OBJECT
 public:
     enum class Side { a, b };
@@ -33,10 +34,15 @@ public:
 
     gui::CompareModel* model(svd::RecordKind kind) const { return models_[static_cast<std::size_t>(kind)]; }
     QTableView* table(svd::RecordKind kind) const { return tables_[static_cast<std::size_t>(kind)]; }
+    // Escape: the filters back to all changes; with none set, the window closes.
+    void clearFiltersOrClose();
 
 signals:
     // The user asked to see slot `orderNr` of `kind` in the backup at `path`.
     void recordRequested(const QByteArray& path, svd::RecordKind kind, std::int64_t orderNr);
+
+protected:
+    QTableView* mainTable() const override;
 
 private:
     void applyFilter();

@@ -1,6 +1,7 @@
 #include "app/DocumentWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -32,6 +33,7 @@
 #include "app/Navigator.h"
 #include "gui/FilterRow.h"
 #include "gui/ListPage.h"
+#include "gui/TableModels.h"
 #include "gui/Text.h"
 
 namespace app {
@@ -54,7 +56,7 @@ std::vector<QByteArray> localFiles(const QMimeData* data) {
 
 }  // namespace
 
-DocumentWindow::DocumentWindow(QWidget* parent) : QMainWindow(parent) {
+DocumentWindow::DocumentWindow(QWidget* parent) : FamilyWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
     setWindowTitle(tr(emptyWindowTitle));
@@ -81,16 +83,49 @@ DocumentWindow::DocumentWindow(QWidget* parent) : QMainWindow(parent) {
         if (gui::ListPage* page = shownPage()) page->focusTable();
     });
 
-    fileMenu_ = menuBar()->addMenu(tr("&File"));
-    QMenu* view = menuBar()->addMenu(tr("&View"));
-    QMenu* sortMenu = view->addMenu(tr("&Sort By"));
+    viewMenu_ = addOwnMenu(tr("&View"), QStringLiteral("viewMenu"));
+    QMenu* sortMenu = viewMenu_->addMenu(tr("&Sort By"));
     sortMenu->setObjectName("sortMenu");
     connect(sortMenu, &QMenu::aboutToShow, this, [this, sortMenu] { fillSortMenu(sortMenu); });
+    viewMenu_->addSeparator();
+    goMenu_ = addOwnMenu(tr("&Go"), QStringLiteral("goMenu"));
     addKeyboardCommands();
     navigator_ = new Navigator(this);
     output_ = new ListOutput(this);
     aids_ = new ListAids(this);
+    goMenu_->addAction(navigator_->backAction());
+    goMenu_->addAction(navigator_->forwardAction());
+    goMenu_->addAction(navigator_->followAction());
+    addFileActions([this](QMenu* file) {
+        QAction* compare = file->addAction(tr("Compare &With…"), this, &DocumentWindow::compareWithRequested);
+        compare->setObjectName("compareWithAction");
+        compare->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+        documentActions_ << compare;
+        file->addSeparator();
+        const qsizetype before = file->actions().size();
+        output_->addActions(file);
+        documentActions_ << file->actions().mid(before);
+    });
+    documentActions_ << copyAction() << findAction();
+    updateActions();
     restoreSettings();
+}
+
+void DocumentWindow::updateActions() {
+    for (QAction* action : documentActions_) action->setEnabled(hasDocument());
+}
+
+QTableView* DocumentWindow::mainTable() const {
+    const gui::ListPage* page = shownPage();
+    return page != nullptr ? page->recordTable() : nullptr;
+}
+
+void DocumentWindow::find() {
+    if (gui::ListPage* page = shownPage()) {
+        QLineEdit* field = page->filterRow()->searchField(svd::SearchField::name);
+        field->setFocus(Qt::ShortcutFocusReason);
+        field->selectAll();
+    }
 }
 
 void DocumentWindow::restoreSettings() {
@@ -127,8 +162,6 @@ void DocumentWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void DocumentWindow::addListOutputActions(QMenu* file) { output_->addActions(file); }
-
 gui::ListPage* DocumentWindow::shownPage() const { return qobject_cast<gui::ListPage*>(tabs_->currentWidget()); }
 
 bool DocumentWindow::showRecord(svd::RecordKind kind, std::int64_t orderNr) {
@@ -138,41 +171,55 @@ bool DocumentWindow::showRecord(svd::RecordKind kind, std::int64_t orderNr) {
 
 void DocumentWindow::fillSortMenu(QMenu* menu) {
     menu->clear();
+    qDeleteAll(menu->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
     gui::ListPage* page = shownPage();
     if (page == nullptr) return;
+    // The columns, the one sorted by checked; then its direction.
+    const lists::SortKeys& keys = page->recordModel()->sortKeys();
+    const std::optional<lists::SortKey> primary = keys.empty() ? std::nullopt : std::optional(keys.front());
+    auto* columns = new QActionGroup(menu);
     for (const svd::FieldInfo& column : svd::fields(page->kind())) {
         const svd::FieldId id = column.id;
-        menu->addAction(toQString(column.title), page, [page, id] { page->sortBy(id); });
+        QAction* action = menu->addAction(toQString(column.title), page, [page, id] { page->sortBy(id); });
+        action->setCheckable(true);
+        action->setChecked(primary && primary->column == id);
+        columns->addAction(action);
+    }
+    menu->addSeparator();
+    auto* directions = new QActionGroup(menu);
+    for (const bool ascending : {true, false}) {
+        QAction* action = menu->addAction(ascending ? tr("&Ascending") : tr("&Descending"), page, [page, primary] {
+            if (primary) page->sortBy(primary->column);  // the same column again turns the direction
+        });
+        action->setObjectName(ascending ? "sortAscendingAction" : "sortDescendingAction");
+        action->setCheckable(true);
+        action->setEnabled(primary.has_value());
+        action->setChecked(primary && primary->ascending == ascending);
+        directions->addAction(action);
     }
 }
 
 void DocumentWindow::addKeyboardCommands() {
-    // Within the shown tab: Ctrl+F searches names, Ctrl+L goes to an order
-    // number; Alt+1..3 choose a tab.
-    auto* find = new QAction(tr("Search Names"), this);
-    find->setShortcut(QKeySequence::Find);
-    connect(find, &QAction::triggered, this, [this] {
-        if (gui::ListPage* page = shownPage()) {
-            QLineEdit* field = page->filterRow()->searchField(svd::SearchField::name);
-            field->setFocus(Qt::ShortcutFocusReason);
-            field->selectAll();
-        }
-    });
-    auto* goTo = new QAction(tr("Go to Order Number"), this);
+    // Within the shown tab: Ctrl+L goes to an order number; Alt+1..3 choose
+    // a tab and give its table the keyboard, the shown one's too.
+    auto* goTo = goMenu_->addAction(tr("Go to &Order Number…"));
+    goTo->setObjectName("goToOrderNumberAction");
     goTo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    documentActions_ << goTo;
     connect(goTo, &QAction::triggered, this, [this] {
         if (gui::ListPage* page = shownPage()) {
             page->orderNumberField()->setFocus(Qt::ShortcutFocusReason);
             page->orderNumberField()->selectAll();
         }
     });
-    addAction(find);
-    addAction(goTo);
+    goMenu_->addSeparator();
     for (int i = 0; i < tabs_->count(); ++i) {
-        auto* choose = new QAction(tabs_->tabText(i), this);
+        QAction* choose = viewMenu_->addAction(tabs_->tabText(i));
         choose->setShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + i)));
-        connect(choose, &QAction::triggered, tabs_, [this, i] { tabs_->setCurrentIndex(i); });
-        addAction(choose);
+        connect(choose, &QAction::triggered, tabs_, [this, i] {
+            tabs_->setCurrentIndex(i);
+            if (gui::ListPage* page = shownPage()) page->focusTable();
+        });
     }
 }
 
@@ -213,6 +260,7 @@ void DocumentWindow::setDocument(const std::shared_ptr<document::Document>& docu
     setWindowFilePath(filePath());
     for (gui::ListPage* page : pages_) page->setDocument(document);
     navigator_->clear();
+    updateActions();
     const svd::SVDFile* file = document ? document->openedSVDFile.get() : nullptr;
     if (file != nullptr && file->isTruncated() && truncationNote_ == nullptr) {
         truncationNote_ =

@@ -1,10 +1,9 @@
 // The window of one backup: a tab per record kind, the status bar, the View
-// menu and the keyboard commands of the lists. Files dropped onto it are
-// handed on through filesDropped().
+// and Go menus and the keyboard commands of the lists, beside the menus every
+// window has. Files dropped onto it are handed on through filesDropped().
 #pragma once
 
 #include <QFile>
-#include <QMainWindow>
 #include <QStringList>
 
 #include <array>
@@ -13,12 +12,14 @@
 #include <vector>
 #include <memory>
 
+#include "app/FamilyWindow.h"
 #include "document/Document.h"
 #include "lists/Vocabulary.h"
 
 class QLabel;
 class QMenu;
 class QTabWidget;
+class QTableView;
 
 namespace gui {
 class ListPage;
@@ -32,7 +33,7 @@ class Navigator;
 
 inline constexpr const char* emptyWindowTitle = "Open a Jupiter-80/50 SVD file";
 
-class DocumentWindow : public QMainWindow {
+class DocumentWindow : public FamilyWindow {
     Q_OBJECT
 public:
     explicit DocumentWindow(QWidget* parent = nullptr);
@@ -56,22 +57,22 @@ public:
     gui::ListPage* shownPage() const;
     // Shows the record `orderNr` of `kind` on its tab, selected.
     bool showRecord(svd::RecordKind kind, std::int64_t orderNr);
-    // The File menu, for the application to fill.
-    QMenu* fileMenu() const { return fileMenu_; }
 
     // Following links, Back and Forward; copy, export and print.
     Navigator* navigator() const { return navigator_; }
     ListOutput* output() const { return output_; }
     // The status bar's "N of M shown", empty-table messages, Clear Filters.
     ListAids* aids() const { return aids_; }
-    // Adds the commands that take the shown list out (export, print) to `file`.
-    void addListOutputActions(QMenu* file);
-
 signals:
     // Local files dropped onto the window, as the file system's bytes.
     void filesDropped(const std::vector<QByteArray>& paths);
+    // File > Compare With… (Ctrl+D).
+    void compareWithRequested();
 
 protected:
+    QTableView* mainTable() const override;
+    // Ctrl+F: the name search of the shown tab.
+    void find() override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -82,10 +83,14 @@ private:
     void restoreSettings();
     void saveSettings() const;
     void fillSortMenu(QMenu* menu);
+    // The commands that need a backup are offered only with one.
+    void updateActions();
 
     QTabWidget* tabs_ = nullptr;
     std::array<gui::ListPage*, 3> pages_{};
-    QMenu* fileMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QMenu* goMenu_ = nullptr;
+    QList<QAction*> documentActions_;
     QLabel* truncationNote_ = nullptr;
     QWidget* loadingIndicator_ = nullptr;
     QString loadingName_;

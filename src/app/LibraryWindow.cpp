@@ -1,6 +1,8 @@
 #include "app/LibraryWindow.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -54,7 +56,7 @@ struct Enough {};
 }  // namespace
 
 LibraryWindow::LibraryWindow(std::filesystem::path file, QWidget* parent)
-    : QMainWindow(parent), file_(std::move(file)) {
+    : FamilyWindow(parent), file_(std::move(file)) {
     setObjectName("libraryWindow");
     setWindowTitle(tr("Backup Library"));
     resize(1000, 700);
@@ -184,6 +186,11 @@ LibraryWindow::LibraryWindow(std::filesystem::path file, QWidget* parent)
             }
         });
     }
+
+    // Escape clears the search, wherever the focus is in the window.
+    QAction* clear = editMenu()->addAction(tr("C&lear Search"), this, &LibraryWindow::clearSearch);
+    clear->setObjectName("clearSearchAction");
+    clear->setShortcut(QKeySequence(Qt::Key_Escape));
 
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(progressInterval);
@@ -356,6 +363,20 @@ void LibraryWindow::updateEnabled() {
     for (QWidget* widget : std::initializer_list<QWidget*>{kindCombo_, nameField_, partField_, modeCombo_}) {
         widget->setEnabled(library_ != nullptr);
     }
+}
+
+void LibraryWindow::clearSearch() {
+    nameField_->clear();
+    partField_->clear();
+    kindCombo_->setCurrentIndex(0);
+    modeCombo_->setCurrentIndex(0);
+    searchTimer_->stop();
+    search();
+}
+
+void LibraryWindow::find() {
+    nameField_->setFocus(Qt::ShortcutFocusReason);
+    nameField_->selectAll();
 }
 
 void LibraryWindow::reportError(const QString& text) { statusBar()->showMessage(text); }

@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QFutureWatcher>
-#include <QMainWindow>
 #include <QStringList>
 
 #include <atomic>
@@ -16,6 +15,7 @@
 #include <mutex>
 #include <string>
 
+#include "app/FamilyWindow.h"
 #include "library/Library.h"
 #include "lists/Vocabulary.h"
 
@@ -34,7 +34,7 @@ class LibraryResultsModel;
 
 namespace app {
 
-class LibraryWindow : public QMainWindow {
+class LibraryWindow : public FamilyWindow {
     Q_OBJECT
 public:
     // Opens the library at `file` and starts a scan of it. A library that
@@ -59,6 +59,8 @@ public:
     bool isIndexing() const { return job_ != nullptr; }
     // Whether the library could be opened.
     bool isUsable() const { return library_ != nullptr; }
+    // Escape: every search field empty, all kinds, the first mode.
+    void clearSearch();
 
     gui::LibraryBackupsModel* backupsModel() const { return backupsModel_; }
     gui::LibraryResultsModel* resultsModel() const { return resultsModel_; }
@@ -68,6 +70,11 @@ signals:
     void recordRequested(const QByteArray& path, svd::RecordKind kind, std::int64_t orderNr);
     // An add or scan has ended (done, cancelled or failed).
     void indexingFinished();
+
+protected:
+    QTableView* mainTable() const override { return resultsTable_; }
+    // Ctrl+F: the name field.
+    void find() override;
 
 private:
     // What the indexing thread shares with the window.

@@ -82,17 +82,13 @@ ListAids::ListAids(DocumentWindow* window) : QObject(window), window_(window) {
     }
     connect(window->tabs(), &QTabWidget::currentChanged, this, &ListAids::refresh);
 
-    auto* clear = new QAction(tr("Clear Filters"), window);
+    auto* clear = new QAction(tr("C&lear Filters"), window);
     clear->setObjectName("clearFiltersAction");
     clear->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     connect(clear, &QAction::triggered, window, [window] {
         if (gui::ListPage* page = window->shownPage()) page->clearFilters();
     });
-    // The View menu is the one that holds Sort By.
-    if (auto* sortMenu = window->findChild<QMenu*>("sortMenu")) {
-        if (auto* view = qobject_cast<QMenu*>(sortMenu->parent())) view->addAction(clear);
-    }
-    window->addAction(clear);
+    window->editMenu()->addAction(clear);
     refresh();
 }
 

@@ -1,6 +1,6 @@
 // The small aids around a window's lists: the status bar names the model that
 // wrote the backup and says "N of M shown" for the shown tab; an empty table
-// says why inside itself ("No records match", "No records in use"…); View >
+// says why inside itself ("No records match", "No records in use"…); Edit >
 // Clear Filters (Ctrl+Shift+F) empties every search field of the tab and
 // returns to "All".
 #pragma once

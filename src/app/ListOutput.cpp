@@ -28,9 +28,7 @@ const QString jsonFilter = QObject::tr("JSON (*.json)");
 
 }  // namespace
 
-ListOutput::ListOutput(DocumentWindow* window) : QObject(window), window_(window) {
-    for (QTableView* table : window->findChildren<QTableView*>()) gui::enableRowCopy(table);
-}
+ListOutput::ListOutput(DocumentWindow* window) : QObject(window), window_(window) {}
 
 void ListOutput::addActions(QMenu* file) {
     QAction* exportList = file->addAction(tr("&Export List…"), this, &ListOutput::exportWithDialog);

@@ -1,4 +1,4 @@
-// The shown list leaving a window: Copy on every table, File > Export
+// The shown list leaving a window: File > Export
 // List… (CSV or JSON, as svd-tool list writes them), Print… and Export as
 // PDF….
 #pragma once

@@ -22,8 +22,9 @@ namespace app {
 using gui::toQString;
 
 QString linkTitle(svd::RecordKind kind, const QString& name) {
-    return kind == svd::RecordKind::liveSet ? Navigator::tr("Go to Live Set '%1'").arg(name)
-                                              : Navigator::tr("Go to Tone '%1'").arg(name);
+    const QString shown = gui::literalActionText(name);
+    return kind == svd::RecordKind::liveSet ? Navigator::tr("Go to Live Set '%1'").arg(shown)
+                                              : Navigator::tr("Go to Tone '%1'").arg(shown);
 }
 
 Navigator::Navigator(DocumentWindow* window) : QObject(window), window_(window) {
@@ -47,6 +48,21 @@ Navigator::Navigator(DocumentWindow* window) : QObject(window), window_(window) 
     window->tabs()->setCornerWidget(bar, Qt::TopLeftCorner);
     updateActions();
 
+    follow_ = new QAction(tr("Go to &Part"), window);
+    follow_->setObjectName("followAction");
+    follow_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    follow_->setStatusTip(tr("Show the record that the current cell names"));
+    connect(follow_, &QAction::triggered, this, [this] {
+        auto* focus = qobject_cast<QTableView*>(QApplication::focusWidget());
+        gui::ListPage* page = window_->shownPage();
+        if (page == nullptr) return;
+        if (focus != nullptr && focus != page->recordTable() && page->isAncestorOf(focus)) {
+            if (QAction* user = focus->findChild<QAction*>("followUserAction")) user->trigger();
+            return;
+        }
+        followCurrentPart(page);
+    });
+
     for (const svd::RecordKind kind : svd::allKinds) {
         gui::ListPage* page = window->page(kind);
         // Users tables: Return or a double-click leads to the user.
@@ -57,6 +73,14 @@ Navigator::Navigator(DocumentWindow* window) : QObject(window), window_(window) 
             const svd::RecordKind target = userKind;
             connect(users, &QAbstractItemView::activated, this,
                     [this, users, target](const QModelIndex& index) { followUser(users, target, index); });
+            // Return as a command of its own, so that the shortcuts list shows it.
+            auto* open = new QAction(tr("Go to User"), users);
+            open->setObjectName("followUserAction");
+            open->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+            open->setShortcutContext(Qt::WidgetShortcut);
+            connect(open, &QAction::triggered, this,
+                    [this, users, target] { followUser(users, target, users->currentIndex()); });
+            users->addAction(open);
         }
         // The main table: its parts by the context menu or Ctrl+Enter.
         QTableView* table = page->recordTable();
@@ -68,11 +92,6 @@ Navigator::Navigator(DocumentWindow* window) : QObject(window), window_(window) 
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->popup(table->viewport()->mapToGlobal(pos));
         });
-        auto* follow = new QAction(tr("Go to Part"), table);
-        follow->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-        follow->setShortcutContext(Qt::WidgetShortcut);
-        connect(follow, &QAction::triggered, this, [this, page] { followCurrentPart(page); });
-        table->addAction(follow);
     }
     // The mouse's back and forward buttons, wherever they are pressed in the window.
     qApp->installEventFilter(this);

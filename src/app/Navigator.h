@@ -31,6 +31,9 @@ public:
 
     QAction* backAction() const { return back_; }
     QAction* forwardAction() const { return forward_; }
+    // Go to Part (Ctrl+Return): the current cell's link in the shown table,
+    // or the current user in a users table that has the focus.
+    QAction* followAction() const { return follow_; }
 
     // Jumps to record `orderNr` of `kind`: its tab, the record selected and
     // in view, the table focused; says in the status bar when the search and
@@ -59,9 +62,11 @@ private:
     NavigationHistory history_;
     QAction* back_ = nullptr;
     QAction* forward_ = nullptr;
+    QAction* follow_ = nullptr;
 };
 
-// "Go to Live Set 'Strings'", "Go to Tone 'Saw Lead'".
+// "Go to Live Set 'Strings'", "Go to Tone 'Saw Lead'": the name as it is,
+// an "&" in it included.
 QString linkTitle(svd::RecordKind kind, const QString& name);
 
 }  // namespace app

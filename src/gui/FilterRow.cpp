@@ -11,9 +11,10 @@ SearchField::SearchField(svd::SearchField field, QWidget* parent) : QLineEdit(pa
     // Files dropped here open like files dropped anywhere on the window.
     setAcceptDrops(false);
     connect(this, &QLineEdit::returnPressed, this, [this] { emit submitted(field_, text()); });
-    // textEdited: the user's changes only, the clear button and cutting included.
+    // textEdited: the user's changes only, the clear button, cutting and
+    // Backspace included. A field that looks empty must filter nothing.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (text.isEmpty() && !deletingBackward_) emit submitted(field_, text);
+        if (text.isEmpty()) emit submitted(field_, text);
     });
 }
 
@@ -23,9 +24,7 @@ void SearchField::keyPressEvent(QKeyEvent* event) {
         emit submitted(field_, QString());
         return;
     }
-    deletingBackward_ = event->key() == Qt::Key_Backspace;
     QLineEdit::keyPressEvent(event);
-    deletingBackward_ = false;
 }
 
 void nameClearButton(QLineEdit* field) {

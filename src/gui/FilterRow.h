@@ -1,7 +1,8 @@
 // The search row of a list page: one search field per searchable column of
-// the kind. A field's text is submitted by Return, at once when the field is
-// emptied by any means but Backspace (the clear button, cutting, Escape),
-// and never while typing; every submission is reported through one signal.
+// the kind. A field's text is submitted by Return, and at once when the
+// field is emptied by any means (Backspace, the clear button, cutting,
+// Escape), so that a field that looks empty never filters; never while
+// typing. Every submission is reported through one signal.
 #pragma once
 
 #include <QLineEdit>
@@ -27,7 +28,6 @@ protected:
 
 private:
     svd::SearchField field_;
-    bool deletingBackward_ = false;
 };
 
 class FilterRow : public QWidget {

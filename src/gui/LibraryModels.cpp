@@ -111,9 +111,10 @@ QVariant LibraryResultsModel::data(const QModelIndex& index, int role) const {
         case OrderNr: return QVariant::fromValue(result.orderNr);
         case Name: return toQString(result.name);
         case Parts: {
-            // A part the record has no name for shows as a dash.
+            // A part the record has no name for shows as a dash; an empty part not at all.
             QStringList parts;
             for (const std::optional<std::string>& part : result.parts) {
+                if (part && part->empty()) continue;
                 parts << (part ? toQString(*part) : QStringLiteral("–"));
             }
             return parts.join(QStringLiteral(" | "));

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
+#include <QValidator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -31,8 +32,6 @@ QTableView* makeTable(const QString& objectName, ListTableModel* model, QWidget*
     setUpListTable(table);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setHighlightSections(false);
     const auto columns = model->tableColumns();
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -67,6 +66,17 @@ QItemSelection selectionOfRows(const QAbstractItemModel* model, const std::vecto
     return selection;
 }
 
+// Lets the order-number field hold only what reads as an order number, or
+// the start of one.
+class OrderNumberValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        if (input.isEmpty() || input == QLatin1String("+") || input == QLatin1String("-")) return Intermediate;
+        return lists::parseOrderNumber(input.toStdString()) ? Acceptable : Invalid;
+    }
+};
+
 }  // namespace
 
 ListPage::ListPage(svd::RecordKind kind, QWidget* parent) : QWidget(parent), list_(lists::makeRecordList(kind)) {
@@ -84,6 +94,7 @@ ListPage::ListPage(svd::RecordKind kind, QWidget* parent) : QWidget(parent), lis
     orderField_->setMaximumWidth(140);
     nameClearButton(orderField_);
     orderField_->setAcceptDrops(false);
+    orderField_->setValidator(new OrderNumberValidator(orderField_));
     connect(orderField_, &QLineEdit::returnPressed, this, &ListPage::jumpToOrderNumber);
     controls->addWidget(orderField_);
     controls->addStretch(1);
@@ -121,9 +132,11 @@ ListPage::~ListPage() = default;
 void ListPage::buildUsersSide(QWidget* side) {
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
-    const auto addUsersTable = [&](svd::RecordKind userKind, const QString& title, const QString& name) {
+    const auto addUsersTable = [&](svd::RecordKind userKind, const QString& title, const QString& name,
+                                   QLabel*& label) {
         auto* model = new UserTableModel(userKind, this);
-        auto* label = new QLabel(title, side);
+        label = new QLabel(title, side);
+        label->setObjectName(name + QStringLiteral("Title"));
         QTableView* table = makeTable(name, model, side);
         table->setAccessibleName(title);
         label->setBuddy(table);
@@ -138,10 +151,11 @@ void ListPage::buildUsersSide(QWidget* side) {
             tr("Also list the registrations that reach the selected tones through these live sets"));
         connect(includeLiveSetRegistrations_, &QCheckBox::toggled, this, &ListPage::refreshUsers);
         sideLayout->addWidget(includeLiveSetRegistrations_);
-        liveSetUsers_ = addUsersTable(svd::RecordKind::liveSet, tr("Used by live sets"), "liveSetUsersTable");
+        liveSetUsers_ =
+            addUsersTable(svd::RecordKind::liveSet, tr("Used by live sets"), "liveSetUsersTable", liveSetUsersTitle_);
     }
-    registrationUsers_ =
-        addUsersTable(svd::RecordKind::registration, tr("Used by registrations"), "registrationUsersTable");
+    registrationUsers_ = addUsersTable(svd::RecordKind::registration, tr("Used by registrations"),
+                                       "registrationUsersTable", registrationUsersTitle_);
 }
 
 void ListPage::setDocument(const std::shared_ptr<document::Document>& document) {
@@ -211,6 +225,31 @@ void ListPage::refreshUsers() {
     const lists::Users users = list_->users(includeVia);
     registrationUsers_->setUsers(users);
     if (liveSetUsers_ != nullptr) liveSetUsers_->setUsers(users);
+    const auto retitle = [this](QLabel* label, const UserTableModel* model, svd::RecordKind userKind) {
+        if (label == nullptr) return;
+        label->setText(usersTitle(userKind, model->rowCount()));
+        if (QWidget* table = label->buddy()) table->setAccessibleName(label->text());
+    };
+    retitle(registrationUsersTitle_, registrationUsers_, svd::RecordKind::registration);
+    retitle(liveSetUsersTitle_, liveSetUsers_, svd::RecordKind::liveSet);
+}
+
+QString ListPage::usersTitle(svd::RecordKind userKind, int count) const {
+    const QString users = userKind == svd::RecordKind::liveSet
+                              ? (count == 1 ? tr("1 live set") : tr("%1 live sets").arg(count))
+                              : (count == 1 ? tr("1 registration") : tr("%1 registrations").arg(count));
+    const std::vector<std::size_t> rows = list_->selectedRows();
+    const QString singular = toQString(svd::kindInfo(kind()).singular);
+    if (rows.empty()) {
+        return userKind == svd::RecordKind::liveSet ? tr("Used by live sets: select %1s to see them").arg(singular)
+                                                    : tr("Used by registrations: select %1s to see them").arg(singular);
+    }
+    if (rows.size() == 1) {
+        return tr("Used by: %1 %2 %3 · %4")
+            .arg(singular, toQString(list_->cell(rows.front(), svd::FieldId::orderNr).text),
+                 toQString(list_->cell(rows.front(), svd::FieldId::name).text), users);
+    }
+    return tr("Used by the %1 selected %2s · %3").arg(rows.size()).arg(singular, users);
 }
 
 void ListPage::jumpToOrderNumber() {
@@ -229,6 +268,11 @@ void ListPage::jumpToOrderNumber() {
                                : tr("This backup has no %1 %2").arg(singular).arg(*orderNr));
         return;
     }
+    // The found record becomes the selection, and its users are shown.
+    const std::vector<std::size_t> rows{*row};
+    list_->mergeSelection(rows);
+    selectStoredSelection();
+    refreshUsers();
     scrollToRow(static_cast<int>(*row));
     emit statusMessage(QString());
 }

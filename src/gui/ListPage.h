@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QItemSelection;
+class QLabel;
 class QLineEdit;
 class QTableView;
 
@@ -54,7 +55,7 @@ public:
     // mode hides it they are cleared first. Answers whether they were, or
     // nothing when the kind has no such record.
     std::optional<bool> goToRecord(std::int64_t orderNr);
-    // Empties every search field and returns to "All".
+    // Empties every search field and the order-number field and returns to "All".
     void clearFilters();
 
 signals:
@@ -71,6 +72,8 @@ private:
     void selectStoredSelection();
     void userSelectionChanged();
     void refreshUsers();
+    // "Used by: tone 12 Sky 45 · 3 live sets", "Used by the 3 selected tones · 5 registrations".
+    QString usersTitle(svd::RecordKind userKind, int count) const;
     void jumpToOrderNumber();
     // Scrolls `row` to the second visible row and makes it current.
     void scrollToRow(int row);
@@ -87,6 +90,8 @@ private:
     QCheckBox* includeLiveSetRegistrations_ = nullptr;
     UserTableModel* liveSetUsers_ = nullptr;
     UserTableModel* registrationUsers_ = nullptr;
+    QLabel* liveSetUsersTitle_ = nullptr;
+    QLabel* registrationUsersTitle_ = nullptr;
     // True while the page itself selects rows, which the user did not choose.
     bool selectingStoredSelection_ = false;
 };

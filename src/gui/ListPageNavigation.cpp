@@ -1,6 +1,7 @@
 // The list page's part of going to records and back.
 #include <QAbstractButton>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -27,7 +28,10 @@ void ListPage::applyFilters(const lists::SearchTexts& texts, lists::DependencyMo
     showRows(changed);
 }
 
-void ListPage::clearFilters() { applyFilters({}, lists::DependencyMode::all); }
+void ListPage::clearFilters() {
+    orderField_->clear();
+    applyFilters({}, lists::DependencyMode::all);
+}
 
 void ListPage::restoreState(const PageState& state) {
     // The selection is set over the whole kind, then the filters narrow it.

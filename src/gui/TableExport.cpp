@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QFile>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "gui/TableModels.h"
 #include "lists/ListExport.h"
 
 namespace gui {
@@ -50,9 +50,25 @@ std::vector<std::size_t> selectedRowsInOrder(const QTableView* view) {
     return rows;
 }
 
-QMimeData* rowsMimeData(const ListTableModel& model, const std::vector<std::size_t>& rows) {
-    const lists::TableRows table{model.tableColumns(), rows,
-                                 [&model](std::size_t row, svd::FieldId column) { return model.cell(row, column); }};
+QMimeData* rowsMimeData(const QTableView* view, const std::vector<std::size_t>& rows) {
+    // The columns as the header shows them: moved ones where they were moved
+    // to, hidden ones left out.
+    const QAbstractItemModel* model = view->model();
+    const QHeaderView* header = view->horizontalHeader();
+    std::vector<int> sections;
+    std::vector<std::string> titles;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int section = header->logicalIndex(visual);
+        if (header->isSectionHidden(section)) continue;
+        sections.push_back(section);
+        titles.push_back(model->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+    }
+    const lists::TableRows table{titles, rows, [&](std::size_t row, std::size_t column) {
+                                     return model->index(static_cast<int>(row), sections[column])
+                                         .data(Qt::DisplayRole)
+                                         .toString()
+                                         .toStdString();
+                                 }};
     std::ostringstream tsv;
     lists::writeTsv(table, tsv);
     std::ostringstream csv;
@@ -64,11 +80,10 @@ QMimeData* rowsMimeData(const ListTableModel& model, const std::vector<std::size
 }
 
 std::size_t copySelectedRows(const QTableView* view) {
-    const auto* model = qobject_cast<const ListTableModel*>(view->model());
-    if (model == nullptr) return 0;
+    if (view->model() == nullptr || view->selectionModel() == nullptr) return 0;
     const std::vector<std::size_t> rows = selectedRowsInOrder(view);
     if (rows.empty()) return 0;
-    QApplication::clipboard()->setMimeData(rowsMimeData(*model, rows));
+    QApplication::clipboard()->setMimeData(rowsMimeData(view, rows));
     return rows.size();
 }
 

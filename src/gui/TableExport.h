@@ -1,6 +1,7 @@
 // Rows of a list's tables leaving the program: Copy puts the selected rows
-// of any table on the clipboard (tab-separated text and text/csv, a header
-// line first, in the shown order); export writes a whole list as CSV or JSON.
+// of any table of any window on the clipboard (tab-separated text and
+// text/csv, a header line of the headings first, the columns and rows as
+// shown); export writes a whole list as CSV or JSON.
 #pragma once
 
 #include <QString>
@@ -14,16 +15,14 @@ class QTableView;
 
 namespace gui {
 
-class ListTableModel;
-
 // The selected rows of `view`, in the shown order.
 std::vector<std::size_t> selectedRowsInOrder(const QTableView* view);
 
-// The rows of `model` as clipboard data: text/plain (tab-separated) and text/csv.
-QMimeData* rowsMimeData(const ListTableModel& model, const std::vector<std::size_t>& rows);
+// Rows of `view` as clipboard data: text/plain (tab-separated) and text/csv,
+// with the visible columns in their on-screen order under their headings.
+QMimeData* rowsMimeData(const QTableView* view, const std::vector<std::size_t>& rows);
 
-// Puts the selected rows of `view` (over a ListTableModel) on the clipboard;
-// answers how many.
+// Puts the selected rows of `view` on the clipboard; answers how many.
 std::size_t copySelectedRows(const QTableView* view);
 
 // Makes Ctrl+C on `view` copy its selected rows instead of the current cell.

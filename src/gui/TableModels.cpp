@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTableView>
 
 #include "gui/Palette.h"
+#include "gui/TableExport.h"
 #include "gui/Text.h"
 
 namespace gui {
@@ -113,7 +115,12 @@ void setUpListTable(QTableView* table) {
     // Tab leaves the table instead of moving from cell to cell.
     table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
+    // One row height in every window: a line of text and a little air.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setStretchLastSection(true);
+    // Copy takes whole rows with their headings.
+    enableRowCopy(table);
 }
 
 void sortByClick(QTableView* view, ListTableModel* model, svd::FieldId column) {
@@ -121,6 +128,13 @@ void sortByClick(QTableView* view, ListTableModel* model, svd::FieldId column) {
     const lists::SortKey& primary = model->sortKeys().front();
     view->horizontalHeader()->setSortIndicator(model->sectionOf(primary.column),
                                                primary.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    // The selected row the user was at stays in view: the current one when
+    // it is selected, else the first selected.
+    const QItemSelectionModel* selection = view->selectionModel();
+    if (selection == nullptr || !selection->hasSelection()) return;
+    QModelIndex target = view->currentIndex();
+    if (!target.isValid() || !selection->isRowSelected(target.row(), {})) target = selection->selection().first().topLeft();
+    view->scrollTo(target);
 }
 
 void enableHeaderSorting(QTableView* view, ListTableModel* model) {

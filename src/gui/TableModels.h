@@ -102,8 +102,9 @@ private:
 };
 
 // Sets `table` up as every list of the program is: whole rows selected, read
-// only, alternating rows, one line per row, no grid, no row numbers, Tab
-// leaving the table, the last column filling the width.
+// only, alternating rows, one line per row of one height, no grid, no row
+// numbers, Tab leaving the table, the last column filling the width, Copy
+// taking the selected rows.
 void setUpListTable(QTableView* table);
 
 // Makes `view`'s header sort `model` by clicks: the clicked column becomes

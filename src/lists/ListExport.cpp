@@ -96,22 +96,22 @@ void writeJson(const RecordList& list, const Users& users, std::ostream& out) {
 }
 
 void writeTsv(const TableRows& table, std::ostream& out) {
-    for (std::size_t c = 0; c < table.columns.size(); ++c) out << (c ? "\t" : "") << table.columns[c].title;
+    for (std::size_t c = 0; c < table.titles.size(); ++c) out << (c ? "\t" : "") << tsvField(table.titles[c]);
     out << '\n';
     for (const std::size_t row : table.rows) {
-        for (std::size_t c = 0; c < table.columns.size(); ++c) {
-            out << (c ? "\t" : "") << tsvField(table.cell(row, table.columns[c].id).text);
+        for (std::size_t c = 0; c < table.titles.size(); ++c) {
+            out << (c ? "\t" : "") << tsvField(table.cell(row, c));
         }
         out << '\n';
     }
 }
 
 void writeCsv(const TableRows& table, std::ostream& out) {
-    for (std::size_t c = 0; c < table.columns.size(); ++c) out << (c ? "," : "") << csvField(table.columns[c].title);
+    for (std::size_t c = 0; c < table.titles.size(); ++c) out << (c ? "," : "") << csvField(table.titles[c]);
     out << "\r\n";
     for (const std::size_t row : table.rows) {
-        for (std::size_t c = 0; c < table.columns.size(); ++c) {
-            out << (c ? "," : "") << csvField(table.cell(row, table.columns[c].id).text);
+        for (std::size_t c = 0; c < table.titles.size(); ++c) {
+            out << (c ? "," : "") << csvField(table.cell(row, c));
         }
         out << "\r\n";
     }

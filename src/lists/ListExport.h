@@ -8,6 +8,7 @@
 #include <functional>
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "lists/RecordList.h"
@@ -24,12 +25,13 @@ void writeCsv(const RecordList& list, const std::function<void(std::string_view 
 // users of the shown selected records; in mode "Duplicates" each row's group.
 void writeJson(const RecordList& list, const Users& users, std::ostream& out);
 
-// Some rows of any table, for the clipboard: a header line of column titles,
-// then the rows in the order given.
+// Some rows of any table, for the clipboard: a header line of column titles
+// (the headings as shown), then the rows in the order given; `cell` answers
+// the text of a row's cell in column `column` of `titles`.
 struct TableRows {
-    std::span<const svd::FieldInfo> columns;
+    std::span<const std::string> titles;
     std::span<const std::size_t> rows;
-    std::function<Cell(std::size_t row, svd::FieldId column)> cell;
+    std::function<std::string(std::size_t row, std::size_t column)> cell;
 };
 // Tab-separated; tabs and line breaks inside a cell become spaces. LF line ends.
 void writeTsv(const TableRows& table, std::ostream& out);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -68,35 +69,36 @@ private slots:
         QVERIFY(tones->findChild<QLineEdit*>("part4SearchField") == nullptr);  // tones have three partials
     }
 
-    void backspaceToEmptyWaitsButClearingRefreshesAtOnce() {
+    // However a field became empty, it filters nothing at once.
+    void aFieldThatLooksEmptyFiltersNothing_data() {
+        QTest::addColumn<QString>("how");
+        for (const char* how : {"backspace", "clear button", "cut", "escape", "clear filters"}) QTest::newRow(how) << how;
+    }
+    void aFieldThatLooksEmptyFiltersNothing() {
+        QFETCH(QString, how);
         open();
         gui::ListPage* regs = page(RecordKind::registration);
         QLineEdit* name = field(regs, "nameSearchField");
+        QLineEdit* order = field(regs, "orderNumberField");
         typeAndReturn(name, "ba");
         QCOMPARE(shownOrderNrs(table(regs)), (V{2}));
-        QTest::keyClick(name, Qt::Key_Backspace);
-        QTest::keyClick(name, Qt::Key_Backspace);
-        QCOMPARE(name->text(), QString());
-        QCOMPARE(shownOrderNrs(table(regs)), (V{2}));  // emptied by Backspace: no refresh yet
-        QTest::keyClick(name, Qt::Key_Return);
-        QCOMPARE(shownOrderNrs(table(regs)), (V{1, 2, 3, 4}));
-
-        typeAndReturn(name, "show");
-        QCOMPARE(shownOrderNrs(table(regs)), (V{1}));
-        auto* clear = name->findChild<QToolButton*>();
-        QVERIFY(clear != nullptr);
-        QTest::mouseClick(clear, Qt::LeftButton);
-        QCOMPARE(name->text(), QString());
-        QCOMPARE(shownOrderNrs(table(regs)), (V{1, 2, 3, 4}));
-
-        // Cutting the whole text refreshes at once too, and so does Escape.
-        typeAndReturn(name, "jam");
-        QCOMPARE(shownOrderNrs(table(regs)), (V{4}));
-        name->selectAll();
-        QTest::keyClick(name, Qt::Key_X, Qt::ControlModifier);
-        QCOMPARE(shownOrderNrs(table(regs)), (V{1, 2, 3, 4}));
-        typeAndReturn(name, "jam");
-        QTest::keyClick(name, Qt::Key_Escape);
+        QTest::keyClicks(order, "2");
+        name->setFocus();
+        if (how == "backspace") {
+            QTest::keyClick(name, Qt::Key_Backspace);
+            QCOMPARE(shownOrderNrs(table(regs)), (V{2}));  // still text: Return decides
+            QTest::keyClick(name, Qt::Key_Backspace);
+        } else if (how == "clear button") {
+            QTest::mouseClick(name->findChild<QToolButton*>(), Qt::LeftButton);
+        } else if (how == "cut") {
+            name->selectAll();
+            QTest::keyClick(name, Qt::Key_X, Qt::ControlModifier);
+        } else if (how == "escape") {
+            QTest::keyClick(name, Qt::Key_Escape);
+        } else {
+            QTest::keyClick(window_, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(order->text(), QString());  // Clear Filters empties the order number too
+        }
         QCOMPARE(name->text(), QString());
         QCOMPARE(shownOrderNrs(table(regs)), (V{1, 2, 3, 4}));
     }
@@ -189,11 +191,23 @@ private slots:
         auto* menu = window_->findChild<QMenu*>("sortMenu");
         QVERIFY(menu != nullptr);
         emit menu->aboutToShow();
-        QCOMPARE(menu->actions().size(), 5);
+        QCOMPARE(menu->actions().size(), 8);  // five columns, then the two directions
         QCOMPARE(menu->actions()[1]->text(), QString("Name"));
+        QVERIFY(!menu->findChild<QAction*>("sortAscendingAction")->isEnabled());  // unsorted
         menu->actions()[1]->trigger();
         QCOMPARE(shownOrderNrs(table(tones)), (V{5, 6, 4, 3, 2, 1}));
         QCOMPARE(table(tones)->horizontalHeader()->sortIndicatorSection(), 1);
+        // The menu shows the sort and its direction, and turns it.
+        emit menu->aboutToShow();
+        QStringList checked;
+        for (const QAction* action : menu->actions()) {
+            if (action->isChecked()) checked << action->text();
+        }
+        QCOMPARE(checked, (QStringList{"Name", "&Ascending"}));
+        menu->findChild<QAction*>("sortDescendingAction")->trigger();
+        QCOMPARE(shownOrderNrs(table(tones)), (V{1, 2, 3, 4, 6, 5}));
+        emit menu->aboutToShow();
+        QVERIFY(menu->findChild<QAction*>("sortDescendingAction")->isChecked());
         // Tab leaves the table instead of walking its cells.
         QVERIFY(!table(tones)->tabKeyNavigation());
     }
@@ -281,6 +295,31 @@ private slots:
         QCOMPARE(lives->model()->rowCount(), 0);
     }
 
+    void aJumpSelectsTheFoundRecordAndTheUsersSayWhoseTheyAre() {
+        open();
+        gui::ListPage* tones = page(RecordKind::tone);
+        QTableView* lives = table(tones, "liveSetUsersTable");
+        auto* livesTitle = child<QLabel>(tones, "liveSetUsersTableTitle");
+        auto* regsTitle = child<QLabel>(tones, "registrationUsersTableTitle");
+        clickRows(table(tones), {1});
+        QCOMPARE(livesTitle->text(), QString("Used by: tone 2 Pad 10 · 1 live set"));
+        // Ctrl+L, 1, Return: tone 1 alone is selected, and the users are its.
+        QTest::keyClick(window_, Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(selectedRows(table(tones)), std::vector<int>{0});
+        QCOMPARE(shownOrderNrs(lives), (V{1, 3}));
+        QCOMPARE(livesTitle->text(), QString("Used by: tone 1 Saw Lead · 2 live sets"));
+        QCOMPARE(regsTitle->text(), QString("Used by: tone 1 Saw Lead · %1 registration%2")
+                                        .arg(table(tones, "registrationUsersTable")->model()->rowCount())
+                                        .arg(table(tones, "registrationUsersTable")->model()->rowCount() == 1 ? "" : "s"));
+        QCOMPARE(lives->accessibleName(), livesTitle->text());
+        clickRows(table(tones), {0, 1, 2});
+        QCOMPARE(livesTitle->text(), QString("Used by the 3 selected tones · 3 live sets"));
+        table(tones)->clearSelection();
+        QVERIFY(livesTitle->text().startsWith("Used by live sets"));
+    }
+
     void cellsCarryTheirColoursAndSayWhatTheyMean() {
         open(smallBackup("JP50"));
         const QAbstractItemModel* model = table(page(RecordKind::registration))->model();
@@ -312,15 +351,20 @@ private slots:
         QCOMPARE(tonesTable->verticalScrollBar()->value(), 98 * rowHeight);
         QCOMPARE(tonesTable->rowAt(rowHeight + 1), 99);
         QCOMPARE(tonesTable->currentIndex().row(), 99);
-        // Not a number, or a number nobody shows: nothing moves, and the status bar says why.
-        for (const char* text : {" 7", "+900", "x"}) {
+        // The field takes only what reads as an order number.
+        for (const auto& [typed, kept] : {std::pair{" 7", "7"}, std::pair{"x", ""}, std::pair{"+9-0", "+90"},
+                                          std::pair{"1.5", "15"}, std::pair{"-", "-"}}) {
             order->clear();
-            typeAndReturn(order, text);
-            QCOMPARE(tonesTable->verticalScrollBar()->value(), 98 * rowHeight);
-            QVERIFY2(!window_->statusBar()->currentMessage().isEmpty(), text);
+            QTest::keyClicks(order, typed);
+            QCOMPARE(order->text(), QString(kept));
         }
-        QVERIFY(window_->statusBar()->currentMessage().contains("no tone 900") ||
-                window_->statusBar()->currentMessage().contains("“x”"));
+        // A number nobody shows: nothing moves, and the status bar says why.
+        order->clear();
+        typeAndReturn(order, "100");
+        order->clear();
+        typeAndReturn(order, "+900");
+        QCOMPARE(tonesTable->verticalScrollBar()->value(), 98 * rowHeight);
+        QVERIFY(window_->statusBar()->currentMessage().contains("no tone 900"));
         // A record the search hides is named as hidden.
         typeAndReturn(field(tones, "nameSearchField"), "Tone 1");
         order->clear();
@@ -334,7 +378,13 @@ private slots:
         order->clear();
         typeAndReturn(order, "+290");
         QCOMPARE(tonesTable->rowAt(rowHeight + 1), 10);
-        QVERIFY(document_->selectedTones.empty());  // the jump never selects
+        // The found record is the one selection and the current row.
+        QCOMPARE(selectedRows(tonesTable), std::vector<int>{10});
+        QCOMPARE(tonesTable->currentIndex().row(), 10);
+        // A sort keeps it in view, far as it moves.
+        clickHeader(tonesTable, 0);
+        QCOMPARE(selectedRows(tonesTable), std::vector<int>{289});
+        QVERIFY(tonesTable->viewport()->rect().contains(tonesTable->visualRect(tonesTable->model()->index(289, 0)).center()));
     }
 
     void keyboardCommandsReachTheShownList() {
