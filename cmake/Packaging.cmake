@@ -16,6 +16,7 @@ and never changes a backup.
 .
 svd-tool prints the same lists and every decoded record as text, CSV or JSON.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # Staged with DESTDIR, so that the install scripts see the real prefix.
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_INSTALL_PREFIX /usr)

@@ -379,7 +379,10 @@ void Application::showAbout(QWidget* parent) {
         tr("<h3>SVD Browser %1</h3>"
            "<p>Browse the backup files (.svd) of the Roland JUPITER-80 and JUPITER-50: which model wrote a "
            "backup, its registrations, live sets and tones, and which records use which.</p>"
-           "<p>Licence: not yet chosen; all rights reserved by its authors.</p>"
+           "<p>Copyright 2026 The SVD Browser developers.</p>"
+           "<p>SVD Browser is free software: you can redistribute it and/or modify it under the terms of the "
+           "GNU General Public License as published by the Free Software Foundation, version 3 or (at your "
+           "option) any later version. It comes with ABSOLUTELY NO WARRANTY.</p>"
            "<p>The backup library lives in <tt>%2</tt>.</p>")
             .arg(QCoreApplication::applicationVersion().toHtmlEscaped(),
                  QString::fromStdString(library::defaultLibraryPath().string()).toHtmlEscaped()));
