@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds the Debian package from BUILD_DIR with cpack and checks it: lintian
-# finds no error or warning, the dependencies were computed, every file lies
+# Builds the Debian package from BUILD_DIR with cpack and checks it: lintian,
+# pedantic and with informational tags, reports nothing (hardening and
+# stripping included), the dependencies were computed, every file lies
 # under /usr, the desktop entry runs the program from PATH, and the package
 # has no maintainer scripts (the MIME, desktop and icon caches are refreshed
 # by the triggers of the packages that own them).
@@ -18,8 +19,9 @@ fail() { echo "check_deb: $*" >&2; exit 1; }
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
 deb=$(ls "$work"/*.deb)
-lintian --fail-on error,warning "$deb" >&2 ||
-  fail "lintian found errors or warnings in $deb"
+lintian -i -I --pedantic --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" 2>"$work/lintian.err" ||
+  { cat "$work/lintian.log" "$work/lintian.err" >&2; fail "lintian failed on $deb"; }
+[ ! -s "$work/lintian.log" ] || { cat "$work/lintian.log" >&2; fail "lintian reports tags on $deb"; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libc6 libqt6widgets6 libstdc++6; do
