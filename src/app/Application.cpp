@@ -8,7 +8,10 @@
 #include <QMenuBar>
 #include <QDateTime>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QFutureWatcher>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -109,6 +112,8 @@ DocumentWindow* Application::newWindow() {
     windowMenu->setObjectName("windowMenu");
     connect(windowMenu, &QMenu::aboutToShow, this, [this, window, windowMenu] { fillWindowMenu(window, windowMenu); });
     QMenu* help = window->menuBar()->addMenu(tr("&Help"));
+    QAction* manual = help->addAction(tr("&Manual"), QKeySequence::HelpContents, this, &Application::showManual);
+    manual->setObjectName("manualAction");
     help->addAction(tr("&Keyboard Shortcuts"), this, [window] { showShortcuts(window); });
     help->addAction(tr("&About SVD Browser"), this, [window] { showAbout(window); });
     windows_.append(window);
@@ -386,6 +391,24 @@ void Application::showAbout(QWidget* parent) {
            "<p>The backup library lives in <tt>%2</tt>.</p>")
             .arg(QCoreApplication::applicationVersion().toHtmlEscaped(),
                  QString::fromStdString(library::defaultLibraryPath().string()).toHtmlEscaped()));
+}
+
+void Application::showManual() {
+    static QPointer<QTextBrowser> browser;
+    if (browser == nullptr) {
+        browser = new QTextBrowser;
+        browser->setAttribute(Qt::WA_DeleteOnClose);
+        browser->setObjectName("manualBrowser");
+        browser->setWindowTitle(tr("SVD Browser Manual"));
+        browser->setAccessibleName(tr("Manual"));
+        // Links to the web open in the user's browser; the pictures come along.
+        browser->setOpenExternalLinks(true);
+        browser->setSource(QUrl(QStringLiteral("qrc:/manual/manual.md")), QTextDocument::MarkdownResource);
+        browser->resize(820, 720);
+    }
+    browser->show();
+    browser->raise();
+    browser->activateWindow();
 }
 
 void Application::showShortcuts(QWidget* parent) {

@@ -101,6 +101,8 @@ private:
     void fillWindowMenu(DocumentWindow* window, QMenu* menu);
     static void showAbout(QWidget* parent);
     static void showShortcuts(QWidget* parent);
+    // The window guide (docs/manual.md), in a window of its own that is reused.
+    static void showManual();
     void bringForward(DocumentWindow* window);
     void finish(const std::shared_ptr<Request>& request);
     QStringList runOpenDialog(bool several);
