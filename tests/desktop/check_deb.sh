@@ -31,7 +31,7 @@ done
 dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./$' | grep -v '^\./usr/' && fail "files outside /usr"
 dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'preinst|postinst|prerm|postrm' && fail "maintainer scripts in the package"
 dpkg-deb -x "$deb" "$work/root"
-grep -qx 'Exec=svd-browser %U' "$work/root/usr/share/applications/$id.desktop" || fail "the packaged Exec is not 'svd-browser %U'"
+grep -qx 'Exec=svd-browser %F' "$work/root/usr/share/applications/$id.desktop" || fail "the packaged Exec is not 'svd-browser %F'"
 for file in usr/bin/svd-browser usr/bin/svd-tool usr/share/metainfo/$id.metainfo.xml \
             usr/share/icons/hicolor/256x256/apps/$id.png usr/share/man/man1/svd-tool.1.gz \
             usr/share/bash-completion/completions/svd-tool usr/share/zsh/vendor-completions/_svd-tool \
