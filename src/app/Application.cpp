@@ -8,7 +8,9 @@
 #include <QMenuBar>
 #include <QDateTime>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
+#include <QUrl>
 #include <QFutureWatcher>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>

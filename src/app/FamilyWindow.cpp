@@ -13,6 +13,9 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
 
 #include "gui/TableExport.h"
 #include "library/Library.h"
@@ -27,10 +30,33 @@ void showAbout(QWidget* parent) {
         FamilyWindow::tr("<h3>SVD Browser %1</h3>"
                          "<p>Browse the backup files (.svd) of the Roland JUPITER-80 and JUPITER-50: which model wrote "
                          "a backup, its registrations, live sets and tones, and which records use which.</p>"
-                         "<p>Licence: not yet chosen; all rights reserved by its authors.</p>"
+                         "<p>Copyright 2026 The SVD Browser developers.</p>"
+                         "<p>SVD Browser is free software: you can redistribute it and/or modify it under the terms "
+                         "of the GNU General Public License as published by the Free Software Foundation, version 3 "
+                         "or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY.</p>"
                          "<p>The backup library lives in <tt>%2</tt>.</p>")
             .arg(QCoreApplication::applicationVersion().toHtmlEscaped(),
                  QString::fromStdString(library::defaultLibraryPath().string()).toHtmlEscaped()));
+}
+
+// The window guide (docs/manual.md, built in), in a window of its own that
+// every window's Help > Manual brings forward.
+void showManual() {
+    static QPointer<QTextBrowser> browser;
+    if (browser == nullptr) {
+        browser = new QTextBrowser;
+        browser->setAttribute(Qt::WA_DeleteOnClose);
+        browser->setObjectName("manualBrowser");
+        browser->setWindowTitle(FamilyWindow::tr("SVD Browser Manual"));
+        browser->setAccessibleName(FamilyWindow::tr("Manual"));
+        // Links to the web open in the user's browser; the pictures come along.
+        browser->setOpenExternalLinks(true);
+        browser->setSource(QUrl(QStringLiteral("qrc:/manual/manual.md")), QTextDocument::MarkdownResource);
+        browser->resize(820, 720);
+    }
+    browser->show();
+    browser->raise();
+    browser->activateWindow();
 }
 
 // The command as the user reads it: no shortcut marker, no trailing "…".
@@ -97,6 +123,9 @@ FamilyWindow::FamilyWindow(QWidget* parent) : QMainWindow(parent) {
     windowMenu_->setObjectName("windowMenu");
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("helpMenu");
+    QAction* manual = help->addAction(tr("&Manual"), this, [] { showManual(); });
+    manual->setObjectName("manualAction");
+    manual->setShortcuts(standardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
     help->addAction(tr("&Keyboard Shortcuts"), this, &FamilyWindow::showShortcuts)->setObjectName("shortcutsAction");
     help->addAction(tr("&About SVD Browser"), this, [this] { showAbout(this); });
 }

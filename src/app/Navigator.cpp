@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "app/DocumentWindow.h"
 #include "gui/ListPage.h"
@@ -45,6 +46,10 @@ Navigator::Navigator(DocumentWindow* window) : QObject(window), window_(window) 
     bar->setToolButtonStyle(Qt::ToolButtonFollowStyle);
     bar->addAction(back_);
     bar->addAction(forward_);
+    // The button that shows what does not fit is a control like the others.
+    if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+        more->setAccessibleName(tr("More navigation buttons"));
+    }
     window->tabs()->setCornerWidget(bar, Qt::TopLeftCorner);
     updateActions();
 

@@ -3,13 +3,18 @@
 #include <QCommandLineParser>
 #include <QIcon>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
 #include "app/Application.h"
 #include "data/AppIdentity.h"
 #include "desktop/SingleInstance.h"
 
 namespace {
 
-void describe(QCoreApplication& application, QCommandLineParser& parser) {
+void describe(QCommandLineParser& parser) {
     QCoreApplication::setApplicationName("SVD Browser");
     QCoreApplication::setOrganizationName("svd-browser");
     QCoreApplication::setApplicationVersion(data::appVersion);
@@ -17,7 +22,35 @@ void describe(QCoreApplication& application, QCommandLineParser& parser) {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument("files", "Backup files to open.", "[FILE...]");
-    parser.process(application);
+}
+
+// `text` on standard output; like cat, a write that fails is an error (status 1).
+int printed(const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
+                             static_cast<std::size_t>(bytes.size()) &&
+                         std::fflush(stdout) == 0;
+    if (written) return 0;
+    std::fprintf(stderr, "svd-browser: write error: %s\n",
+                 errno != 0 ? std::strerror(errno) : "the output could not be written");
+    return 1;
+}
+
+// Answers --help and --version, and refuses a command line it cannot read
+// (status 2, as svd-tool does); nothing when the program is to start.
+std::optional<int> answerCommandLine(QCommandLineParser& parser) {
+    if (!parser.parse(QCoreApplication::arguments())) {
+        QString error = parser.errorText();
+        if (error.endsWith('.')) error.chop(1);
+        std::fprintf(stderr, "svd-browser: %s (see svd-browser --help)\n", qPrintable(error));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) return printed(parser.helpText());
+    if (parser.isSet(QStringLiteral("version"))) {
+        return printed(QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() + '\n');
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -30,11 +63,13 @@ int main(int argc, char** argv) {
         // read before the GUI starts.
         QCoreApplication commandLine(argc, argv);
         QCommandLineParser parser;
-        describe(commandLine, parser);
+        describe(parser);
+        if (const std::optional<int> status = answerCommandLine(parser)) return *status;
     }
     QApplication application(argc, argv);
     QCommandLineParser parser;
-    describe(application, parser);
+    describe(parser);
+    parser.process(application);
     QApplication::setDesktopFileName(data::appId);
     QIcon fallback;
     for (const int size : data::appIconSizes) fallback.addFile(QStringLiteral(":/icons/%1.png").arg(size));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -82,6 +83,8 @@ int checkWritten(int status, std::ostream& out, std::ostream& err) {
     return exitWriteError;
 }
 
+const std::vector<std::string> colourChoices = {"auto", "always", "never"};
+
 }  // namespace
 
 bool wantsColour(bool isTerminal, const char* noColor, const char* term) {
@@ -95,8 +98,20 @@ int runTool(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     CLI::App app{"Inspect Roland JUPITER-80/50 backup (.svd) files.", "svd-tool"};
     app.require_subcommand(1);
     app.set_version_flag("--version", "svd-tool " SVD_TOOL_VERSION, "Print the version and exit");
+    // CLI11's own messages read like ours: one line, the program's name first.
+    // Set before the subcommands, which take it over.
+    app.failure_message([](const CLI::App*, const CLI::Error& e) {
+        return "svd-tool: " + printable(e.what()) + " (see svd-tool --help)\n";
+    });
+    // Options of svd-tool itself are also taken after the command.
+    app.fallthrough();
 
     Completions completions;
+    std::string colourChoice = "auto";
+    oneOf(app.add_option("--color", colourChoice,
+                         "Colour the output: auto (on a terminal, unless NO_COLOR is set or TERM is dumb), always "
+                         "or never"),
+          colourChoices, completions);
     std::string infoPath;
     CLI::App* info = app.add_subcommand("info", "Show the model, header offset and record counts of a file.");
     backups(info->add_option("FILE", infoPath, "The backup file"), completions)->required();
@@ -147,6 +162,9 @@ int runTool(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     } catch (const CLI::ParseError& e) {
         app.exit(e, out, err);
         return exitUsage;
+    }
+    if (colourChoice != "auto") {
+        colour = colourChoice == "always";
     }
     int status = 0;
     if (info->parsed()) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QRegularExpression>
 #include <QSysInfo>
+#include <QUrl>
 
 #include <climits>
 #include <unistd.h>
@@ -14,32 +15,6 @@ namespace {
 
 // Longer names are shortened in messages: a dialog must not stall on a huge one.
 constexpr qsizetype displayedCharacters = 200;
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// Strict percent-decoding: every '%' starts two hex digits.
-std::optional<QByteArray> percentDecoded(const QByteArray& text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            bytes += text[i];
-            continue;
-        }
-        if (i + 2 >= text.size()) return std::nullopt;
-        const int high = hexValue(text[i + 1]);
-        const int low = hexValue(text[i + 2]);
-        if (high < 0 || low < 0) return std::nullopt;
-        bytes += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
-    return bytes;
-}
 
 // "scheme://..." or "file:/...": an address, not a file name. A relative
 // name like "notes:v2.svd" stays a file name.
@@ -77,28 +52,24 @@ std::optional<QByteArray> localPathFromFileUri(const QByteArray& uri, QString* e
         return std::nullopt;
     };
     const QString shown = displayName(uri);
-    if (uri.left(5).toLower() != "file:") {
+    const QUrl url = QUrl::fromEncoded(uri, QUrl::StrictMode);
+    if (url.isValid() && url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) != 0) {
         return fail(
             QObject::tr("“%1” is not a local file: only file names and file:// addresses can be opened").arg(shown));
     }
-    QByteArray rest = uri.mid(5);
-    if (rest.contains('?') || rest.contains('#')) {
+    if (!url.isValid() || url.hasQuery() || url.hasFragment()) {
         return fail(QObject::tr("“%1” is not a valid file address (a '#' or '?' in a name must be written %23 or %3F)")
                         .arg(shown));
     }
-    if (rest.startsWith("//")) {
-        const qsizetype slash = rest.indexOf('/', 2);
-        const QByteArray host = rest.mid(2, slash < 0 ? -1 : slash - 2);
-        if (!isLocalHost(host)) {
-            return fail(QObject::tr("“%1” names a file on another computer (%2)").arg(shown, QString::fromUtf8(host)));
-        }
-        rest = slash < 0 ? QByteArray() : rest.mid(slash);
+    if (!isLocalHost(url.host(QUrl::FullyEncoded).toUtf8())) {
+        return fail(QObject::tr("“%1” names a file on another computer (%2)").arg(shown, url.host()));
     }
-    const std::optional<QByteArray> path = percentDecoded(rest);
-    if (!path || !path->startsWith('/') || path->contains('\0')) {
+    // The path's escapes decoded to the file system's bytes, whatever their encoding.
+    const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (!path.startsWith('/') || path.contains('\0')) {
         return fail(QObject::tr("“%1” is not a valid file address").arg(shown));
     }
-    if (path->size() >= PATH_MAX) return fail(tooLong());
+    if (path.size() >= PATH_MAX) return fail(tooLong());
     return path;
 }
 

@@ -36,6 +36,10 @@ QAccessibleInterface* accessibleFactory(const QString& className, QObject* objec
     if (className == QLatin1String("gui::ModeButton") && object != nullptr && object->isWidgetType()) {
         return new ModeButtonAccessible(static_cast<ModeButton*>(object));
     }
+    // The buttons' row is announced as the group they form, not as filler.
+    if (className == QLatin1String("gui::ModeButtons") && object != nullptr && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    }
     return nullptr;
 }
 

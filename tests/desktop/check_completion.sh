@@ -78,7 +78,8 @@ check() {
 }
 
 check "$commands" "svd-tool "
-check "--help --version " "svd-tool --"
+check "--color --help --version " "svd-tool --"
+check "always auto never " "svd-tool --color "
 check "$kinds" "svd-tool list "
 check "$backups" "svd-tool list tones "
 check "$backups" "svd-tool list --mode all tones "

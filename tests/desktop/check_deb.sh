@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds the Debian package from BUILD_DIR with cpack and checks it: lintian
-# finds no error or warning, the dependencies were computed, every file lies
+# Builds the Debian package from BUILD_DIR with cpack and checks it: lintian,
+# pedantic and with informational tags, reports nothing (hardening and
+# stripping included), the dependencies were computed, every file lies
 # under /usr, the desktop entry runs the program from PATH, and the package
 # has no maintainer scripts (the MIME, desktop and icon caches are refreshed
 # by the triggers of the packages that own them).
@@ -18,8 +19,9 @@ fail() { echo "check_deb: $*" >&2; exit 1; }
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
 deb=$(ls "$work"/*.deb)
-lintian --fail-on error,warning "$deb" >&2 ||
-  fail "lintian found errors or warnings in $deb"
+lintian -i -I --pedantic --fail-on error,warning,info,pedantic "$deb" >"$work/lintian.log" 2>"$work/lintian.err" ||
+  { cat "$work/lintian.log" "$work/lintian.err" >&2; fail "lintian failed on $deb"; }
+[ ! -s "$work/lintian.log" ] || { cat "$work/lintian.log" >&2; fail "lintian reports tags on $deb"; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libc6 libqt6widgets6 libstdc++6; do
@@ -29,7 +31,7 @@ done
 dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./$' | grep -v '^\./usr/' && fail "files outside /usr"
 dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'preinst|postinst|prerm|postrm' && fail "maintainer scripts in the package"
 dpkg-deb -x "$deb" "$work/root"
-grep -qx 'Exec=svd-browser %U' "$work/root/usr/share/applications/$id.desktop" || fail "the packaged Exec is not 'svd-browser %U'"
+grep -qx 'Exec=svd-browser %F' "$work/root/usr/share/applications/$id.desktop" || fail "the packaged Exec is not 'svd-browser %F'"
 for file in usr/bin/svd-browser usr/bin/svd-tool usr/share/metainfo/$id.metainfo.xml \
             usr/share/icons/hicolor/256x256/apps/$id.png usr/share/man/man1/svd-tool.1.gz \
             usr/share/bash-completion/completions/svd-tool usr/share/zsh/vendor-completions/_svd-tool \

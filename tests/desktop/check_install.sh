@@ -19,7 +19,7 @@ prefix="$work/my apps"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 entry="$prefix/share/applications/$id.desktop"
 desktop-file-validate "$entry"
-grep -qx "Exec=\"$prefix/bin/svd-browser\" %U" "$entry" || fail "Exec of $entry: $(grep ^Exec= "$entry")"
+grep -qx "Exec=\"$prefix/bin/svd-browser\" %F" "$entry" || fail "Exec of $entry: $(grep ^Exec= "$entry")"
 grep -qx 'MimeType=application/x-roland-svd;' "$entry" || fail "no MimeType in $entry"
 grep -qx "Icon=$id" "$entry" || fail "Icon of $entry is not $id"
 grep -qx 'StartupWMClass=svd-browser' "$entry" || fail "no StartupWMClass in $entry"
@@ -71,7 +71,7 @@ grep -qx "application/x-roland-svd=$id.desktop;" "$prefix/share/applications/mim
 # system's triggers.
 stage="$work/stage"
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
-grep -qx 'Exec=svd-browser %U' "$stage/usr/share/applications/$id.desktop" ||
+grep -qx 'Exec=svd-browser %F' "$stage/usr/share/applications/$id.desktop" ||
   fail "staged Exec: $(grep ^Exec= "$stage/usr/share/applications/$id.desktop")"
 test -s "$stage/usr/share/zsh/vendor-completions/_svd-tool" || fail "zsh completion not where Debian's zsh looks"
 test ! -e "$stage/usr/share/mime/mime.cache" || fail "a staged install refreshed the MIME database"

@@ -154,15 +154,67 @@ TEST_F(ToolTest, BadFilesGetOneLineAndStatusOne) {
     }
 }
 
+// Every usage error, CLI11's own included, is one line that starts with the
+// program's name, and the status is 2.
 TEST_F(ToolTest, UsageErrorsGiveStatusTwo) {
-    for (const auto& args : std::vector<std::vector<std::string>>{{}, {"info"}, {"frobnicate", "x.svd"},
-                                                                  {"dump", "--yaml", "x.svd"}, {"info", "a", "b"}}) {
-        const ToolRun result = run(args);
-        EXPECT_EQ(result.status, 2) << (args.empty() ? "" : args[0]);
-        EXPECT_EQ(result.out, "");
-        EXPECT_NE(result.err, "");
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{}, "svd-tool: A subcommand is required (see svd-tool --help)\n"},
+        {{"info"}, "svd-tool: FILE is required (see svd-tool --help)\n"},
+        {{"frobnicate", "x.svd"}, ""},
+        {{"dump", "--yaml", "x.svd"}, "svd-tool: The following argument was not expected: --yaml (see svd-tool --help)\n"},
+        {{"info", "a", "b"}, "svd-tool: The following argument was not expected: b (see svd-tool --help)\n"},
+        {{"--color=sometimes", "info", "x.svd"},
+         "svd-tool: --color: sometimes not in {auto,always,never} (see svd-tool --help)\n"},
+        {{"list", "tones", "x.svd", "--sort"}, "svd-tool: --sort: 1 required TEXT missing (see svd-tool --help)\n"},
+        // What the user typed comes back escaped.
+        {{"dump", "--\x1b[2J", "x.svd"},
+         "svd-tool: The following argument was not expected: --\\x1b[2J (see svd-tool --help)\n"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun result = run(c.args);
+        const std::string shown = c.args.empty() ? "(none)" : c.args[0];
+        EXPECT_EQ(result.status, 2) << shown;
+        EXPECT_EQ(result.out, "") << shown;
+        EXPECT_EQ(result.err.rfind("svd-tool: ", 0), 0U) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        if (!c.err.empty()) {
+            EXPECT_EQ(result.err, c.err);
+        }
     }
     EXPECT_EQ(run({"--help"}).status, 0);
+}
+
+// --color: auto follows the terminal, NO_COLOR and TERM (as main found
+// them); always and never decide alone, before or after the command.
+TEST_F(ToolTest, ColorOptionOverridesTheTerminal) {
+    FileSpec backup;
+    backup.tones = {{"Kick Lead", {svdtest::PartialSpec::oscillator(0)}}};
+    const std::string path = write("colour.svd", svdtest::writeSVD(backup));
+    struct Case {
+        std::vector<std::string> args;
+        bool terminalColour;  // what auto would do
+        bool coloured;
+    };
+    const Case cases[] = {
+        {{"list", "tones", path}, false, false},
+        {{"list", "tones", path}, true, true},
+        {{"--color=auto", "list", "tones", path}, true, true},
+        {{"--color=auto", "list", "tones", path}, false, false},
+        {{"--color=always", "list", "tones", path}, false, true},
+        {{"list", "tones", path, "--color", "always"}, false, true},
+        {{"--color=never", "list", "tones", path}, true, false},
+        {{"list", "tones", path, "--color=never"}, true, false},
+    };
+    for (const Case& c : cases) {
+        const ToolRun result = run(c.args, c.terminalColour);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out.find("\x1b[") != std::string::npos, c.coloured)
+            << c.args[0] << ' ' << c.args.back() << ' ' << c.terminalColour;
+    }
 }
 
 TEST_F(ToolTest, AFileThatCannotBeReadGetsOneLine) {
@@ -219,7 +271,8 @@ TEST_F(ToolTest, FileNamesReachTheTerminalEscaped) {
 TEST_F(ToolTest, WriteErrorsGiveOneLineAndStatusOne) {
     const std::string path = write("show.svd", svdtest::writeSVD(contractFile("JPTR")));
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"info", path}, {"dump", path}, {"list", "tones", path}, {"list", "tones", path, "--json"}, {"--help"}}) {
+             {"info", path}, {"dump", path}, {"list", "tones", path}, {"list", "tones", path, "--json"}, {"--help"},
+             {"--version"}}) {
         std::vector<const char*> argv{"svd-tool"};
         for (const auto& arg : args) argv.push_back(arg.c_str());
         std::ostringstream out;

@@ -54,7 +54,10 @@ private slots:
         QVERIFY(inUseAccessible->state().checked);
         QVERIFY(!allAccessible->state().checked);
         QCOMPARE(page.list().mode(), lists::DependencyMode::inUse);
-        QCOMPARE(page.findChild<QWidget*>("modeButtons")->accessibleName(), QString("Show"));
+        QAccessibleInterface* group = QAccessible::queryAccessibleInterface(page.findChild<QWidget*>("modeButtons"));
+        QCOMPARE(group->role(), QAccessible::Grouping);
+        QCOMPARE(group->text(QAccessible::Name), QString("Show"));
+        QCOMPARE(allAccessible->parent()->role(), QAccessible::Grouping);
     }
 
     void markingsKeepTheirContrastOnLightAndDarkSchemes_data() {

@@ -4,7 +4,15 @@
 #include <QFile>
 
 #include <cstdio>
+#include <functional>
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QTableView>
 #include <QTabWidget>
 #include <QTest>
@@ -62,6 +70,71 @@ private slots:
         QCOMPARE(titles(*application), QStringList{"Open a Jupiter-80/50 SVD file"});
         QVERIFY(!application->windows()[0]->hasDocument());
         QVERIFY(application->windows()[0]->isVisible());
+    }
+
+    // Help > Manual (F1) shows the window guide, pictures included, in one reused window.
+    void helpManualShowsTheGuide() {
+        auto application = startedApp();
+        app::DocumentWindow* window = application->windows()[0];
+        auto* manual = window->findChild<QAction*>("manualAction");
+        QVERIFY(manual != nullptr);
+        QCOMPARE(manual->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        manual->trigger();
+        const auto browsers = [] {
+            QList<QTextBrowser*> found;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->objectName() == "manualBrowser" && widget->isVisible()) found << qobject_cast<QTextBrowser*>(widget);
+            }
+            return found;
+        };
+        QCOMPARE(browsers().size(), 1);
+        QTextBrowser* browser = browsers()[0];
+        QVERIFY(browser != nullptr);
+        QTextDocument* document = browser->document();
+        QCOMPARE(document->begin().text(), QString("SVD Browser manual"));  // the heading, rendered
+        QVERIFY(document->toPlainText().contains("Duplicates"));
+        QVERIFY(!document->toPlainText().contains("](screenshot"));  // no Markdown left as text
+        const QImage picture =
+            document->resource(QTextDocument::ImageResource, QUrl("screenshot-tones.png")).value<QImage>();
+        QVERIFY(!picture.isNull());
+        manual->trigger();
+        QCOMPARE(browsers().size(), 1);
+        browser->close();
+    }
+
+    // What a screen reader hears: every control in a window's accessible
+    // tree has a name, the hidden ones (the tool bar's extension button) included.
+    void everyControlOfAWindowIsNamed() {
+        auto application = startedApp();
+        openAndWait(*application, validFile("named.svd"));
+        app::DocumentWindow* window = application->windows()[0];
+        const QList<QAccessible::Role> controls = {
+            QAccessible::PushButton, QAccessible::CheckBox,     QAccessible::RadioButton, QAccessible::ComboBox,
+            QAccessible::EditableText, QAccessible::SpinBox,    QAccessible::Table,       QAccessible::List,
+            QAccessible::Tree,       QAccessible::ButtonMenu,   QAccessible::ButtonDropDown, QAccessible::PageTabList,
+            QAccessible::Grouping,
+        };
+        QStringList unnamed;
+        int seen = 0;
+        std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* node) {
+            if (controls.contains(node->role())) {
+                ++seen;
+                if (node->text(QAccessible::Name).trimmed().isEmpty()) {
+                    unnamed << QString("%1 %2").arg(node->role()).arg(node->object() ? node->object()->objectName() : "");
+                }
+            }
+            // A table's children are its cells, named by the model.
+            if (node->role() == QAccessible::Table || node->role() == QAccessible::List) return;
+            for (int i = 0; i < node->childCount(); ++i) {
+                if (QAccessibleInterface* child = node->child(i)) visit(child);
+            }
+        };
+        visit(QAccessible::queryAccessibleInterface(window));
+        QVERIFY(seen > 20);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+        auto* more = window->findChild<QToolButton*>("qt_toolbar_ext_button");
+        QVERIFY(more != nullptr);
+        QCOMPARE(more->accessibleName(), QString("More navigation buttons"));
     }
 
     void theFirstFileFillsTheStartUpWindowAndTheNextGetsItsOwn() {

@@ -89,6 +89,41 @@ private slots:
         qputenv("DISPLAY", QByteArray(":svd-test-") + QByteArray::number(getpid()));
     }
 
+    // The command line is answered before any window: usage errors give 2,
+    // as in svd-tool, and help or version that cannot be written give 1.
+    void theCommandLineIsAnsweredLikeSvdTool_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << false << 2 << ""
+                                        << "svd-browser: Unknown option 'bogus' (see svd-browser --help)\n";
+        QTest::newRow("unknown short option") << QStringList{"-x", "a.svd"} << false << 2 << ""
+                                              << "svd-browser: Unknown option 'x' (see svd-browser --help)\n";
+        QTest::newRow("version") << QStringList{"--version"} << false << 0 << "SVD Browser " SVD_VERSION "\n"
+                                 << "";
+        QTest::newRow("help on a full disk") << QStringList{"--help"} << true << 1 << ""
+                                             << "svd-browser: write error: No space left on device\n";
+        QTest::newRow("version on a full disk") << QStringList{"--version"} << true << 1 << ""
+                                                << "svd-browser: write error: No space left on device\n";
+    }
+    void theCommandLineIsAnsweredLikeSvdTool() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, fullDisk);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcess browser;
+        if (fullDisk) browser.setStandardOutputFile("/dev/full");
+        browser.start(SVD_BROWSER_PATH, arguments);
+        QVERIFY(browser.waitForFinished(20000));
+        QCOMPARE(browser.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(browser.exitCode(), status);
+        QCOMPARE(QString::fromLocal8Bit(browser.readAllStandardError()), err);
+        QCOMPARE(QString::fromLocal8Bit(browser.readAllStandardOutput()), out);
+    }
+
     void aSecondStartHandsItsFilesToTheRunningInstance() {
         auto application = startedApp();
         desktop::SingleInstance instance(desktop::SingleInstance::defaultServerName());
