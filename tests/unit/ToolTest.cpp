@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -189,23 +190,44 @@ TEST_F(ToolTest, AllocationFailureGivesOneLineAndStatusOne) {
     backup.announcedTones = 1'200'000;
     const std::string path = write("large.svd", svdtest::writeSVD(backup));
     std::filesystem::resize_file(path, std::uint64_t{200} << 20);
-    const std::vector<std::vector<std::string>> commands = {{"info", path},
-                                                            {"list", "tones", path, "--mode", "duplicates"}};
-    for (const auto& command : commands) {
+    // A library with one backup, to search and to add to.
+    const std::string small = write("small.svd", svdtest::writeSVD(contractFile("JPTR")));
+    const std::string db = (dir_ / "lib.sqlite").string();
+    ASSERT_EQ(run({"library", "add", "--db", db, small}).status, 0);
+    const std::string other = write("other.svd", svdtest::writeSVD(contractFile("JP50")));
+    const std::string fileLine = "^svd-tool: .*large.svd: cannot be read: not enough memory\n$";
+    const std::string toolLine = "^svd-tool: not enough memory\n$";
+    struct Case {
+        std::vector<std::string> command;
+        bool threads;         // no thread can start: each stack needs more than is free
+        std::string message;  // the one line on stderr
+    };
+    const std::vector<Case> cases{
+        {{"info", path}, false, fileLine},
+        {{"list", "tones", path, "--mode", "duplicates"}, false, fileLine},
+        {{"diff", "--json", small, path}, false, fileLine},
+        {{"library", "search", "--db", db, "--name", "s"}, true, toolLine},
+        {{"library", "add", "--db", db, other}, true, toolLine},
+    };
+    for (const Case& c : cases) {
         const auto limitedRun = [&] {
+            if (c.threads) {
+                pthread_attr_t attributes;
+                ::pthread_attr_init(&attributes);
+                ::pthread_attr_setstacksize(&attributes, std::size_t{256} << 20);
+                ::pthread_setattr_default_np(&attributes);
+            }
             long pages = 0;
             std::ifstream("/proc/self/statm") >> pages;
             const rlim_t room =
                 static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (64 << 20);
             const rlimit limit{room, room};
             ::setrlimit(RLIMIT_AS, &limit);
-            const ToolRun result = run(command);
+            const ToolRun result = run(c.command);
             std::cerr << result.err;
             std::exit(result.status);
         };
-        EXPECT_EXIT(limitedRun(), ::testing::ExitedWithCode(1),
-                    "^svd-tool: .*large.svd: cannot be read: not enough memory\n$")
-            << command[0];
+        EXPECT_EXIT(limitedRun(), ::testing::ExitedWithCode(1), c.message) << c.command[0] << ' ' << c.command[1];
     }
 #endif
 }
