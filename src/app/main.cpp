@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "app/Application.h"
+#include "app/GuardedApplication.h"
 #include "data/AppIdentity.h"
 #include "desktop/SingleInstance.h"
 
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
         QCommandLineParser parser;
         describe(commandLine, parser);
     }
-    QApplication application(argc, argv);
+    app::GuardedApplication application(argc, argv);
     QCommandLineParser parser;
     describe(application, parser);
     QApplication::setDesktopFileName(data::appId);
