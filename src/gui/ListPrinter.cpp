@@ -1,10 +1,10 @@
 #include "gui/ListPrinter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
-#include <QBuffer>
 #include <QPdfWriter>
 
 #include <algorithm>
