@@ -12,6 +12,7 @@
 #include <QTableView>
 
 #include "app/DocumentWindow.h"
+#include "gui/FileOutput.h"
 #include "gui/ListPage.h"
 #include "gui/ListPrinter.h"
 #include "gui/Text.h"
@@ -84,10 +85,22 @@ int ListOutput::print(QPrinter& printer) const {
 }
 
 QString ListOutput::printShownListToPdf(const QString& path) const {
+    // The pages as the printer dialog would lay them out by default.
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    return print(printer) > 0 ? QString() : tr("Could not write %1").arg(path);
+    return pdfTo(path, printer);
+}
+
+QString ListOutput::pdfTo(const QString& path, const QPrinter& printer) const {
+    const gui::ListPage* page = window_->shownPage();
+    if (page == nullptr || !window_->hasDocument()) return tr("No list is shown");
+    // Refused before the pages are made: nothing is written to a device or a pipe.
+    if (QString refused = gui::refusedTarget(path); !refused.isEmpty()) return refused;
+    QString error;
+    const QByteArray pdf = gui::ListPrinter(page->list(), QFileInfo(window_->filePath()).fileName())
+                               .pdf(printer.pageLayout(), printer.resolution(), error);
+    if (pdf.isEmpty()) return error;
+    return gui::replaceFile(path, pdf);
 }
 
 void ListOutput::pdfWithDialog() {
@@ -97,7 +110,7 @@ void ListOutput::pdfWithDialog() {
     if (path.isEmpty()) return;
     const QString error = printShownListToPdf(path);
     if (!error.isEmpty()) {
-        QMessageBox::warning(window_, tr("Export as PDF"), error);
+        QMessageBox::warning(window_, tr("Export as PDF"), tr("Could not write %1: %2").arg(path, error));
         return;
     }
     window_->statusBar()->showMessage(tr("Exported to %1").arg(QFileInfo(path).fileName()), 8000);
@@ -108,7 +121,23 @@ void ListOutput::printWithDialog() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, window_);
     if (dialog.exec() != QDialog::Accepted) return;
-    print(printer);
+    if (const QString error = printShownList(printer); !error.isEmpty()) {
+        QMessageBox::warning(window_, tr("Print"), error);
+    }
+}
+
+QString ListOutput::printShownList(QPrinter& printer) const {
+    // Print to File makes the PDF the way Export as PDF does, so that it
+    // replaces an earlier file only when whole and a failure has its reason.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QString path = printer.outputFileName();
+        const QString error = pdfTo(path, printer);
+        return error.isEmpty() ? error : tr("Could not write %1: %2").arg(path, error);
+    }
+    if (print(printer) == 0) {
+        return tr("Could not print on %1: the printer could not be started").arg(printer.printerName());
+    }
+    return {};
 }
 
 void ListOutput::previewWithDialog() {

@@ -23,10 +23,13 @@ public:
     // Adds Export List…, Export as PDF…, Print Preview… and Print… to `file`.
     void addActions(QMenu* file);
 
-    // Without dialogs: the shown list to `path`. Each answers an error
-    // message, empty on success.
+    // Without dialogs: the shown list to `path`, written whole or not at
+    // all. Each answers the reason for a failure, empty on success.
     QString exportShownList(const QString& path, gui::ExportFormat format) const;
     QString printShownListToPdf(const QString& path) const;
+    // The shown list on `printer` as the print dialog left it set up: on
+    // paper, or to its output file.
+    QString printShownList(QPrinter& printer) const;
 
 private:
     void exportWithDialog();
@@ -35,6 +38,9 @@ private:
     void previewWithDialog();
     // Paints the shown list on `printer`; answers the number of pages.
     int print(QPrinter& printer) const;
+    // The shown list as a PDF laid out as `printer` lays out pages, in place
+    // of `path`; answers an error message, empty on success.
+    QString pdfTo(const QString& path, const QPrinter& printer) const;
     QString suggestedName(const QString& suffix) const;
 
     DocumentWindow* window_;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/Application.h"
+#include "app/GuardedApplication.h"
 #include "data/AppIdentity.h"
 #include "desktop/SingleInstance.h"
 
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
         describe(parser);
         if (const std::optional<int> status = answerCommandLine(parser)) return *status;
     }
-    QApplication application(argc, argv);
+    app::GuardedApplication application(argc, argv);
     QCommandLineParser parser;
     describe(parser);
     parser.process(application);

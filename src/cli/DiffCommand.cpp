@@ -105,7 +105,10 @@ std::string_view changeColour(SlotChange change) {
     return {};
 }
 
-std::string quoted(std::optional<std::string_view> name) {
+// Every name diff prints goes through here. The name is its own: an
+// unqualified `quoted` with a std::string_view argument finds std::quoted,
+// which leaves control characters as they are.
+std::string shownName(std::optional<std::string_view> name) {
     // A part the file does not have, as the lists show it.
     return name ? '"' + printable(*name) + '"' : std::string("NOT USED");
 }
@@ -129,17 +132,17 @@ void printSlots(const std::vector<compare::SlotComparison<Record>>& slots, std::
                                                                 changeColour(slot.change), colour)
             << "  ";
         if (slot.before == nullptr || slot.after == nullptr || slot.change == SlotChange::edited) {
-            out << quoted(Schema::name(slot.after != nullptr ? *slot.after : *slot.before));
+            out << shownName(Schema::name(slot.after != nullptr ? *slot.after : *slot.before));
         } else {
-            out << quoted(Schema::name(*slot.before)) << " -> " << quoted(Schema::name(*slot.after));
+            out << shownName(Schema::name(*slot.before)) << " -> " << shownName(Schema::name(*slot.after));
         }
         if (slot.movedFrom) {
             out << " (moved from " << *slot.movedFrom << ')';
         }
         out << '\n';
         for (const compare::PartNameChange& part : slot.partChanges) {
-            out << "  " << compare::partLabel(Schema::kind, part.part) << ": " << quoted(part.before) << " -> "
-                << quoted(part.after) << '\n';
+            out << "  " << compare::partLabel(Schema::kind, part.part) << ": " << shownName(part.before) << " -> "
+                << shownName(part.after) << '\n';
         }
     }
 }
@@ -163,12 +166,16 @@ int runDiffCommand(const DiffOptions& options, std::ostream& out, std::ostream& 
     if (!a || !b) {
         return exitInvalidFile;
     }
-    const compare::BackupComparison comparison = compare::compareBackups(*a, *b);
+    return writeDiff(*a, options.pathA, *b, options.pathB, options.json, out, colour) ? exitDiffer : 0;
+}
 
-    if (options.json) {
-        writeDiffJson(*a, options.pathA, *b, options.pathB, comparison, out);
+bool writeDiff(const svd::SVDFile& a, const std::string& pathA, const svd::SVDFile& b, const std::string& pathB,
+               bool json, std::ostream& out, bool colour) {
+    const compare::BackupComparison comparison = compare::compareBackups(a, b);
+    if (json) {
+        writeDiffJson(a, pathA, b, pathB, comparison, out);
     } else {
-        for (const auto& [file, path] : {std::pair{a.get(), &options.pathA}, std::pair{b.get(), &options.pathB}}) {
+        for (const auto& [file, path] : {std::pair{&a, &pathA}, std::pair{&b, &pathB}}) {
             if (file->isTruncated()) {
                 out << printable(fileNameOf(*path)) << " ends early: only its whole records are compared\n";
             }
@@ -183,7 +190,7 @@ int runDiffCommand(const DiffOptions& options, std::ostream& out, std::ostream& 
         printSlots(comparison.liveSets, out, colour);
         printSlots(comparison.tones, out, colour);
     }
-    return comparison.identical() ? 0 : exitDiffer;
+    return !comparison.identical();
 }
 
 }  // namespace cli

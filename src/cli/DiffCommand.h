@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/Completion.h"
+#include "svd/SVDFile.h"
 
 namespace cli {
 
@@ -21,6 +22,11 @@ struct DiffOptions {
 };
 
 void setUpDiffCommand(CLI::App& app, DiffOptions& options, Completions& completions);
+
+// The comparison of two decoded backups as diff prints it, text or JSON;
+// `nameA` and `nameB` are the files' names. Answers whether they differ.
+bool writeDiff(const svd::SVDFile& a, const std::string& nameA, const svd::SVDFile& b, const std::string& nameB,
+               bool json, std::ostream& out, bool colour);
 
 // `colour`: mark the changes with ANSI colours (for a terminal).
 int runDiffCommand(const DiffOptions& options, std::ostream& out, std::ostream& err, bool colour);

@@ -57,7 +57,7 @@ std::string plural(std::size_t count, const char* one, const char* many) {
 
 void printReport(const library::UpdateReport& report, std::ostream& out, std::ostream& err) {
     for (const std::string& path : report.missing) {
-        err << "svd-tool: " << path << ": no such file or folder\n";
+        err << "svd-tool: " << printable(path) << ": no such file or folder\n";
     }
     out << "Indexed " << plural(report.indexed, "backup", "backups") << ", "
         << plural(report.unchanged, "file", "files") << " unchanged, " << report.forgotten << " forgotten";
@@ -256,20 +256,20 @@ int runLibraryCommand(const LibraryOptions& options, std::ostream& out, std::ost
         } else if (options.scan->parsed()) {
             printReport(lib.scan(), out, err);
         } else if (options.remove->parsed()) {
-            out << "Forgot " << plural(lib.remove(paths), "file", "files") << ".\n";
+            // Counted first: a failure leaves no half line on the output.
+            const std::size_t forgotten = lib.remove(paths);
+            out << "Forgot " << plural(forgotten, "file", "files") << ".\n";
         } else if (options.list->parsed()) {
             status = runList(lib, options.json, out);
         } else {
             status = runSearch(lib, options, out);
         }
     } catch (const library::LibraryError& e) {
-        err << "svd-tool: " << e.what() << '\n';
+        // The message names the library file, as typed.
+        err << "svd-tool: " << printable(e.what()) << '\n';
         return exitInvalidFile;
     }
-    if (!out.flush()) {
-        err << "svd-tool: write error\n";
-        return exitInvalidFile;
-    }
+    // Output that could not be written is reported once, for every command.
     return status;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/ListCommand.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -67,6 +68,38 @@ void printTable(const lists::RecordList& list, std::ostream& out, bool colour) {
     }
 }
 
+// 15000 as "15,000".
+std::string withThousands(std::size_t number) {
+    std::string digits = std::to_string(number);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, ',');
+    return digits;
+}
+
+// The order numbers --select named that the file does not have, in one line:
+// "has no tone 9", or "has no tones 3, 9-11 (4 numbers)". Runs of
+// consecutive numbers become ranges, and a long list is cut short.
+std::string describeMissing(const svd::KindInfo& kind, std::vector<std::int64_t> missing) {
+    std::sort(missing.begin(), missing.end());
+    missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+    if (missing.size() == 1) return "has no " + std::string(kind.singular) + ' ' + std::to_string(missing.front());
+    constexpr std::size_t shownRanges = 20;
+    std::string ranges;
+    std::size_t count = 0;
+    for (std::size_t first = 0; first < missing.size();) {
+        std::size_t last = first;
+        while (last + 1 < missing.size() && missing[last + 1] == missing[last] + 1) ++last;
+        if (count == shownRanges) {
+            ranges += ", ...";
+            break;
+        }
+        ranges += (count == 0 ? "" : ", ") + std::to_string(missing[first]);
+        if (last != first) ranges += '-' + std::to_string(missing[last]);
+        ++count;
+        first = last + 1;
+    }
+    return "has no " + std::string(kind.singular) + "s " + ranges + " (" + withThousands(missing.size()) +
+           " numbers)";
+}
 
 }  // namespace
 
@@ -149,8 +182,8 @@ int runListCommand(const ListOptions& options, std::ostream& out, std::ostream& 
 
     // The selection, as if the rows were picked in the freshly loaded list.
     if (!wanted.empty()) {
-        for (const std::int64_t missing : list->selectOrderNrs(wanted)) {
-            err << "svd-tool: " << printable(options.path) << " has no " << kind.singular << ' ' << missing << '\n';
+        if (std::vector<std::int64_t> missing = list->selectOrderNrs(wanted); !missing.empty()) {
+            err << "svd-tool: " << printable(options.path) << ' ' << describeMissing(kind, std::move(missing)) << '\n';
         }
     }
     list->setSortKeys(sortKeys);

@@ -3,9 +3,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 
@@ -85,6 +87,14 @@ int checkWritten(int status, std::ostream& out, std::ostream& err) {
 
 const std::vector<std::string> colourChoices = {"auto", "always", "never"};
 
+// Whether `error` says the system had no room for what was asked: a thread
+// or a lock that could not be made for want of memory.
+bool outOfResources(const std::system_error& error) {
+    return error.code() == std::errc::resource_unavailable_try_again || error.code() == std::errc::not_enough_memory;
+}
+
+int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err, bool colour, bool terminal);
+
 }  // namespace
 
 bool wantsColour(bool isTerminal, const char* noColor, const char* term) {
@@ -93,7 +103,35 @@ bool wantsColour(bool isTerminal, const char* noColor, const char* term) {
     return isTerminal && !noColorSet && !dumb;
 }
 
+// Every failure leaves as one line and status 1: no exception gets past here,
+// whichever command, thread or allocation it came from.
 int runTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err, bool colour, bool terminal) {
+    // The reason is escaped here, where a failure to escape it is caught too.
+    const auto fail = [&err](std::string_view reason) {
+        try {
+            err << "svd-tool: " << printable(reason) << '\n' << std::flush;
+        } catch (...) {
+            err.clear();
+            err << "svd-tool: not enough memory\n" << std::flush;
+        }
+        return exitInvalidFile;
+    };
+    try {
+        return runCommand(argc, argv, out, err, colour, terminal);
+    } catch (const std::bad_alloc&) {
+        return fail("not enough memory");
+    } catch (const std::system_error& error) {
+        return fail(outOfResources(error) ? "not enough memory" : error.what());
+    } catch (const std::exception& error) {
+        return fail(error.what());
+    } catch (...) {
+        return fail("unexpected error");
+    }
+}
+
+namespace {
+
+int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err, bool colour, bool terminal) {
     errno = 0;
     CLI::App app{"Inspect Roland JUPITER-80/50 backup (.svd) files.", "svd-tool"};
     app.require_subcommand(1);
@@ -182,5 +220,7 @@ int runTool(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     }
     return checkWritten(status, out, err);
 }
+
+}  // namespace
 
 }  // namespace cli

@@ -1,10 +1,11 @@
 #include "gui/ListPrinter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
-#include <QPrinter>
+#include <QPdfWriter>
 
 #include <algorithm>
 #include <vector>
@@ -97,7 +98,7 @@ ListPrinter::Layout ListPrinter::layout(QPagedPaintDevice& device) const {
     return {perPage, std::max(1, (rows + perPage - 1) / perPage)};
 }
 
-int ListPrinter::print(QPrinter& printer) const {
+int ListPrinter::print(QPagedPaintDevice& printer) const {
     const Metrics metrics = measure(printer);
     const Layout pages = layout(printer);
     QPainter painter;
@@ -175,8 +176,29 @@ int ListPrinter::print(QPrinter& printer) const {
                          Qt::AlignHCenter | Qt::AlignBottom,
                          tr("Page %1 of %2").arg(page + 1).arg(pages.pageCount));
     }
-    painter.end();
-    return pages.pageCount;
+    return painter.end() ? pages.pageCount : 0;
+}
+
+QByteArray ListPrinter::pdf(const QPageLayout& layout, int resolution, QString& error) const {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(layout);
+        writer.setResolution(resolution);
+        writer.setTitle(fileName_);
+        if (print(writer) == 0) {
+            error = tr("the PDF could not be made");
+            return {};
+        }
+    }
+    // A PDF is whole only with its end marker.
+    const QByteArray bytes = buffer.data();
+    if (bytes.isEmpty() || !bytes.trimmed().endsWith("%%EOF")) {
+        error = tr("the PDF was left incomplete");
+        return {};
+    }
+    return bytes;
 }
 
 }  // namespace gui

@@ -9,8 +9,8 @@
 
 #include "lists/RecordList.h"
 
+class QPageLayout;
 class QPagedPaintDevice;
-class QPrinter;
 
 namespace gui {
 
@@ -29,9 +29,14 @@ public:
     // How the rows fall onto the pages of `device`.
     Layout layout(QPagedPaintDevice& device) const;
 
-    // Paints every page on `printer` (a PDF or a real printer); answers the
-    // number of pages, 0 when the printer could not be started.
-    int print(QPrinter& printer) const;
+    // Paints every page on `device` (a printer or a PDF); answers the number
+    // of pages, 0 when painting could not be started.
+    int print(QPagedPaintDevice& device) const;
+
+    // The list as a complete PDF, its pages laid out as `layout` at
+    // `resolution` dots per inch, titled with the backup's name. Empty, with
+    // `error` set, when it could not be made whole.
+    QByteArray pdf(const QPageLayout& layout, int resolution, QString& error) const;
 
     QString title() const;
 

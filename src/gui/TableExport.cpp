@@ -8,12 +8,13 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QTableView>
 
 #include <algorithm>
 #include <sstream>
 
+#include "gui/FileOutput.h"
+#include "gui/TableModels.h"
 #include "lists/ListExport.h"
 
 namespace gui {
@@ -96,15 +97,8 @@ QString exportList(const lists::RecordList& list, const lists::Users& users, Exp
     } else {
         lists::writeJson(list, users, text);
     }
-    // Written whole or not at all: an existing file is replaced only on success.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     const std::string bytes = text.str();
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
-        return file.errorString();
-    }
-    return {};
+    return replaceFile(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 }  // namespace gui

@@ -176,3 +176,36 @@ TEST_F(DiffCommand, JsonFollowsTheContract) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names from a file reach the terminal escaped in every line diff prints:
+// the record's own name and the part names beneath it.
+TEST_F(DiffCommand, NamesReachTheTerminalEscaped) {
+    const std::string evil = "Red\x1b[2J\nX";
+    const std::string shown = "\"Red\\x1b[2J\\x0aX\"";
+    FileSpec renamed = svdtest::smallFile();
+    renamed.registrations[1].name = evil;
+    renamed.liveSets[0].name = evil;
+    renamed.tones[1].name = evil;  // the tone live set 1 plays in layer 1
+    const std::string a = write("a.svd", svdtest::writeSVD(svdtest::smallFile()));
+    const std::string b = write("b.svd", svdtest::writeSVD(renamed));
+    for (const bool colour : {false, true}) {
+        const ToolRun result = run({"diff", a, b}, colour, true);
+        EXPECT_EQ(result.status, 3) << result.err;
+        EXPECT_NE(result.out.find("\"Ballad\" -> " + shown + "\n"), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find("renamed" + std::string(colour ? "\x1b[0m" : "") + "  \"Pad\" -> " + shown + "\n"),
+                  std::string::npos)
+            << result.out;
+        EXPECT_NE(result.out.find(": \"Pad\" -> " + shown + "\n"), std::string::npos) << result.out;
+        // Only the colours diff adds itself, and no line split inside a name.
+        std::string withoutColours = result.out;
+        for (const std::string_view code : {"\x1b[0m", "\x1b[32m", "\x1b[31m", "\x1b[36m", "\x1b[33m", "\x1b[35m"}) {
+            for (std::size_t at; (at = withoutColours.find(code)) != std::string::npos;) withoutColours.erase(at, code.size());
+        }
+        EXPECT_EQ(withoutColours.find('\x1b'), std::string::npos) << withoutColours;
+        EXPECT_EQ(withoutColours.find("\nX"), std::string::npos) << withoutColours;
+    }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include "SVDWriter.h"
 #include "ToolRunner.h"
 #include "cli/TerminalText.h"
+#include "library/Database.h"
 
 namespace {
 
@@ -239,18 +241,45 @@ TEST_F(ToolTest, AllocationFailureGivesOneLineAndStatusOne) {
     backup.announcedTones = 1'200'000;
     const std::string path = write("large.svd", svdtest::writeSVD(backup));
     std::filesystem::resize_file(path, std::uint64_t{200} << 20);
-    const auto limitedRun = [&] {
-        long pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        const rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (64 << 20);
-        const rlimit limit{room, room};
-        ::setrlimit(RLIMIT_AS, &limit);
-        const ToolRun result = run({"info", path});
-        std::cerr << result.err;
-        std::exit(result.status);
+    // A library with one backup, to search and to add to.
+    const std::string small = write("small.svd", svdtest::writeSVD(contractFile("JPTR")));
+    const std::string db = (dir_ / "lib.sqlite").string();
+    ASSERT_EQ(run({"library", "add", "--db", db, small}).status, 0);
+    const std::string other = write("other.svd", svdtest::writeSVD(contractFile("JP50")));
+    const std::string fileLine = "^svd-tool: .*large.svd: cannot be read: not enough memory\n$";
+    const std::string toolLine = "^svd-tool: not enough memory\n$";
+    struct Case {
+        std::vector<std::string> command;
+        bool threads;         // no thread can start: each stack needs more than is free
+        std::string message;  // the one line on stderr
     };
-    EXPECT_EXIT(limitedRun(), ::testing::ExitedWithCode(1),
-                "^svd-tool: .*large.svd: cannot be read: not enough memory\n$");
+    const std::vector<Case> cases{
+        {{"info", path}, false, fileLine},
+        {{"list", "tones", path, "--mode", "duplicates"}, false, fileLine},
+        {{"diff", "--json", small, path}, false, fileLine},
+        {{"library", "search", "--db", db, "--name", "s"}, true, toolLine},
+        {{"library", "add", "--db", db, other}, true, toolLine},
+    };
+    for (const Case& c : cases) {
+        const auto limitedRun = [&] {
+            if (c.threads) {
+                pthread_attr_t attributes;
+                ::pthread_attr_init(&attributes);
+                ::pthread_attr_setstacksize(&attributes, std::size_t{256} << 20);
+                ::pthread_setattr_default_np(&attributes);
+            }
+            long pages = 0;
+            std::ifstream("/proc/self/statm") >> pages;
+            const rlim_t room =
+                static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (64 << 20);
+            const rlimit limit{room, room};
+            ::setrlimit(RLIMIT_AS, &limit);
+            const ToolRun result = run(c.command);
+            std::cerr << result.err;
+            std::exit(result.status);
+        };
+        EXPECT_EXIT(limitedRun(), ::testing::ExitedWithCode(1), c.message) << c.command[0] << ' ' << c.command[1];
+    }
 #endif
 }
 
@@ -267,12 +296,65 @@ TEST_F(ToolTest, FileNamesReachTheTerminalEscaped) {
     EXPECT_EQ(json::parse(dump.out)["fileName"], name);
 }
 
+// Text typed on the command line comes back escaped in every message that
+// quotes it: CLI11's usage errors, library paths, the library file.
+TEST_F(ToolTest, EchoedArgumentsReachTheTerminalEscaped) {
+    const std::string evil = "x\x1b[2J\ny";
+    const std::string shown = "x\\x1b[2J\\x0ay";
+    const std::string backup = write("show.svd", svdtest::writeSVD(contractFile("JPTR")));
+    const std::string notLibrary = write("notes" + evil + ".sqlite", std::vector<std::uint8_t>(5000, 'n'));
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    };
+    const std::vector<Case> cases{
+        {{"list", "tones" + evil, backup}, 2},
+        {{"list", "tones", backup, "--mode", evil}, 2},
+        {{"list", "tones", backup, "--" + evil}, 2},
+        {{"info", backup, evil}, 2},
+        {{"library", "search", "--db", (dir_ / "lib.sqlite").string(), "--kind", evil}, 2},
+        {{"library", "add", "--db", (dir_ / "lib.sqlite").string(), (dir_ / evil).string()}, 1},
+        {{"library", "list", "--db", notLibrary}, 1},
+        {{"diff", backup, (dir_ / evil).string()}, 1},
+    };
+    for (const Case& c : cases) {
+        const ToolRun result = run(c.args);
+        EXPECT_EQ(result.status, c.status) << cli::printable(c.args.back()) << ": " << result.err;
+        EXPECT_NE(result.err.find(shown), std::string::npos) << cli::printable(result.err);
+        EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << cli::printable(result.err);
+        EXPECT_EQ(result.err.find("\ny"), std::string::npos) << cli::printable(result.err);
+    }
+}
+
+// A library command that fails prints one line, and no half line before it.
+TEST_F(ToolTest, ALockedLibraryGivesOneLineAndNoHalfLine) {
+    const std::string db = (dir_ / "lib.sqlite").string();
+    const std::string backup = write("show.svd", svdtest::writeSVD(contractFile("JPTR")));
+    ASSERT_EQ(run({"library", "add", "--db", db, backup}).status, 0);
+    library::Database other(db);
+    other.execute("BEGIN EXCLUSIVE");
+    const ToolRun result = run({"library", "remove", "--db", db, backup});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err.rfind("svd-tool: " + db + ": ", 0), 0U) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    other.execute("ROLLBACK");
+}
+
 // Output that cannot be written is an error, reported once, as cat does.
 TEST_F(ToolTest, WriteErrorsGiveOneLineAndStatusOne) {
     const std::string path = write("show.svd", svdtest::writeSVD(contractFile("JPTR")));
+    const std::string db = (dir_ / "lib.sqlite").string();
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"info", path}, {"dump", path}, {"list", "tones", path}, {"list", "tones", path, "--json"}, {"--help"},
-             {"--version"}}) {
+             {"info", path},
+             {"dump", path},
+             {"list", "tones", path},
+             {"list", "tones", path, "--json"},
+             {"--help"},
+             {"--version"},
+             {"library", "add", "--db", db, path},
+             {"library", "search", "--db", db, "--name", "show"},
+             {"diff", path, path}}) {
         std::vector<const char*> argv{"svd-tool"};
         for (const auto& arg : args) argv.push_back(arg.c_str());
         std::ostringstream out;
@@ -491,6 +573,21 @@ TEST_F(ToolTest, ListUsageErrorsAndUnknownNumbers) {
     EXPECT_EQ(odd.err, "svd-tool: " + cli::printable(oddPath) + " has no tone 9\n");
     EXPECT_EQ(std::count(odd.err.begin(), odd.err.end(), '\n'), 1);
     EXPECT_EQ(run({"list", "tones", (dir_ / "none.svd").string()}).status, 1);
+    // Many absent numbers are one line, runs of them as ranges.
+    const ToolRun several = run({"list", "tones", path, "--select", "40,2,11,9,10,9", "--mode", "selected", "--csv"});
+    EXPECT_EQ(several.status, 0);
+    EXPECT_EQ(several.err, "svd-tool: " + path + " has no tones 9-11, 40 (4 numbers)\n");
+    std::string many = "1";
+    for (int number = 50000; number < 65000; ++number) many += ',' + std::to_string(number);
+    const ToolRun lots = run({"list", "registrations", path, "--select", many, "--mode", "selected", "--json"});
+    EXPECT_EQ(lots.status, 0);
+    EXPECT_EQ(lots.err, "svd-tool: " + path + " has no registrations 50000-64999 (15,000 numbers)\n");
+    EXPECT_EQ(json::parse(lots.out)["rows"].size(), 1U);
+    std::string scattered;
+    for (int number = 100; number < 160; number += 2) scattered += (scattered.empty() ? "" : ",") + std::to_string(number);
+    const ToolRun cut = run({"list", "tones", path, "--select", scattered});
+    EXPECT_EQ(cut.err, "svd-tool: " + path + " has no tones 100, 102, 104, 106, 108, 110, 112, 114, 116, 118, 120, 122, "
+                                             "124, 126, 128, 130, 132, 134, 136, 138, ... (30 numbers)\n");
 }
 
 }  // namespace

@@ -8,10 +8,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
 #include <QScrollBar>
@@ -21,8 +24,14 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTest>
+#include <QTimer>
 
+#include <csignal>
+#include <cstring>
 #include <sstream>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "WidgetTestSupport.h"
 #include "app/Application.h"
@@ -95,6 +104,43 @@ private:
         const int status = cli::runTool(static_cast<int>(argv.size()), argv.data(), out, err);
         if (status != 0) qWarning("svd-tool failed: %s", err.str().c_str());
         return out.str();
+    }
+
+    // Triggers `action` and answers the dialogs it opens: the file dialog
+    // gets `path`, the question whether to replace a file gets Yes, and a
+    // warning is closed. Answers the warnings' texts.
+    static QStringList answerDialogs(QAction* action, const QString& path) {
+        QStringList warnings;
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                files->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+                // Later: accepting may ask a question in a loop of its own,
+                // and this timer does not fire again while it runs.
+                QTimer::singleShot(0, files, [files] { static_cast<QDialog*>(files)->accept(); });
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                    yes->click();
+                } else {
+                    warnings << box->text();
+                    box->done(0);
+                }
+            }
+        });
+        timer.start();
+        action->trigger();
+        return warnings;
+    }
+    static QByteArray bytesOf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void put(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
     }
 
 private slots:
@@ -411,6 +457,75 @@ private slots:
             }
             QVERIFY2(table(shown)->width() >= 400, name);
         }
+    }
+
+    // A disk that fills up while the list is written: writes past 8 KiB fail,
+    // as they do on a full disk. The earlier file stays as it was, the
+    // warning says why, and nothing says "Exported".
+    void aFailedExportKeepsTheEarlierFileAndSaysWhy() {
+        open(svdtest::fullSizeFile());
+        page(RecordKind::tone);
+        // The File menu's entries, as the application gives them to the window.
+        QMenu file;
+        window_->output()->addActions(&file);
+        for (const char* name : {"exportListAction", "exportPdfAction"}) {
+            const QString path = dir_.filePath(QString("earlier-%1").arg(name));
+            const QByteArray earlier(name == QString("exportListAction") ? 501 : 20000, 'e');
+            put(path, earlier);
+            window_->statusBar()->clearMessage();
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            const rlimit full{8192, limit.rlim_max};
+            const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+            ::setrlimit(RLIMIT_FSIZE, &full);
+            const QStringList warnings = answerDialogs(file.findChild<QAction*>(name), path);
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, previous);
+            QCOMPARE(warnings.size(), 1);
+            QVERIFY2(warnings[0].startsWith("Could not write " + path + ": "), qPrintable(warnings[0]));
+            QVERIFY2(warnings[0].endsWith(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(warnings[0]));
+            QCOMPARE(bytesOf(path), earlier);
+            QVERIFY(!window_->statusBar()->currentMessage().startsWith("Exported"));
+            QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).filter(name).size(), 1);
+            // With room again the same steps replace the file.
+            QCOMPARE(answerDialogs(file.findChild<QAction*>(name), path), QStringList());
+            QVERIFY(bytesOf(path).size() > 8192);
+            QCOMPARE(window_->statusBar()->currentMessage(), "Exported to " + QFileInfo(path).fileName());
+        }
+    }
+
+    // Targets that cannot take the list are refused with their reason, and
+    // a special file is left what it was.
+    void exportsAndPrintsToFilesThatCannotBeWrittenSayWhy() {
+        open();
+        const QString fifo = dir_.filePath("pipe.csv");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        app::ListOutput* output = window_->output();
+        QCOMPARE(output->exportShownList(fifo, gui::ExportFormat::csv), QString("it is a pipe (FIFO), not a regular file"));
+        QCOMPARE(output->printShownListToPdf(fifo), QString("it is a pipe (FIFO), not a regular file"));
+        QCOMPARE(output->exportShownList(dir_.path(), gui::ExportFormat::json), QString("it is a folder, not a regular file"));
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+        if (QFileInfo::exists("/dev/full")) {
+            QCOMPARE(output->exportShownList("/dev/full", gui::ExportFormat::csv), QString("it is a device, not a regular file"));
+        }
+        // A folder that does not exist, and one where no file can be made.
+        const QString missing = output->printShownListToPdf("/nonexistent/dir/x.pdf");
+        QVERIFY2(missing.contains(QString::fromLocal8Bit(std::strerror(ENOENT))), qPrintable(missing));
+        const QString proc = output->printShownListToPdf("/proc/x.pdf");
+        QVERIFY2(!proc.isEmpty() && proc != "Could not write /proc/x.pdf", qPrintable(proc));
+        // Print to File, as the print dialog leaves the printer.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName("/nonexistent/dir/x.pdf");
+        const QString printed = output->printShownList(printer);
+        QVERIFY2(printed.startsWith("Could not write /nonexistent/dir/x.pdf: ") &&
+                     printed.contains(QString::fromLocal8Bit(std::strerror(ENOENT))),
+                 qPrintable(printed));
+        printer.setOutputFileName(dir_.filePath("printed.pdf"));
+        QCOMPARE(output->printShownList(printer), QString());
+        QVERIFY(bytesOf(dir_.filePath("printed.pdf")).trimmed().endsWith("%%EOF"));
     }
 
     void aPdfOfTheFullSizeRegistrationsHasAPageForEveryScreenfulOfRows() {

@@ -1,0 +1,23 @@
+// Files the program writes for people (exported lists, PDFs): a new file
+// takes the place of the earlier one only once it is complete and on disk,
+// and a failure says what failed and why.
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace gui {
+
+// Why `path` must not be written over: it exists and is not a regular file
+// (a device, a pipe, a folder, a socket). Empty when it may be written.
+QString refusedTarget(const QString& path);
+
+// Writes `bytes` as the file at `path`, whole or not at all. They go to a
+// hidden temporary file in the same folder, which replaces `path` once every
+// byte is written and synced; a new file gets the earlier one's permissions; on any failure the earlier file is left
+// as it was, byte for byte. Answers the reason for a failure ("No space left
+// on device"), empty on success. Every file the program writes for people
+// goes through here.
+QString replaceFile(const QString& path, QByteArrayView bytes);
+
+}  // namespace gui
