@@ -321,10 +321,22 @@ TEST_F(LibraryTest, DuplicatesAndFilesThatCannotBeIndexedAreListed) {
 TEST_F(LibraryTest, AFileThatIsNotALibraryIsRefusedAndLeftUntouched) {
     const std::string text = write("notes.sqlite", std::vector<std::uint8_t>(5000, 'n'));
     const std::string foreign = (dir_ / "foreign.sqlite").string();
+    const std::string foreignVersioned = (dir_ / "foreign-1.sqlite").string();
+    const std::string negative = (dir_ / "negative.sqlite").string();
     const std::string newer = (dir_ / "newer.sqlite").string();
     {
         library::Database db(foreign);
         db.execute("CREATE TABLE songs(title TEXT)");
+    }
+    {
+        // Another program's tables with a version this program also wrote.
+        library::Database db(foreignVersioned);
+        db.execute("CREATE TABLE songs(title TEXT); PRAGMA user_version = 1");
+    }
+    { library::Library created(negative); }
+    {
+        library::Database db(negative);
+        db.execute("PRAGMA user_version = -1");
     }
     { library::Library created(newer); }
     {
@@ -334,14 +346,18 @@ TEST_F(LibraryTest, AFileThatIsNotALibraryIsRefusedAndLeftUntouched) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {text, "is not a backup library (not a SQLite database)"},
         {foreign, "is a SQLite database, but not a backup library"},
+        {foreignVersioned, "is a SQLite database, but not a backup library"},
+        {negative, "is a SQLite database, but not a backup library"},
         {newer, "written by a newer version of this program (library format 99, this version reads up to " +
                     std::to_string(library::schemaVersion) + ")"}};
     for (const auto& [path, reason] : cases) {
         std::ifstream in(path, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), {});
         const auto time = fs::last_write_time(path);
-        for (const std::string command : {"list", "scan", "search"}) {
-            const ToolRun result = run({"library", command, "--db", path});
+        for (const std::string command : {"list", "scan", "search", "add"}) {
+            std::vector<std::string> args{"library", command, "--db", path};
+            if (command == "add") args.push_back(dir_.string());
+            const ToolRun result = run(args);
             EXPECT_EQ(result.status, 1) << path;
             EXPECT_EQ(result.out, "");
             EXPECT_EQ(result.err, "svd-tool: " + path + ": " + reason + "\n");
@@ -352,34 +368,40 @@ TEST_F(LibraryTest, AFileThatIsNotALibraryIsRefusedAndLeftUntouched) {
     }
 }
 
-TEST_F(LibraryTest, ALibraryOfTheFirstFormatIsConvertedOnOpeningWithoutReadingABackup) {
+TEST_F(LibraryTest, ALibraryOfAnEarlierFormatIsRebuiltFromItsBackupsWithProgress) {
     const std::vector<std::string> files{write("archive/one.svd", archiveFile(1, "JPTR")),
-                                         write("archive/two.svd", archiveFile(2, "JP50"))};
-    ASSERT_EQ(library({"add", (dir_ / "archive").string()}).status, 0);
-    std::vector<json> expected;
-    for (const Query& query : queries()) expected.push_back(expectedResults(files, query));
+                                         write("loose/two.svd", archiveFile(2, "JP50"))};
     {
-        // The first format: names and record tables alone, and an index of names.
+        // The earlier formats' tables that name the backups and folders.
         library::Database db(db_);
         db.execute(R"sql(
-            CREATE TABLE records(file_id INTEGER PRIMARY KEY, names BLOB NOT NULL, registrations BLOB NOT NULL,
-                                 live_sets BLOB NOT NULL, tones BLOB NOT NULL);
-            INSERT INTO records SELECT names.file_id, names.value, r.value, l.value, t.value
-                FROM names JOIN registration_rows r USING(file_id) JOIN live_set_rows l USING(file_id)
-                JOIN tone_rows t USING(file_id);
-            DROP TABLE names; DROP TABLE chunk_starts; DROP TABLE trigram_maps;
-            DROP TABLE registration_rows; DROP TABLE live_set_rows; DROP TABLE tone_rows;
-            DROP TABLE name_index;
-            CREATE VIRTUAL TABLE name_index USING fts5(
-                names, tokenize = 'trigram case_sensitive 1', content = '', detail = 'none', columnsize = 0);
-            PRAGMA user_version = 1;
+            CREATE TABLE roots(path TEXT PRIMARY KEY, excluded INTEGER NOT NULL) WITHOUT ROWID;
+            CREATE TABLE files(id INTEGER PRIMARY KEY, path TEXT NOT NULL UNIQUE, size INTEGER NOT NULL,
+                               mtime_ns INTEGER NOT NULL, hash BLOB, problem TEXT, model TEXT);
+            CREATE TABLE names(file_id INTEGER PRIMARY KEY, value BLOB NOT NULL);
+            CREATE VIRTUAL TABLE name_index USING fts5(trigrams, tokenize = 'ascii', content = '', detail = 'none');
+            PRAGMA user_version = 2;
         )sql");
+        library::Statement root = db.prepare("INSERT INTO roots VALUES(?1, 0)");
+        root.bind(1, (dir_ / "archive").string()).run();
+        library::Statement file = db.prepare("INSERT INTO files(path, size, mtime_ns) VALUES(?1, 1, 1)");
+        for (const std::string& path : files) file.bind(1, path).run();
     }
-    for (const std::string& file : files) fs::remove(file);  // converting reads none of them
+    std::vector<std::string> progress;
+    {
+        library::Library lib(db_, library::Library::Access::read, [&](const library::Progress& step) {
+            progress.push_back(std::to_string(step.done) + "/" + std::to_string(step.total) + " " + step.path);
+            return true;
+        });
+    }
+    EXPECT_EQ(progress, (std::vector<std::string>{"1/2 " + files[0], "2/2 " + files[1]}));
     const auto lib = [this](std::vector<std::string> args) { return library(std::move(args)); };
-    for (std::size_t i = 0; i < queries().size(); ++i) {
-        EXPECT_EQ(searchResults(*this, queries()[i], lib), expected[i]) << describe(queries()[i]);
+    for (const Query& query : queries()) {
+        EXPECT_EQ(searchResults(*this, query, lib), expectedResults(files, query)) << describe(query);
     }
+    // The remembered folder stays: a new backup there is found by a scan.
+    write("archive/three.svd", archiveFile(3, "JPTR"));
+    EXPECT_EQ(library({"scan"}).out, "Indexed 1 backup, 2 files unchanged, 0 forgotten.\n");
     library::Database db(db_);
     library::Statement version = db.prepare("PRAGMA user_version");
     ASSERT_TRUE(version.step());
@@ -451,8 +473,8 @@ TEST_F(LibraryTest, TheDefaultLibraryFollowsXdgDataHome) {
         }
         EXPECT_EQ(library::defaultLibraryPath(), expected);
         fs::remove_all(expected.parent_path());
-        const ToolRun list = run({"library", "list"});
-        EXPECT_EQ(list.status, 0) << list.err;
+        const ToolRun scan = run({"library", "scan"});
+        EXPECT_EQ(scan.status, 0) << scan.err;
         EXPECT_TRUE(fs::exists(expected)) << expected;
     }
     home ? ::setenv("HOME", home->c_str(), 1) : ::unsetenv("HOME");
