@@ -968,7 +968,7 @@ struct Library::Search {
                 }
                 if (!wantsUse(slots, 1) || !namesMatch(slots, 3)) continue;
                 ++count;
-                if (!each(backup, slots.integer(0), slots.integer(2), slots, 3)) {
+                if (!each(backup, slots.integer(0), slots.integer(2), slots, 3) || (stop && stop())) {
                     slots.reset();
                     return count;
                 }

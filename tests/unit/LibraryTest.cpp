@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -493,6 +494,183 @@ TEST_F(LibraryTest, TwoConnectionsShareOneLibraryAndEmptyTextsAreNotApplied) {
     empty.name = "";
     empty.part = "";
     EXPECT_EQ(reader.search(empty).size(), all.size());
+}
+
+}  // namespace
+
+namespace {
+
+std::string bytesOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+TEST_F(LibraryTest, ReadCommandsNeitherMakeNorWriteALibrary) {
+    // A library that is not there is said to be missing, and not made.
+    const std::string missing = (dir_ / "typo" / "library.sqlite").string();
+    for (const std::string command : {"list", "search"}) {
+        const ToolRun result = run({"library", command, "--db", missing});
+        EXPECT_EQ(result.status, 1) << command;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "svd-tool: " + missing + ": no library there (add backups to make one)\n");
+        EXPECT_FALSE(fs::exists(dir_ / "typo")) << command;
+        // An empty name is a mistake, not the default library.
+        const ToolRun empty = run({"library", command, "--db", ""});
+        EXPECT_EQ(empty.status, 2) << command;
+        EXPECT_NE(empty.err.find("--db"), std::string::npos) << empty.err;
+    }
+
+    // An existing library is read without a byte of it changing.
+    write("archive/one.svd", archiveFile(1, "JPTR"));
+    {
+        library::Library lib(db_);
+        lib.add({dir_ / "archive"});
+    }
+    const std::string before = bytesOf(db_);
+    const auto time = fs::last_write_time(db_);
+    EXPECT_EQ(library({"list"}).status, 0);
+    EXPECT_EQ(library({"search", "--name", "pad"}).status, 0);
+    EXPECT_EQ(library({"search", "--group", "--json"}).status, 0);
+    EXPECT_EQ(bytesOf(db_), before);
+    EXPECT_EQ(fs::last_write_time(db_), time);
+}
+
+TEST_F(LibraryTest, TwoProcessesIndexAtOnceAndReadersNeverFail) {
+    std::vector<std::string> files;
+    for (unsigned i = 0; i < 8; ++i) {
+        files.push_back(write("archive/file" + std::to_string(i) + ".svd", archiveFile(i, i % 2 ? "JP50" : "JPTR")));
+    }
+    { library::Library created(db_); }
+    std::vector<pid_t> writers;
+    for (int w = 0; w < 2; ++w) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                library::Library lib(db_);
+                lib.add({dir_ / "archive"});
+                lib.scan();
+                ::_exit(0);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "writer: %s\n", e.what());
+                ::_exit(1);
+            }
+        }
+        writers.push_back(child);
+    }
+    // Reading all the while: never "database is locked".
+    std::size_t reads = 0;
+    for (int running = 2; running > 0;) {
+        library::Library reader(db_, library::Library::Access::read);
+        EXPECT_NO_THROW(reader.search({}));
+        EXPECT_NO_THROW(reader.backups());
+        ++reads;
+        running = 0;
+        for (const pid_t writer : writers) running += ::waitpid(writer, nullptr, WNOHANG) == 0 ? 1 : 0;
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        if (::waitpid(writer, &status, 0) == writer) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+    }
+    EXPECT_GT(reads, 0U);
+    EXPECT_EQ(json::parse(library({"list", "--json"}).out)["backups"].size(), files.size());
+    EXPECT_EQ(json::parse(library({"search", "--json"}).out)["results"], expectedResults(files, {}));
+}
+
+TEST_F(LibraryTest, IdenticalRecordsAreOneGroupWithTheirBackupsAndDates) {
+    // Three weekly backups: the second a copy of the first, the third with
+    // one tone renamed.
+    FileSpec changed = archiveFile(1, "JPTR");
+    changed.tones[0].name = "Renamed Tone";
+    const std::vector<std::string> files{write("weeks/1.svd", archiveFile(1, "JPTR")),
+                                         write("weeks/2.svd", archiveFile(1, "JPTR")), write("weeks/3.svd", changed)};
+    const auto week = fs::file_time_type::clock::now() - std::chrono::hours(24 * 21);
+    for (std::size_t i = 0; i < files.size(); ++i) fs::last_write_time(files[i], week + std::chrono::hours(24 * 7 * i));
+    ASSERT_EQ(library({"add", (dir_ / "weeks").string()}).status, 0);
+
+    for (const Query& query : queries()) {
+        // Every result is in exactly one group, with its backup.
+        std::vector<std::string> args{"search", "--group", "--json", "--mode", query.mode};
+        if (query.kind) args.insert(args.end(), {"--kind", *query.kind});
+        if (query.name) args.push_back("--name=" + *query.name);
+        if (query.part) args.push_back("--part=" + *query.part);
+        const ToolRun grouped = library(args);
+        ASSERT_EQ(grouped.status, 0) << grouped.err;
+        EXPECT_TRUE(svdtest::keysSorted(nlohmann::ordered_json::parse(grouped.out)));
+        std::multiset<std::string> fromGroups;
+        const json records = json::parse(grouped.out)["records"];
+        for (const json& record : records) {
+            std::set<std::string> backups;
+            for (const json& slot : record["slots"]) {
+                backups.insert(slot["file"].get<std::string>());
+                fromGroups.insert(slot["file"].get<std::string>() + " " + record["kind"].get<std::string>() + " " +
+                                  std::to_string(slot["orderNr"].get<int>()) + " " + record["name"].get<std::string>() +
+                                  " " + record["parts"].dump());
+            }
+            EXPECT_EQ(record["backups"], backups.size());
+        }
+        std::multiset<std::string> plain;
+        for (const json& result : expectedResults(files, query)) {
+            plain.insert(result["file"].get<std::string>() + " " + result["kind"].get<std::string>() + " " +
+                         std::to_string(result["orderNr"].get<int>()) + " " + result["name"].get<std::string>() + " " +
+                         result["parts"].dump());
+        }
+        EXPECT_EQ(fromGroups, plain) << describe(query);
+    }
+
+    const json tones = json::parse(library({"search", "--group", "--json", "--kind", "tones"}).out)["records"];
+    const auto named = [&](const std::string& name) {
+        for (const json& record : tones) {
+            if (record["name"] == name) return record;
+        }
+        return json();
+    };
+    const json kept = named(archiveFile(1, "JPTR").tones[1].name);
+    ASSERT_FALSE(kept.is_null());
+    EXPECT_EQ(kept["backups"], 3);
+    EXPECT_LT(kept["earliest"].get<std::string>(), kept["latest"].get<std::string>());
+    const json original = named(archiveFile(1, "JPTR").tones[0].name);
+    const json renamed = named("Renamed Tone");
+    ASSERT_FALSE(original.is_null());
+    ASSERT_FALSE(renamed.is_null());
+    EXPECT_EQ(original["backups"], 2);
+    EXPECT_EQ(original["latest"], kept["slots"][1]["modified"]);
+    EXPECT_EQ(renamed["backups"], 1);
+    EXPECT_EQ(renamed["slots"], json::parse(R"([{"file": ")" + files[2] + R"(", "model": "jupiter80", "modified": )" +
+                                            kept["latest"].dump() + R"(, "orderNr": 1}])"));
+
+    // The same results as CSV: a header and a line each, the fields quoted where needed.
+    const ToolRun csv = library({"search", "--csv", "--name", "&"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const json results = json::parse(library({"search", "--json", "--name", "&"}).out)["results"];
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), static_cast<long>(results.size()) + 1);
+    EXPECT_EQ(csv.out.substr(0, csv.out.find('\n') + 1), "file,model,kind,orderNr,name,part1,part2,part3,part4\r\n");
+    const ToolRun groupedCsv = library({"search", "--csv", "--group", "--kind", "tones"});
+    EXPECT_EQ(std::count(groupedCsv.out.begin(), groupedCsv.out.end(), '\n'), static_cast<long>(tones.size()) + 1);
+    EXPECT_EQ(library({"search", "--csv", "--json"}).status, 2);
+
+    // The list names the dates, and states each group of identical backups once.
+    const std::string list = library({"list"}).out;
+    EXPECT_NE(list.find("same content as 1 other backup\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("same content as 1 other backup, the first " + files[0] + "\n"), std::string::npos) << list;
+}
+
+TEST_F(LibraryTest, AddingNeverEntersTheFileSystemsOfProcessesAndDevices) {
+    // A backup reachable only through /proc (the process's working folder).
+    const fs::path elsewhere = dir_ / "elsewhere";
+    write("elsewhere/hidden.svd", archiveFile(1, "JPTR"));
+    write("archive/real.svd", archiveFile(2, "JPTR"));
+    fs::create_directory_symlink("/proc", dir_ / "archive/proc");
+    fs::create_directory_symlink("/dev", dir_ / "archive/dev");
+    fs::create_directory_symlink("/sys", dir_ / "archive/sys");
+    const fs::path saved = fs::current_path();
+    fs::current_path(elsewhere);
+    const ToolRun added = library({"add", (dir_ / "archive").string()});
+    fs::current_path(saved);
+    EXPECT_EQ(added.status, 0) << added.err;
+    EXPECT_EQ(added.out, "Indexed 1 backup, 0 files unchanged, 0 forgotten.\n");
 }
 
 }  // namespace
