@@ -77,14 +77,10 @@ CREATE TABLE slots(
 ) WITHOUT ROWID;
 CREATE INDEX slots_by_record ON slots(record);
 -- The names' trigrams: narrows a search, which the list rule then decides.
+-- Kept up to date by the statements that add and drop names (not by
+-- triggers, in which each row would be written out on its own).
 CREATE VIRTUAL TABLE name_index USING fts5(text, content = 'names', content_rowid = 'id', tokenize = 'trigram',
                                            detail = 'none');
-CREATE TRIGGER names_added AFTER INSERT ON names BEGIN
-    INSERT INTO name_index(rowid, text) VALUES(new.id, new.text);
-END;
-CREATE TRIGGER names_removed AFTER DELETE ON names BEGIN
-    INSERT INTO name_index(name_index, rowid, text) VALUES('delete', old.id, old.text);
-END;
 PRAGMA user_version = 3;
 )sql";
 
@@ -468,11 +464,14 @@ struct Library::Impl {
         if (!recordsDropped) return;
         Transaction transaction(*db);
         db->execute(R"sql(
-        DELETE FROM names WHERE id NOT IN (
+        CREATE TEMP TABLE unused AS SELECT id, text FROM names WHERE id NOT IN (
             SELECT name FROM records UNION ALL SELECT part1 FROM records WHERE part1 IS NOT NULL
             UNION ALL SELECT part2 FROM records WHERE part2 IS NOT NULL
             UNION ALL SELECT part3 FROM records WHERE part3 IS NOT NULL
-            UNION ALL SELECT part4 FROM records WHERE part4 IS NOT NULL)
+            UNION ALL SELECT part4 FROM records WHERE part4 IS NOT NULL);
+        INSERT INTO name_index(name_index, rowid, text) SELECT 'delete', id, text FROM temp.unused;
+        DELETE FROM names WHERE id IN (SELECT id FROM temp.unused);
+        DROP TABLE temp.unused;
         )sql");
         transaction.commit();
         recordsDropped = false;
@@ -530,6 +529,7 @@ struct Library::Impl {
             "INSERT INTO records(kind, hash, name, part1, part2, part3, part4) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
         Statement findName = db->prepare("SELECT id FROM names WHERE text = ?1");
         Statement addName = db->prepare("INSERT INTO names(text) VALUES(?1)");
+        Statement indexName = db->prepare("INSERT INTO name_index(rowid, text) VALUES(?1, ?2)");
         Statement addSlot =
             db->prepare("INSERT INTO slots(backup, kind, order_nr, record, in_use) VALUES(?1, ?2, ?3, ?4, ?5)");
         // The ids of the file's names, looked up when a new record needs them.
@@ -545,6 +545,7 @@ struct Library::Impl {
                 findName.reset();
                 addName.bind(1, prepared.names[position]).run();
                 id = db->lastInsertRowid();
+                indexName.bind(1, id).bind(2, prepared.names[position]).run();
             }
             return id;
         };
@@ -724,11 +725,16 @@ Library::Library(const fs::path& file, Access access, const ProgressCallback& re
                 check();
             }
         }
+        // Indexing touches pages all over the indexes of hashes and names,
+        // and a search reads many: up to 64 MB of them are kept.
+        impl_->db->execute("PRAGMA cache_size = -65536");
         if (access == Access::write) {
             Database& db = *impl_->db;
             // With WAL, a commit survives a crash of the program without a
             // sync of its own; the file is synced at each checkpoint.
             db.execute("PRAGMA synchronous = NORMAL");
+            // Indexing writes tens of megabytes: checkpoint (and sync) now and then, not every 4 MB.
+            db.execute("PRAGMA wal_autocheckpoint = 16384");
         }
     } catch (const DatabaseError& e) {
         impl_.reset();
