@@ -48,17 +48,19 @@ CREATE TABLE backups(
     indexed_at INTEGER NOT NULL -- s since 1970
 );
 CREATE INDEX backups_by_hash ON backups(hash);
--- Every distinct name of a record or a part.
+-- Every distinct name of a record or a part. (Names and records are told
+-- apart while indexing by hashes held in memory: an index of random keys
+-- would be rewritten in the log at every commit.)
 CREATE TABLE names(
     id INTEGER PRIMARY KEY,
-    text TEXT NOT NULL UNIQUE
+    text TEXT NOT NULL
 );
 -- One row per distinct record: its kind, the hash of its bytes and part
 -- names, and its name and part names (null where it has no such part).
 CREATE TABLE records(
     id INTEGER PRIMARY KEY,
     kind INTEGER NOT NULL,      -- 0 registration, 1 live set, 2 tone
-    hash INTEGER NOT NULL UNIQUE,
+    hash INTEGER NOT NULL,
     name INTEGER NOT NULL REFERENCES names(id),
     part1 INTEGER REFERENCES names(id),
     part2 INTEGER REFERENCES names(id),
@@ -437,6 +439,32 @@ struct Library::Impl {
     // Whether records were dropped since the names were last tidied.
     bool recordsDropped = false;
 
+    // The ids of the names (by a hash of their text) and of the records (by
+    // their content hash), read once and kept up to date while indexing.
+    // Read again after another connection has written (or a transaction of
+    // this one was not committed).
+    std::unordered_map<std::uint64_t, std::int64_t> nameIds;
+    std::unordered_map<std::int64_t, std::int64_t> recordIds;
+    bool idsKnown = false;
+    std::int64_t dataVersion = -1;
+
+    static std::uint64_t nameHash(std::string_view text) { return XXH3_64bits(text.data(), text.size()); }
+
+    // Within a write transaction.
+    void knowIds() {
+        Statement pragma = db->prepare("PRAGMA data_version");
+        const std::int64_t version = pragma.step() ? pragma.integer(0) : -1;
+        if (idsKnown && version == dataVersion) return;
+        nameIds.clear();
+        recordIds.clear();
+        Statement names = db->prepare("SELECT id, text FROM names");
+        while (names.step()) nameIds.emplace(nameHash(names.textView(1)), names.integer(0));
+        Statement records = db->prepare("SELECT id, hash FROM records");
+        while (records.step()) recordIds.emplace(records.integer(1), records.integer(0));
+        idsKnown = true;
+        dataVersion = version;
+    }
+
     // Drops a backup's slots, and the records no other backup holds.
     void clearSlots(std::int64_t backup) {
         std::vector<std::int64_t> records;
@@ -446,11 +474,15 @@ struct Library::Impl {
         drop.reset();
         std::sort(records.begin(), records.end());
         records.erase(std::unique(records.begin(), records.end()), records.end());
-        Statement orphan =
-            db->prepare("DELETE FROM records WHERE id = ?1 AND NOT EXISTS (SELECT 1 FROM slots WHERE record = ?1)");
+        Statement orphan = db->prepare(
+            "DELETE FROM records WHERE id = ?1 AND NOT EXISTS (SELECT 1 FROM slots WHERE record = ?1) RETURNING hash");
         for (const std::int64_t record : records) {
-            orphan.bind(1, record).run();
-            recordsDropped = recordsDropped || db->changes() != 0;
+            orphan.bind(1, record);
+            while (orphan.step()) {
+                recordIds.erase(orphan.integer(0));
+                recordsDropped = true;
+            }
+            orphan.reset();
         }
     }
 
@@ -474,6 +506,7 @@ struct Library::Impl {
         DROP TABLE temp.unused;
         )sql");
         transaction.commit();
+        idsKnown = false;
         recordsDropped = false;
     }
 
@@ -481,6 +514,9 @@ struct Library::Impl {
     bool store(const std::string& path, const FileState& state, const Prepared& prepared, const Progress& progress,
                const ProgressCallback& callback, UpdateReport& report) {
         Transaction transaction(*db);
+        knowIds();
+        // Until the commit, the ids held may name rows that are rolled back.
+        idsKnown = false;
         // Looked up inside the transaction: another process may have
         // indexed the same path since this run began.
         std::optional<std::int64_t> id;
@@ -519,44 +555,38 @@ struct Library::Impl {
             return false;  // the transaction rolls back
         }
         transaction.commit();
+        idsKnown = true;
         ++(prepared.ok ? report.indexed : report.problems);
         return true;
     }
 
     void storeRecords(std::int64_t backup, const Prepared& prepared) {
-        Statement findRecord = db->prepare("SELECT id FROM records WHERE hash = ?1");
         Statement addRecord = db->prepare(
             "INSERT INTO records(kind, hash, name, part1, part2, part3, part4) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-        Statement findName = db->prepare("SELECT id FROM names WHERE text = ?1");
         Statement addName = db->prepare("INSERT INTO names(text) VALUES(?1)");
         Statement indexName = db->prepare("INSERT INTO name_index(rowid, text) VALUES(?1, ?2)");
         Statement addSlot =
             db->prepare("INSERT INTO slots(backup, kind, order_nr, record, in_use) VALUES(?1, ?2, ?3, ?4, ?5)");
         // The ids of the file's names, looked up when a new record needs them.
-        std::vector<std::int64_t> nameIds(prepared.names.size(), 0);
+        std::vector<std::int64_t> fileNameIds(prepared.names.size(), 0);
         const auto nameId = [&](std::uint32_t position) {
-            std::int64_t& id = nameIds[position];
+            std::int64_t& id = fileNameIds[position];
             if (id != 0) return id;
-            findName.bind(1, prepared.names[position]);
-            if (findName.step()) {
-                id = findName.integer(0);
-                findName.reset();
-            } else {
-                findName.reset();
-                addName.bind(1, prepared.names[position]).run();
-                id = db->lastInsertRowid();
-                indexName.bind(1, id).bind(2, prepared.names[position]).run();
+            const std::string& text = prepared.names[position];
+            const auto [known, added] = nameIds.emplace(nameHash(text), 0);
+            if (added) {
+                addName.bind(1, text).run();
+                known->second = db->lastInsertRowid();
+                indexName.bind(1, known->second).bind(2, text).run();
             }
+            id = known->second;
             return id;
         };
         for (const PreparedRecord& record : prepared.records) {
             std::int64_t recordId = 0;
-            findRecord.bind(1, record.hash);
-            if (findRecord.step()) {
-                recordId = findRecord.integer(0);
-                findRecord.reset();
+            if (const auto known = recordIds.find(record.hash); known != recordIds.end()) {
+                recordId = known->second;
             } else {
-                findRecord.reset();
                 addRecord.bind(1, std::int64_t{record.kind}).bind(2, record.hash).bind(3, nameId(record.name));
                 for (std::size_t p = 0; p < maxPartCount; ++p) {
                     if (record.parts[p] >= 0) {
@@ -567,6 +597,7 @@ struct Library::Impl {
                 }
                 addRecord.run();
                 recordId = db->lastInsertRowid();
+                recordIds.emplace(record.hash, recordId);
             }
             addSlot.bind(1, backup).bind(2, std::int64_t{record.kind}).bind(3, record.orderNr).bind(4, recordId);
             if (record.inUse) {
