@@ -82,7 +82,7 @@ CREATE INDEX slots_by_record ON slots(record);
 -- Kept up to date by the statements that add and drop names (not by
 -- triggers, in which each row would be written out on its own).
 CREATE VIRTUAL TABLE name_index USING fts5(text, content = 'names', content_rowid = 'id', tokenize = 'trigram',
-                                           detail = 'none');
+                                           detail = 'none', columnsize = 0);
 PRAGMA user_version = 3;
 )sql";
 
@@ -959,7 +959,26 @@ struct Library::Search {
         };
         decisions(nameFilter, nameDecisions);
         decisions(partFilter, partDecisions);
+        if (nameFilter && nameFilter->narrows()) {
+            Statement found = db.prepare("SELECT rowid, text FROM name_index WHERE name_index MATCH ?1");
+            found.bind(1, nameFilter->ftsQuery());
+            while (found.step()) {
+                if (nameDecisions->matches(found.integer(0), found.textView(1))) names.push_back(found.integer(0));
+            }
+            narrowed = true;
+        } else if (nameFilter) {
+            // Every name decided at once, a row each: when few match, their
+            // records are found by name rather than every slot read.
+            Statement all = db.prepare("SELECT id, text FROM names");
+            while (all.step()) {
+                if (nameDecisions->matches(all.integer(0), all.textView(1))) names.push_back(all.integer(0));
+            }
+            narrowed = names.size() * 20 < bound;
+        }
     }
+
+    std::vector<std::int64_t> names;  // the names that match, when narrowed
+    bool narrowed = false;
 
     bool wantsKind(std::int64_t kind) const {
         return !query.kind || static_cast<std::int64_t>(*query.kind) == kind;
@@ -985,7 +1004,7 @@ struct Library::Search {
     template <typename Each>
     std::size_t run(const StopCheck& stop, Each&& each) {
         std::size_t count = 0;
-        if (nameFilter && nameFilter->narrows()) {
+        if (narrowed) {
             return runNarrowed(stop, each);
         }
         // Backup by backup, in order, every slot with its record: the first
@@ -1015,20 +1034,12 @@ struct Library::Search {
         return count;
     }
 
-    // With a name the index narrows: the records of the names found, then
-    // their slots, put in order.
+    // With a name few names match: the records of those names, then their
+    // slots, put in order.
     template <typename Each>
     std::size_t runNarrowed(const StopCheck& stop, Each&& each) {
         std::unordered_map<std::int64_t, std::size_t> rank;
         for (std::size_t i = 0; i < backups.size(); ++i) rank.emplace(backups[i].id, i);
-        std::vector<std::int64_t> names;
-        {
-            Statement found = db.prepare("SELECT rowid, text FROM name_index WHERE name_index MATCH ?1");
-            found.bind(1, nameFilter->ftsQuery());
-            while (found.step()) {
-                if (nameDecisions->matches(found.integer(0), found.textView(1))) names.push_back(found.integer(0));
-            }
-        }
         struct Hit {
             std::size_t backup;
             std::int64_t kind;
@@ -1167,7 +1178,7 @@ std::size_t Library::searchGroups(const SearchQuery& query, const std::function<
                 groups.push_back(std::move(group));
             }
             RecordGroup& group = groups[at->second];
-            ++group.slots;
+            ++group.results;
             // Results come backup by backup: a backup seen again is the last one.
             const BackupRow*& last = lastBackup[record];
             if (last != &backup) {

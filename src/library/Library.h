@@ -126,7 +126,7 @@ struct RecordGroup {
     std::string name;
     std::vector<std::optional<std::string>> parts;  // as in SearchResult
     std::size_t backups = 0;         // distinct backups holding it
-    std::size_t slots = 0;           // its results (a backup may hold it twice)
+    std::size_t results = 0;         // its results (a backup may hold it twice)
     std::int64_t earliestNs = 0;     // the earliest and latest modification
     std::int64_t latestNs = 0;       // time of those backups
 };
