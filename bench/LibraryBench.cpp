@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 
 #include "SVDWriter.h"
+#include "library/Database.h"
 #include "library/Library.h"
 #include "svd/SVDFileLoader.h"
 
@@ -99,6 +100,33 @@ struct Archive {
     bool kept = false;
 
     fs::path library() const { return dir / "library.sqlite"; }
+    fs::path similarLibrary() const { return dir / "similar.sqlite"; }
+
+    // 100 backups that each differ from one first backup in 5% of their
+    // records (names changed), made on first use.
+    fs::path similar() {
+        const fs::path folder = dir / "similar";
+        if (fs::exists(folder / ("backup-" + std::to_string(fileCount - 1) + ".svd"))) return folder;
+        fs::create_directories(folder);
+        NameMaker names;
+        svdtest::FileSpec base = svdtest::fullSizeFile();
+        for (auto& tone : base.tones) tone.name = names.make(12, false);
+        for (auto& liveSet : base.liveSets) liveSet.name = names.make(16, false);
+        for (auto& reg : base.registrations) reg.name = names.make(16, false);
+        std::mt19937 random(7);
+        for (unsigned f = 0; f < fileCount; ++f) {
+            svdtest::FileSpec backup = base;
+            for (std::size_t i = 0; i < 2560 / 20; ++i) {
+                backup.tones[random() % 2560].name = names.make(12, false);
+                backup.liveSets[random() % 2560].name = names.make(16, false);
+                backup.registrations[random() % 2560].name = names.make(16, false);
+            }
+            const std::vector<std::uint8_t> data = svdtest::writeSVD(backup);
+            std::ofstream(folder / ("backup-" + std::to_string(f) + ".svd"), std::ios::binary)
+                .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        }
+        return folder;
+    }
 };
 
 Archive& archive() {
@@ -178,8 +206,58 @@ void BM_IndexAllBackups(benchmark::State& state) {
     state.counters["libraryPerRecordNames"] = bytes / static_cast<double>(archive().recordNameBytes);
     state.counters["libraryPerAllNames"] =
         bytes / static_cast<double>(archive().recordNameBytes + archive().partNameBytes);
+    // The bytes of the distinct names it holds, and of its slots counted as
+    // 12 bytes each (backup 4, kind 1, order number 2, record 4, in use 1).
+    library::Database db(archive().library(), library::Database::Access::readOnly);
+    library::Statement names = db.prepare("SELECT sum(length(text)), (SELECT count(*) FROM slots) FROM names");
+    if (names.step()) {
+        const auto distinct = static_cast<double>(names.integer(0));
+        const auto slots = static_cast<double>(names.integer(1)) * 12;
+        state.counters["distinctNamesMB"] = distinct / 1e6;
+        state.counters["libraryPerNamesAndSlots"] = bytes / (distinct + slots);
+    }
 }
-BENCHMARK(BM_IndexAllBackups)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IndexAllBackups)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// 100 backups that differ from each other in 5% of their records: the cost
+// follows the distinct records.
+void BM_IndexSimilarBackups(benchmark::State& state) {
+    const fs::path folder = archive().similar();
+    const fs::path file = archive().similarLibrary();
+    double cpuMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+        state.ResumeTiming();
+        const double cpuStart = processCpuMs();
+        library::Library lib(file);
+        if (lib.add({folder}).indexed != fileCount) state.SkipWithError("not every backup was indexed");
+        cpuMs += processCpuMs() - cpuStart;
+    }
+    state.counters["processCpuMs"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
+    state.counters["libraryMB"] = static_cast<double>(fs::file_size(file)) / 1e6;
+}
+BENCHMARK(BM_IndexSimilarBackups)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// In-process: the first 100 results of a search, as a window would show them.
+void BM_SearchFirst100(benchmark::State& state, const std::string& name) {
+    if (!fs::exists(archive().library())) {
+        library::Library(archive().library()).add({archive().dir / "backups"});
+    }
+    const library::Library lib(archive().library(), library::Library::Access::read);
+    library::SearchQuery query;
+    query.name = name;
+    std::size_t found = 0;
+    for (auto _ : state) {
+        found = 0;
+        lib.searchViews(query, [&found](const library::SearchResultView&) { ++found; },
+                        [&found] { return found >= 100; });
+    }
+    state.counters["results"] = static_cast<double>(found);
+}
+BENCHMARK_CAPTURE(BM_SearchFirst100, threeLetters, std::string("kol"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SearchFirst100, oneRareLetter, std::string("q"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SearchFirst100, oneCommonLetter, std::string("z"))->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Whole processes; the library made by the benchmark above.
 void toolBenchmark(benchmark::State& state, const std::vector<std::string>& args) {

@@ -5,6 +5,8 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <ctime>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "library/Library.h"
 #include "library/ListAdapter.h"
 #include "lists/JsonWriter.h"
+#include "lists/ListExport.h"
 #include "lists/Vocabulary.h"
 
 namespace cli {
@@ -55,6 +58,24 @@ std::string plural(std::size_t count, const char* one, const char* many) {
     return std::to_string(count) + ' ' + (count == 1 ? one : many);
 }
 
+// A modification time as the list shows it: local time to the minute.
+std::string localDate(std::int64_t ns) {
+    const std::time_t seconds = static_cast<std::time_t>(ns / 1'000'000'000);
+    std::tm parts{};
+    char text[32] = "?";
+    if (::localtime_r(&seconds, &parts) != nullptr) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &parts);
+    return text;
+}
+
+// A modification time in JSON and CSV: UTC, to the second (ISO 8601).
+std::string utcDate(std::int64_t ns) {
+    const std::time_t seconds = static_cast<std::time_t>(ns / 1'000'000'000);
+    std::tm parts{};
+    char text[32] = "?";
+    if (::gmtime_r(&seconds, &parts) != nullptr) std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+    return text;
+}
+
 void printReport(const library::UpdateReport& report, std::ostream& out, std::ostream& err) {
     for (const std::string& path : report.missing) {
         err << "svd-tool: " << printable(path) << ": no such file or folder\n";
@@ -71,12 +92,18 @@ int runList(library::Library& lib, bool asJson, std::ostream& out) {
     const std::vector<library::Backup> backups = lib.backups();
     const std::vector<library::Problem> problems = lib.problems();
     if (asJson) {
+        // The members of each group of identical backups, by its first.
+        std::unordered_map<std::size_t, std::vector<std::size_t>> members;
+        for (std::size_t i = 0; i < backups.size(); ++i) {
+            if (backups[i].sameContentCount > 1) members[backups[i].sameContentFirst].push_back(i);
+        }
         // Keys in sorted order, as every JSON output has them.
         JsonWriter json(out);
         json.beginObject();
         json.key("backups");
         json.beginArray();
-        for (const library::Backup& backup : backups) {
+        for (std::size_t i = 0; i < backups.size(); ++i) {
+            const library::Backup& backup = backups[i];
             json.beginObject();
             json.key("file");
             json.value(backup.path);
@@ -88,8 +115,11 @@ int runList(library::Library& lib, bool asJson, std::ostream& out) {
             json.value(backup.registrations);
             json.key("sameContentAs");
             json.beginArray();
-            for (const std::string& other : backup.sameContentAs) {
-                json.value(other);
+            // Every other member, as published; the group itself is held once.
+            if (backup.sameContentCount > 1) {
+                for (const std::size_t other : members[backup.sameContentFirst]) {
+                    if (other != i) json.value(backups[other].path);
+                }
             }
             json.endArray();
             json.key("tones");
@@ -116,12 +146,15 @@ int runList(library::Library& lib, bool asJson, std::ostream& out) {
         json.newline();
         return 0;
     }
-    for (const library::Backup& backup : backups) {
-        out << printable(backup.path) << "\n  " << backup.model << ", " << backup.registrations << " registrations, "
-            << backup.liveSets << " live sets, " << backup.tones << " tones" << (backup.truncated ? ", truncated" : "")
-            << '\n';
-        for (const std::string& other : backup.sameContentAs) {
-            out << "  same content as " << printable(other) << '\n';
+    for (std::size_t i = 0; i < backups.size(); ++i) {
+        const library::Backup& backup = backups[i];
+        out << printable(backup.path) << "\n  " << localDate(backup.mtimeNs) << ", " << backup.model << ", "
+            << backup.registrations << " registrations, " << backup.liveSets << " live sets, " << backup.tones
+            << " tones" << (backup.truncated ? ", truncated" : "") << '\n';
+        if (backup.sameContentCount > 1) {
+            out << "  same content as " << plural(backup.sameContentCount - 1, "other backup", "other backups");
+            if (backup.sameContentFirst != i) out << ", the first " << printable(backups[backup.sameContentFirst].path);
+            out << '\n';
         }
     }
     if (!problems.empty()) {
@@ -133,12 +166,10 @@ int runList(library::Library& lib, bool asJson, std::ostream& out) {
     return 0;
 }
 
+library::SearchQuery queryOf(const LibraryOptions& options);
+
 int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream& out) {
-    library::SearchQuery query;
-    if (options.kind) query.kind = valueOf(kindsByOption, *options.kind);
-    query.name = options.name;
-    query.part = options.part;
-    query.mode = valueOf(modesByOption, options.mode);
+    const library::SearchQuery query = queryOf(options);
     const auto text = [](const std::optional<std::string_view>& part) {
         return part ? printable(*part) : std::string("-");
     };
@@ -159,9 +190,26 @@ int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream
     if (options.json) {
         // One result per line, written as it is found.
         buffer += "{\"results\": [";
+    } else if (options.csv) {
+        buffer += "file,model,kind,orderNr,name,part1,part2,part3,part4\r\n";
     }
     lib.searchViews(query, [&](const library::SearchResultView& result) {
-        if (options.json) {
+        if (options.csv) {
+            buffer += lists::csvField(result.file);
+            buffer += ',';
+            buffer += result.model;
+            buffer += ',';
+            buffer += kindName(result.kind);
+            buffer += ',';
+            appendNumber(buffer, result.orderNr);
+            buffer += ',';
+            buffer += lists::csvField(result.name);
+            for (std::size_t p = 0; p < library::maxPartCount; ++p) {
+                buffer += ',';
+                if (p < result.parts.size() && result.parts[p]) buffer += lists::csvField(*result.parts[p]);
+            }
+            buffer += "\r\n";
+        } else if (options.json) {
             // Keys in the order of the documented contract.
             if (result.file != file || result.kind != kind) {
                 file = result.file;
@@ -212,6 +260,97 @@ int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream
     return 0;
 }
 
+library::SearchQuery queryOf(const LibraryOptions& options) {
+    library::SearchQuery query;
+    if (options.kind) query.kind = valueOf(kindsByOption, *options.kind);
+    query.name = options.name;
+    query.part = options.part;
+    query.mode = valueOf(modesByOption, options.mode);
+    return query;
+}
+
+// One entry per distinct record, with the backups that hold it.
+int runGroups(library::Library& lib, const LibraryOptions& options, std::ostream& out) {
+    const library::SearchQuery query = queryOf(options);
+    std::string buffer;
+    constexpr std::size_t bufferSize = 1 << 16;
+    const auto spill = [&out, &buffer] {
+        out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        buffer.clear();
+    };
+    std::size_t count = 0;
+    if (options.json) {
+        buffer += "{\"records\": [";
+    } else if (options.csv) {
+        buffer += "kind,name,part1,part2,part3,part4,backups,earliest,latest\r\n";
+    }
+    lib.searchGroups(query, [&](const library::RecordGroup& group) {
+        if (options.csv) {
+            buffer += kindName(group.kind);
+            buffer += ',';
+            buffer += lists::csvField(group.name);
+            for (std::size_t p = 0; p < library::maxPartCount; ++p) {
+                buffer += ',';
+                if (p < group.parts.size() && group.parts[p]) buffer += lists::csvField(*group.parts[p]);
+            }
+            buffer += ',';
+            appendNumber(buffer, static_cast<std::int64_t>(group.backups));
+            buffer += ',' + utcDate(group.earliestNs) + ',' + utcDate(group.latestNs) + "\r\n";
+        } else if (options.json) {
+            // Keys in sorted order; the slots in file order.
+            buffer += count == 0 ? "\n  {\"backups\":" : ",\n  {\"backups\":";
+            appendNumber(buffer, static_cast<std::int64_t>(group.backups));
+            buffer += ",\"earliest\":\"" + utcDate(group.earliestNs) + "\",\"kind\":\"";
+            buffer += kindName(group.kind);
+            buffer += "\",\"latest\":\"" + utcDate(group.latestNs) + "\",\"name\":";
+            appendJsonString(buffer, group.name);
+            buffer += ",\"parts\":[";
+            for (std::size_t p = 0; p < group.parts.size(); ++p) {
+                if (p != 0) buffer += ',';
+                if (group.parts[p]) {
+                    appendJsonString(buffer, *group.parts[p]);
+                } else {
+                    buffer += "null";
+                }
+            }
+            buffer += "],\"slots\":[";
+            bool first = true;
+            for (const library::RecordSlot& slot : lib.slotsOf(group.record, query)) {
+                buffer += first ? "{\"file\":" : ",{\"file\":";
+                first = false;
+                appendJsonString(buffer, slot.file);
+                buffer += ",\"model\":\"" + slot.model + "\",\"modified\":\"" + utcDate(slot.mtimeNs) +
+                          "\",\"orderNr\":";
+                appendNumber(buffer, slot.orderNr);
+                buffer += '}';
+            }
+            buffer += "]}";
+        } else {
+            buffer += kindName(group.kind);
+            buffer += "  ";
+            buffer += printable(group.name);
+            buffer += "  [";
+            for (std::size_t p = 0; p < group.parts.size(); ++p) {
+                buffer += p == 0 ? "" : " | ";
+                buffer += group.parts[p] ? printable(*group.parts[p]) : std::string("-");
+            }
+            buffer += "]  in " + plural(group.backups, "backup", "backups") + ", " + localDate(group.earliestNs);
+            if (group.latestNs != group.earliestNs) buffer += " to " + localDate(group.latestNs);
+            buffer += '\n';
+            for (const library::RecordSlot& slot : lib.slotsOf(group.record, query)) {
+                buffer += "    " + printable(slot.file) + "  ";
+                appendNumber(buffer, slot.orderNr);
+                buffer += '\n';
+            }
+        }
+        ++count;
+        if (buffer.size() >= bufferSize) spill();
+    });
+    if (options.json) buffer += count == 0 ? "]}\n" : "\n]}\n";
+    spill();
+    return 0;
+}
+
 }  // namespace
 
 void setUpLibraryCommand(CLI::App& app, LibraryOptions& options, Completions& completions) {
@@ -220,9 +359,12 @@ void setUpLibraryCommand(CLI::App& app, LibraryOptions& options, Completions& co
     const auto withDb = [&options, &completions](CLI::App* command) {
         ValueCompletion file;
         file.type = ValueCompletion::Type::files;
-        completions.set(command->add_option("--db", options.db,
-                                            "The library file (default: $XDG_DATA_HOME/svd-browser/library.sqlite)"),
-                        std::move(file));
+        CLI::Option* db = command->add_option("--db", options.db,
+                                              "The library file (default: $XDG_DATA_HOME/svd-browser/library.sqlite)");
+        db->check(CLI::Validator(
+            [](const std::string& value) { return value.empty() ? std::string("the library file must be named") : std::string(); },
+            "PATH", "not empty"));
+        completions.set(db, std::move(file));
         return command;
     };
     options.add = withDb(library->add_subcommand("add", "Index backups; folders are searched for .svd files."));
@@ -241,13 +383,19 @@ void setUpLibraryCommand(CLI::App& app, LibraryOptions& options, Completions& co
     options.search->add_option("--part", options.part, "Every word occurs in one of the record's part names");
     oneOf(options.search->add_option("--mode", options.mode, wordsText(wordsOf(modesByOption)) + " (default all)"),
           wordsOf(modesByOption), completions);
-    options.search->add_flag("--json", options.json, "Print JSON");
+    CLI::Option* json = options.search->add_flag("--json", options.json, "Print JSON");
+    options.search->add_flag("--csv", options.csv, "Print CSV")->excludes(json);
+    options.search->add_flag("--group", options.group,
+                             "One entry per distinct record, with the backups that hold it");
 }
 
 int runLibraryCommand(const LibraryOptions& options, std::ostream& out, std::ostream& err) {
     int status = 0;
     try {
-        library::Library lib(options.db.empty() ? library::defaultLibraryPath() : std::filesystem::path(options.db));
+        // Listing and searching read the library and never make one.
+        const bool reads = options.list->parsed() || options.search->parsed();
+        library::Library lib(options.db.empty() ? library::defaultLibraryPath() : std::filesystem::path(options.db),
+                             reads ? library::Library::Access::read : library::Library::Access::write);
         std::vector<std::filesystem::path> paths(options.paths.begin(), options.paths.end());
         if (options.add->parsed()) {
             const library::UpdateReport report = lib.add(paths);
@@ -261,6 +409,8 @@ int runLibraryCommand(const LibraryOptions& options, std::ostream& out, std::ost
             out << "Forgot " << plural(forgotten, "file", "files") << ".\n";
         } else if (options.list->parsed()) {
             status = runList(lib, options.json, out);
+        } else if (options.group) {
+            status = runGroups(lib, options, out);
         } else {
             status = runSearch(lib, options, out);
         }

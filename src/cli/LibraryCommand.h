@@ -20,6 +20,8 @@ struct LibraryOptions {
     std::optional<std::string> part;
     std::string mode = "all";
     bool json = false;
+    bool csv = false;
+    bool group = false;  // search: one entry per distinct record
     // The subcommands, to tell which one ran.
     CLI::App* add = nullptr;
     CLI::App* scan = nullptr;

@@ -62,8 +62,8 @@ QVariant LibraryBackupsModel::data(const QModelIndex& index, int role) const {
         case Notes: {
             QStringList notes;
             if (backup.truncated) notes << tr("truncated");
-            for (const std::string& other : backup.sameContentAs) {
-                notes << tr("same content as %1").arg(shownPath(other));
+            if (backup.sameContentCount > 1) {
+                notes << tr("same content as %n other backup(s)", nullptr, static_cast<int>(backup.sameContentCount - 1));
             }
             return notes.join(QStringLiteral("; "));
         }

@@ -1,5 +1,7 @@
 #include "library/Database.h"
 
+#include <cstdint>
+
 #include <sqlite3.h>
 
 namespace library {
@@ -17,18 +19,60 @@ void check(sqlite3* db, int code) {
     }
 }
 
+// How long a statement waits for another connection's lock before it fails.
+constexpr int busyTimeoutMs = 10000;
+
+// A file URI for `path`: every byte outside the unreserved characters and
+// the slash is percent-encoded, so no name can pass for a URI parameter.
+std::string fileUri(const std::string& path) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
+                           byte == '/' || byte == '-' || byte == '.' || byte == '_' || byte == '~';
+        if (plain) {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += hex[byte >> 4];
+            uri += hex[byte & 0xF];
+        }
+    }
+    return uri;
+}
+
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) {
-    const int code =
-        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+Database::Database(const std::filesystem::path& file, Access access) {
+    const std::string name = file.string();
+    if (access == Access::readWrite) {
+        open(name, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        return;
+    }
+    open(name, SQLITE_OPEN_READONLY);
+    // A file in WAL mode is read through its shared-memory file, which a
+    // read-only connection cannot create where the folder cannot be written:
+    // then, with no writer possible there, the file is read as it stands.
+    const int code = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+    if ((code & 0xFF) == SQLITE_CANTOPEN || (code & 0xFF) == SQLITE_READONLY) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        open(fileUri(name) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    }
+}
+
+void Database::open(const std::string& name, int flags) {
+    const int code = sqlite3_open_v2(name.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (code != SQLITE_OK) {
         const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-        sqlite3_close(db_);
+        sqlite3_close_v2(db_);
         db_ = nullptr;
         throw DatabaseError(message, code & 0xFF);
     }
     sqlite3_extended_result_codes(db_, 0);
+    // First, before any statement can meet another process's lock.
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
 }
 
 Database::~Database() { sqlite3_close_v2(db_); }
@@ -38,6 +82,8 @@ void Database::execute(const char* sql) { check(db_, sqlite3_exec(db_, sql, null
 Statement Database::prepare(std::string_view sql) { return Statement(db_, sql); }
 
 std::int64_t Database::lastInsertRowid() const { return sqlite3_last_insert_rowid(db_); }
+
+std::int64_t Database::changes() const { return sqlite3_changes64(db_); }
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
     check(db_, sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt_,
@@ -97,11 +143,13 @@ bool Statement::isNull(int column) const { return sqlite3_column_type(stmt_, col
 
 std::int64_t Statement::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
 
-std::string Statement::text(int column) const {
+std::string_view Statement::textView(int column) const {
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
     const int size = sqlite3_column_bytes(stmt_, column);
-    return data != nullptr ? std::string(data, static_cast<std::size_t>(size)) : std::string();
+    return data != nullptr ? std::string_view(data, static_cast<std::size_t>(size)) : std::string_view();
 }
+
+std::string Statement::text(int column) const { return std::string(textView(column)); }
 
 std::optional<std::string> Statement::optionalText(int column) const {
     return isNull(column) ? std::nullopt : std::optional<std::string>(text(column));
@@ -112,45 +160,6 @@ std::span<const std::uint8_t> Statement::blob(int column) const {
     const int size = sqlite3_column_bytes(stmt_, column);
     return data != nullptr ? std::span<const std::uint8_t>(data, static_cast<std::size_t>(size))
                            : std::span<const std::uint8_t>();
-}
-
-BlobReader::BlobReader(Database& db, const char* table, const char* column)
-    : db_(db), table_(table), column_(column) {}
-
-BlobReader::~BlobReader() { sqlite3_blob_close(blob_); }
-
-bool BlobReader::open(std::int64_t rowid) {
-    const int code = blob_ == nullptr ? sqlite3_blob_open(db_.handle(), "main", table_, column_, rowid, 0, &blob_)
-                                      : sqlite3_blob_reopen(blob_, rowid);
-    if (code != SQLITE_OK) {
-        // A missing row: the handle is spent, the next read opens a new one.
-        sqlite3_blob_close(blob_);
-        blob_ = nullptr;
-        size_ = 0;
-        return false;
-    }
-    size_ = static_cast<std::size_t>(sqlite3_blob_bytes(blob_));
-    return true;
-}
-
-bool BlobReader::readAt(std::size_t offset, std::span<std::uint8_t> out) {
-    if (blob_ == nullptr || offset > size_ || out.size() > size_ - offset) {
-        return false;
-    }
-    if (!out.empty()) {
-        check(db_.handle(),
-              sqlite3_blob_read(blob_, out.data(), static_cast<int>(out.size()), static_cast<int>(offset)));
-    }
-    return true;
-}
-
-bool BlobReader::read(std::int64_t rowid, std::vector<std::uint8_t>& out) {
-    if (!open(rowid)) {
-        out.clear();
-        return false;
-    }
-    out.resize(size_);
-    return readAt(0, out);
 }
 
 Transaction::Transaction(Database& db) : db_(db) { db_.execute("BEGIN IMMEDIATE"); }
@@ -165,5 +174,9 @@ void Transaction::commit() {
     db_.execute("COMMIT");
     open_ = false;
 }
+
+ReadTransaction::ReadTransaction(Database& db) : db_(db) { db_.execute("BEGIN"); }
+
+ReadTransaction::~ReadTransaction() { sqlite3_exec(db_.handle(), "COMMIT", nullptr, nullptr, nullptr); }
 
 }  // namespace library

@@ -10,11 +10,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
-struct sqlite3_blob;
 
 namespace library {
 
@@ -32,10 +30,15 @@ class Statement;
 
 class Database {
 public:
-    // Opens an existing file or creates a new one; never writes to it.
-    // Pages are read, not mapped, into a cache that the connections of the
-    // process share, set up by the first one (see Database.cpp).
-    explicit Database(const std::filesystem::path& file);
+    enum class Access {
+        readOnly,   // an existing file, never written
+        readWrite,  // an existing file or a new one
+    };
+
+    // Opens the file; writes nothing to it. The busy timeout is set before
+    // any statement runs, so no statement fails at once on another
+    // process's lock.
+    explicit Database(const std::filesystem::path& file, Access access = Access::readWrite);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -44,9 +47,12 @@ public:
     void execute(const char* sql);
     Statement prepare(std::string_view sql);
     std::int64_t lastInsertRowid() const;
+    // Rows changed by the last INSERT, UPDATE or DELETE.
+    std::int64_t changes() const;
     sqlite3* handle() const { return db_; }
 
 private:
+    void open(const std::string& name, int flags);
     sqlite3* db_ = nullptr;
 };
 
@@ -74,6 +80,8 @@ public:
     bool isNull(int column) const;
     std::int64_t integer(int column) const;
     std::string text(int column) const;
+    // Valid until the next step or reset.
+    std::string_view textView(int column) const;
     std::optional<std::string> optionalText(int column) const;
     // Valid until the next step or reset.
     std::span<const std::uint8_t> blob(int column) const;
@@ -83,33 +91,8 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
-// Reads values of one blob column, whole or in pieces, into the caller's
-// buffers (no copy held by SQLite).
-class BlobReader {
-public:
-    BlobReader(Database& db, const char* table, const char* column);
-    ~BlobReader();
-    BlobReader(const BlobReader&) = delete;
-    BlobReader& operator=(const BlobReader&) = delete;
-    // Opens the value of one row; false when the row does not exist.
-    bool open(std::int64_t rowid);
-    // The size of the open value.
-    std::size_t size() const { return size_; }
-    // Reads out.size() bytes of the open value from `offset`; false (and
-    // nothing read) when the value is shorter.
-    bool readAt(std::size_t offset, std::span<std::uint8_t> out);
-    // The whole value of one row; false when the row does not exist.
-    bool read(std::int64_t rowid, std::vector<std::uint8_t>& out);
-
-private:
-    Database& db_;
-    const char* table_;
-    const char* column_;
-    struct sqlite3_blob* blob_ = nullptr;
-    std::size_t size_ = 0;
-};
-
-// BEGIN IMMEDIATE on construction; ROLLBACK on destruction unless committed.
+// BEGIN IMMEDIATE on construction (waiting for another writer up to the
+// busy timeout); ROLLBACK on destruction unless committed.
 class Transaction {
 public:
     explicit Transaction(Database& db);
@@ -121,6 +104,20 @@ public:
 private:
     Database& db_;
     bool open_ = true;
+};
+
+// A read transaction (BEGIN, deferred): the statements within see one
+// state of the file, whatever other processes commit meanwhile. Ended on
+// destruction.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Database& db);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    Database& db_;
 };
 
 }  // namespace library

@@ -2,24 +2,22 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <future>
 #include <map>
-#include <mutex>
 #include <set>
-#include <thread>
-#include <type_traits>
-#include <unordered_set>
+#include <system_error>
+#include <unordered_map>
 
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <xxhash.h>
 
 #include "library/Database.h"
-#include "library/RecordTable.h"
-#include "library/TrigramMap.h"
 #include "svd/SVDFileLoader.h"
 #include "svd/Values.h"
 
@@ -29,97 +27,75 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Each step takes the schema from one version to the next, and sets it.
-void createVersion1(Database& db) {
-    db.execute(R"sql(
-    CREATE TABLE roots(
-        path TEXT PRIMARY KEY,
-        excluded INTEGER NOT NULL  -- 1: a folder or file removed from under an added folder
-    ) WITHOUT ROWID;
-    CREATE TABLE files(
-        id INTEGER PRIMARY KEY,
-        path TEXT NOT NULL UNIQUE,
-        size INTEGER NOT NULL,      -- -1 when the file could not be examined
-        mtime_ns INTEGER NOT NULL,
-        hash BLOB,                  -- XXH3-128 of the content; null unless indexed
-        problem TEXT,               -- why the file is not indexed; null when it is
-        model TEXT,
-        registrations INTEGER NOT NULL DEFAULT 0,
-        live_sets INTEGER NOT NULL DEFAULT 0,
-        tones INTEGER NOT NULL DEFAULT 0,
-        truncated INTEGER NOT NULL DEFAULT 0
-    );
-    -- Per indexed file: its distinct names, and a table per kind with a row
-    -- per record that refers to them (see RecordTable.h).
-    CREATE TABLE records(
-        file_id INTEGER PRIMARY KEY,
-        names BLOB NOT NULL,
-        registrations BLOB NOT NULL,
-        live_sets BLOB NOT NULL,
-        tones BLOB NOT NULL
-    );
-    -- The names of every file in chunks of 16, by file id * 4096 + chunk.
-    CREATE VIRTUAL TABLE name_index USING fts5(
-        names, tokenize = 'trigram case_sensitive 1', content = '', detail = 'none', columnsize = 0);
-    PRAGMA user_version = 1;
-    )sql");
+// The tables of schema version 3.
+constexpr const char* schema = R"sql(
+CREATE TABLE IF NOT EXISTS roots(
+    path TEXT PRIMARY KEY,
+    excluded INTEGER NOT NULL  -- 1: a folder or file removed from under an added folder
+) WITHOUT ROWID;
+CREATE TABLE backups(
+    id INTEGER PRIMARY KEY,
+    path TEXT NOT NULL UNIQUE,
+    size INTEGER NOT NULL,      -- -1 when the file could not be examined
+    mtime_ns INTEGER NOT NULL,  -- modification time, ns since 1970
+    hash BLOB,                  -- XXH3-128 of the content; null unless indexed
+    model TEXT,
+    registrations INTEGER NOT NULL DEFAULT 0,
+    live_sets INTEGER NOT NULL DEFAULT 0,
+    tones INTEGER NOT NULL DEFAULT 0,
+    truncated INTEGER NOT NULL DEFAULT 0,
+    problem TEXT,               -- why the file is not indexed; null when it is
+    indexed_at INTEGER NOT NULL -- s since 1970
+);
+CREATE INDEX backups_by_hash ON backups(hash);
+-- Every distinct name of a record or a part. (Names and records are told
+-- apart while indexing by hashes held in memory: an index of random keys
+-- would be rewritten in the log at every commit.)
+CREATE TABLE names(
+    id INTEGER PRIMARY KEY,
+    text TEXT NOT NULL
+);
+-- One row per distinct record: its kind, the hash of its bytes and part
+-- names, and its name and part names (null where it has no such part).
+CREATE TABLE records(
+    id INTEGER PRIMARY KEY,
+    kind INTEGER NOT NULL,      -- 0 registration, 1 live set, 2 tone
+    hash INTEGER NOT NULL,
+    name INTEGER NOT NULL REFERENCES names(id),
+    part1 INTEGER REFERENCES names(id),
+    part2 INTEGER REFERENCES names(id),
+    part3 INTEGER REFERENCES names(id),
+    part4 INTEGER REFERENCES names(id)
+);
+CREATE INDEX records_by_name ON records(name);
+-- Where each backup holds which record.
+CREATE TABLE slots(
+    backup INTEGER NOT NULL REFERENCES backups(id),
+    kind INTEGER NOT NULL,
+    order_nr INTEGER NOT NULL,
+    record INTEGER NOT NULL REFERENCES records(id),
+    in_use INTEGER,             -- null for registrations
+    PRIMARY KEY(backup, kind, order_nr)
+) WITHOUT ROWID;
+CREATE INDEX slots_by_record ON slots(record);
+-- The names' trigrams: narrows a search, which the list rule then decides.
+-- Kept up to date by the statements that add and drop names (not by
+-- triggers, in which each row would be written out on its own).
+CREATE VIRTUAL TABLE name_index USING fts5(text, content = 'names', content_rowid = 'id', tokenize = 'trigram',
+                                           detail = 'none', columnsize = 0);
+PRAGMA user_version = 3;
+)sql";
+
+// The tables each version of this program made; a file without them is
+// another program's.
+const std::vector<std::string>& tablesOf(std::int64_t version) {
+    static const std::vector<std::string> none;
+    static const std::vector<std::string> early{"files", "roots"};
+    static const std::vector<std::string> now{"backups", "names", "records", "roots", "slots"};
+    return version == 1 || version == 2 ? early : version == schemaVersion ? now : none;
 }
 
-// The tables of version 2 that hold one value per indexed file, by file id:
-// each value the first of its row, so that reading part of it reads no page
-// of another.
-constexpr std::array<const char*, 6> valueTables{"names", "chunk_starts", "trigram_maps",
-                                                 "registration_rows", "live_set_rows", "tone_rows"};
-constexpr const char* tableOf(svd::RecordKind kind) { return valueTables[3 + static_cast<std::size_t>(kind)]; }
-
-// Version 2 finds names by a trigram map per file (see TrigramMap.h) and
-// reads them chunk by chunk; the full-text index holds each file's distinct
-// trigrams once, which makes indexing several times faster. Existing files
-// are converted from their stored names: no backup is read.
-void migrateTo2(Database& db) {
-    for (const char* table : valueTables) {
-        db.execute(("CREATE TABLE " + std::string(table) + "(file_id INTEGER PRIMARY KEY, value BLOB NOT NULL)").c_str());
-    }
-    db.execute(R"sql(
-    -- names: see RecordTables::encodedNames; chunk_starts: encodeChunkStarts;
-    -- trigram_maps: encodeTrigramMap; the rows: RecordTables::tables.
-    INSERT INTO names SELECT file_id, names FROM records;
-    INSERT INTO registration_rows SELECT file_id, registrations FROM records;
-    INSERT INTO live_set_rows SELECT file_id, live_sets FROM records;
-    INSERT INTO tone_rows SELECT file_id, tones FROM records;
-    DROP TABLE records;
-    DROP TABLE name_index;
-    -- The distinct trigrams of every file's names, by file id; only narrows
-    -- a search, which the list rule then decides.
-    CREATE VIRTUAL TABLE name_index USING fts5(
-        trigrams, tokenize = 'ascii', content = '', detail = 'none', columnsize = 0);
-    -- Merging 16 segments at a time rather than 4: less rewriting while indexing.
-    INSERT INTO name_index(name_index, rank) VALUES('automerge', 16);
-    )sql");
-    std::vector<std::int64_t> ids;
-    Statement select = db.prepare("SELECT file_id FROM names");
-    while (select.step()) ids.push_back(select.integer(0));
-    Statement read = db.prepare("SELECT value FROM names WHERE file_id = ?1");
-    Statement starts = db.prepare("INSERT INTO chunk_starts(file_id, value) VALUES(?1, ?2)");
-    Statement maps = db.prepare("INSERT INTO trigram_maps(file_id, value) VALUES(?1, ?2)");
-    Statement index = db.prepare("INSERT INTO name_index(rowid, trigrams) VALUES(?1, ?2)");
-    std::vector<std::string_view> names;
-    for (const std::int64_t id : ids) {
-        read.bind(1, id);
-        if (!read.step()) continue;
-        const std::vector<std::uint8_t> bytes(read.blob(0).begin(), read.blob(0).end());
-        read.reset();
-        decodeNames(bytes, names);
-        const std::vector<std::uint8_t> map = encodeTrigramMap(names);
-        starts.bind(1, id).bindBlob(2, encodeChunkStarts(bytes)).run();
-        maps.bind(1, id).bindBlob(2, map).run();
-        index.bind(1, id).bind(2, trigramTerms(map)).run();
-    }
-    db.execute("PRAGMA user_version = 2");
-}
-
-constexpr void (*migrations[])(Database&) = {createVersion1, migrateTo2};
-static_assert(std::size(migrations) == schemaVersion);
+constexpr std::string_view waitingProblem = "waiting to be read again";
 
 constexpr std::string_view changedWhileRead = "it changed while it was being read";
 
@@ -179,12 +155,36 @@ bool hasBackupSuffix(const std::string& name) {
     return tail[0] == '.' && (tail[1] | 0x20) == 's' && (tail[2] | 0x20) == 'v' && (tail[3] | 0x20) == 'd';
 }
 
+// Whether a folder is on a file system the kernel makes up (processes,
+// devices, settings), which holds no backup and may not end: never entered,
+// even through a link to "/".
+bool isPseudoFileSystem(const std::string& folder, dev_t device) {
+    struct statfs fs {};
+    if (::statfs(folder.c_str(), &fs) != 0) return true;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case PROC_SUPER_MAGIC: case SYSFS_MAGIC: case DEVPTS_SUPER_MAGIC: case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC: case DEBUGFS_MAGIC: case TRACEFS_MAGIC: case SECURITYFS_MAGIC:
+    case PSTOREFS_MAGIC: case BPF_FS_MAGIC: case NSFS_MAGIC: case EFIVARFS_MAGIC:
+    case SELINUX_MAGIC: case SMACK_MAGIC: case BINFMTFS_MAGIC: case HUGETLBFS_MAGIC:
+        return true;
+    default:
+        break;
+    }
+    // /dev is a temporary file system like any other: known by its device.
+    static const dev_t devices = [] {
+        struct stat st {};
+        return ::stat("/dev", &st) == 0 ? st.st_dev : dev_t(-1);
+    }();
+    return device == devices;
+}
+
 // Every backup under `folder`, following symbolic links to folders but
 // entering each folder (device and inode) once, so links that loop end.
 void walk(const std::string& folder, const std::vector<std::string>& excluded,
           std::set<std::pair<dev_t, ino_t>>& visited, std::map<std::string, FileState>& found) {
     struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || !visited.insert({st.st_dev, st.st_ino}).second) {
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || !visited.insert({st.st_dev, st.st_ino}).second ||
+        isPseudoFileSystem(folder, st.st_dev)) {
         return;
     }
     // In name order, so that a folder reached along two paths is always
@@ -214,302 +214,174 @@ void walk(const std::string& folder, const std::vector<std::string>& excluded,
     }
 }
 
+
 char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
-// One search text. Its runs of printable ASCII characters (lower-cased) are
-// necessarily found, case ignored, in any name the text matches: every word
-// of the list's rule contains them, ASCII letters lower-case alone, and no
-// other character lower-cases to ASCII in a name. So the runs narrow
-// cheaply; the list's own rule decides.
+// One search text: the list's rule, and what narrows it in the index. Its
+// runs of printable ASCII characters (lower-cased) are necessarily found,
+// case ignored, in any name the text matches: every word of the list's rule
+// contains them, ASCII letters lower-case alone, and no other character
+// lower-cases to ASCII in a name. The index is asked for the names holding
+// every trigram of those runs (it keeps no positions, so not for phrases).
 class TextFilter {
 public:
     explicit TextFilter(const std::string& text) : pattern_(text) {
+        std::set<std::string> trigrams;
         std::string run;
         for (std::size_t i = 0; i <= text.size(); ++i) {
             const auto byte = i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
             if (byte >= 0x21 && byte <= 0x7E) {
                 run += asciiLower(static_cast<char>(byte));
-            } else if (!run.empty()) {
-                runs_.push_back(std::move(run));
+            } else {
+                for (std::size_t at = 0; at + 3 <= run.size(); ++at) trigrams.insert(run.substr(at, 3));
                 run.clear();
             }
         }
-        std::set<Trigram> trigrams;
-        forEachTrigram(text, [&trigrams](const Trigram& trigram) { trigrams.insert(trigram); });
-        trigrams_.assign(trigrams.begin(), trigrams.end());
-        for (const Trigram& trigram : trigrams_) {
+        for (const std::string& trigram : trigrams) {
             ftsQuery_ += ftsQuery_.empty() ? "\"" : " AND \"";
-            ftsQuery_ += trigramTerm(trigram) + '"';
+            for (const char c : trigram) {
+                if (c == '"') ftsQuery_ += '"';
+                ftsQuery_ += c;
+            }
+            ftsQuery_ += '"';
         }
     }
 
     // False when the index cannot narrow (no run of three characters).
-    bool narrows() const { return !trigrams_.empty(); }
-    const std::vector<Trigram>& trigrams() const { return trigrams_; }
+    bool narrows() const { return !ftsQuery_.empty(); }
     const std::string& ftsQuery() const { return ftsQuery_; }
-
-    bool matches(std::string_view name) const {
-        for (const std::string& r : runs_) {
-            if (!holds(name, r)) return false;
-        }
-        return pattern_.matches(name);
-    }
+    bool matches(std::string_view name) const { return pattern_.matches(name); }
 
 private:
-    // Whether `name` holds `run` (lower-case), case ignored: only where its
-    // first character is, in either case, found a block at a time.
-    static bool holds(std::string_view name, std::string_view run) {
-        const char first = run[0];
-        const char firstUpper = first >= 'a' && first <= 'z' ? static_cast<char>(first - 32) : first;
-        const char* const end = name.data() + name.size();
-        for (const char c : {first, firstUpper}) {
-            for (const char* at = name.data();; ++at) {
-                at = static_cast<const char*>(std::memchr(at, c, static_cast<std::size_t>(end - at)));
-                if (at == nullptr || static_cast<std::size_t>(end - at) < run.size()) break;
-                std::size_t j = 1;
-                while (j < run.size() && asciiLower(at[j]) == run[j]) ++j;
-                if (j == run.size()) return true;
-            }
-            if (firstUpper == first) break;
-        }
-        return false;
-    }
-
     TextPattern pattern_;
-    std::vector<std::string> runs_;
-    std::vector<Trigram> trigrams_;
     std::string ftsQuery_;
 };
 
-// A thread that runs the jobs handed to it one at a time, in order, and
-// finishes them before it is destroyed.
-class Worker {
+// Whether each name (by id) matches a filter: decided once, when first met.
+class NameDecisions {
 public:
-    Worker() : thread_([this] { serve(); }) {}
-    ~Worker() {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_one();
-        thread_.join();
-    }
-    Worker(const Worker&) = delete;
-    Worker& operator=(const Worker&) = delete;
-
-    template <class Job>
-    std::future<std::invoke_result_t<Job>> run(Job job) {
-        auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Job>()>>(std::move(job));
-        auto result = task->get_future();
-        {
-            const std::lock_guard lock(mutex_);
-            jobs_.emplace_back([task] { (*task)(); });
-        }
-        wake_.notify_one();
-        return result;
-    }
-
-private:
-    void serve() {
-        for (;;) {
-            std::function<void()> job;
-            {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-                if (jobs_.empty()) return;
-                job = std::move(jobs_.front());
-                jobs_.pop_front();
-            }
-            job();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> jobs_;
-    bool stopping_ = false;
-    std::thread thread_;  // last: it starts once the rest is ready
-};
-
-// The names of one file that a text may match: all of them, or only those
-// in the chunks the index found. Each name is decided once.
-class NameMatches {
-public:
-    NameMatches(const TextFilter& filter, std::size_t count, const std::vector<std::uint16_t>* chunks)
-        : filter_(filter), state_(count, chunks ? no : unknown) {
-        if (chunks) {
-            for (const std::uint16_t chunk : *chunks) {
-                const std::size_t first = chunk * namesPerChunk;
-                for (std::size_t p = first; p < first + namesPerChunk && p < count; ++p) state_[p] = unknown;
-            }
-        }
-    }
-    // Every name already decided, one state per position.
-    NameMatches(const TextFilter& filter, std::vector<std::int8_t> decided)
-        : filter_(filter), state_(std::move(decided)) {}
-
-    // Whether each of `names` matches: 1 or 0.
-    static std::vector<std::int8_t> decide(const TextFilter& filter, std::span<const std::string_view> names) {
-        std::vector<std::int8_t> states(names.size());
-        for (std::size_t p = 0; p < names.size(); ++p) states[p] = filter.matches(names[p]) ? yes : no;
-        return states;
-    }
-
-    bool matches(std::size_t position, std::string_view name) {
-        if (position >= state_.size()) return false;
-        if (state_[position] == unknown) {
-            state_[position] = filter_.matches(name) ? yes : no;
-        }
-        return state_[position] == yes;
-    }
-
-private:
     static constexpr std::int8_t unknown = -1, no = 0, yes = 1;
+    NameDecisions(const TextFilter& filter, std::size_t bound, std::int8_t initial)
+        : filter_(filter), state_(bound, initial) {}
+    void set(std::int64_t id, std::int8_t state) { at(id) = state; }
+    bool matches(std::int64_t id, std::string_view name) {
+        std::int8_t& state = at(id);
+        if (state == unknown) state = filter_.matches(name) ? yes : no;
+        return state == yes;
+    }
+
+private:
+    std::int8_t& at(std::int64_t id) {
+        const auto index = static_cast<std::size_t>(id);
+        // Ids are bounded by the largest when the search began; a guard all the same.
+        if (index >= state_.size()) state_.resize(index + 1, unknown);
+        return state_[index];
+    }
     const TextFilter& filter_;
     std::vector<std::int8_t> state_;
 };
 
-std::size_t getU32(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return static_cast<std::size_t>(bytes[at]) | static_cast<std::size_t>(bytes[at + 1]) << 8 |
-           static_cast<std::size_t>(bytes[at + 2]) << 16 | static_cast<std::size_t>(bytes[at + 3]) << 24;
+constexpr std::int64_t nsPerSecond = 1'000'000'000;
+
+std::int64_t nowSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+// One record of a backup as it is stored: names as positions in the
+// backup's own list of distinct names.
+struct PreparedRecord {
+    std::uint8_t kind = 0;
+    std::int64_t orderNr = 0;
+    std::int64_t hash = 0;
+    std::optional<bool> inUse;
+    std::uint32_t name = 0;
+    std::array<std::int32_t, maxPartCount> parts{};  // -1: no such part
+};
+
+// One file read and decoded into what is stored; no database work, so that
+// the next files are prepared while one is written.
+struct Prepared {
+    bool ok = false;
+    std::string problem;
+    std::string model;
+    std::int64_t registrations = 0, liveSets = 0, tones = 0;
+    bool truncated = false;
+    XXH128_canonical_t hash{};
+    std::vector<std::string> names;  // distinct
+    std::vector<PreparedRecord> records;
+};
+
+Prepared prepareFile(const std::string& path, const FileState& state) {
+    Prepared result;
+    result.problem = state.error;
+    if (!state.ok) return result;
+    svd::SVDFileLoadResult loaded = svd::loadSVDFile(path);
+    const FileState after = statFile(path);
+    if (!loaded.file) {
+        result.problem = loaded.error;
+        return result;
+    }
+    if (!after.ok || after.size != state.size || after.mtimeNs != state.mtimeNs ||
+        static_cast<std::int64_t>(loaded.file->fileData().size()) != state.size) {
+        result.problem = changedWhileRead;  // stored with the old time, so the next scan reads it again
+        return result;
+    }
+    const svd::SVDFile& file = *loaded.file;
+    result.ok = true;
+    result.model = svd::caseName(file.fileFormat());
+    result.registrations = static_cast<std::int64_t>(file.registrations().size());
+    result.liveSets = static_cast<std::int64_t>(file.liveSets().size());
+    result.tones = static_cast<std::int64_t>(file.tones().size());
+    result.truncated = file.isTruncated();
+    const std::span<const std::uint8_t> data = file.fileData();
+    XXH128_canonicalFromHash(&result.hash, XXH3_128bits(data.data(), data.size()));
+
+    std::unordered_map<std::string_view, std::uint32_t> positions;
+    std::vector<std::string_view> names;
+    const auto nameAt = [&](std::string_view name) {
+        const auto [it, added] = positions.emplace(name, static_cast<std::uint32_t>(names.size()));
+        if (added) names.push_back(name);
+        return it->second;
+    };
+    std::string content;
+    result.records.reserve(static_cast<std::size_t>(result.registrations + result.liveSets + result.tones));
+    for (const svd::RecordKind kind : svd::allKinds) {
+        forEachRecord(file, kind, [&](const RecordView& view) {
+            PreparedRecord record;
+            record.kind = static_cast<std::uint8_t>(kind);
+            record.orderNr = view.orderNr;
+            record.inUse = view.inUse;
+            record.name = nameAt(view.name);
+            // The content: the kind, the record's bytes, and its part names
+            // (which may come from other records of the file).
+            content.assign(1, static_cast<char>(kind));
+            content.append(reinterpret_cast<const char*>(view.bytes.data()), view.bytes.size());
+            content += view.name;
+            for (std::size_t p = 0; p < partCount(kind); ++p) {
+                record.parts[p] = view.parts[p] ? static_cast<std::int32_t>(nameAt(*view.parts[p])) : -1;
+                content += view.parts[p] ? '\x01' : '\x00';
+                if (view.parts[p]) (content += *view.parts[p]) += '\x00';
+            }
+            for (std::size_t p = partCount(kind); p < maxPartCount; ++p) record.parts[p] = -1;
+            record.hash = static_cast<std::int64_t>(XXH3_64bits(content.data(), content.size()));
+            result.records.push_back(record);
+        });
+    }
+    result.names.assign(names.begin(), names.end());
+    return result;
 }
 
-// One file's names, read whole or chunk by chunk as they are asked for.
-class NameList {
-public:
-    explicit NameList(Database& db) : names_(db, "names", "value"), starts_(db, "chunk_starts", "value") {}
+// How many files are read and prepared ahead while one is written: on two
+// cores, preparing takes about as long as writing.
+constexpr std::size_t preparedAhead = 2;
 
-    // False when the file has no names stored. The names handed out stay
-    // valid until the next open.
-    bool open(std::int64_t id, bool whole) {
-        whole_ = whole;
-        all_.clear();
-        if (whole) {
-            if (!names_.read(id, bytes_)) return false;
-            decodeNames(bytes_, all_);
-            return true;
-        }
-        if (!names_.open(id) || !starts_.read(id, chunkStarts_)) return false;
-        chunks_ = chunkStarts_.size() >= 4 ? chunkStarts_.size() / 4 - 1 : 0;
-        // Room for every byte of the file's names: the chunks read go one
-        // after the other and never move.
-        loaded_.clear();
-        loaded_.reserve(names_.size());
-        slots_.assign(chunks_, Slot{});
-        chunkNames_.clear();
-        return true;
+// A preparation on another thread, or on this one when no thread can be
+// started; its exceptions come out of get().
+std::future<Prepared> prepareAsync(const std::string& path, const FileState& state) {
+    try {
+        return std::async(std::launch::async, prepareFile, path, state);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, prepareFile, path, state);
     }
-
-    // Every name, when read whole.
-    const std::vector<std::string_view>& all() const { return all_; }
-
-    // More than the last position.
-    std::size_t bound() const { return whole_ ? all_.size() : chunks_ * namesPerChunk; }
-
-    std::optional<std::string_view> at(std::size_t position) {
-        if (whole_) {
-            return position < all_.size() ? std::optional<std::string_view>(all_[position]) : std::nullopt;
-        }
-        return fromChunk(position);
-    }
-
-private:
-    std::optional<std::string_view> fromChunk(std::size_t position) {
-        const std::size_t chunk = position / namesPerChunk;
-        if (chunk >= chunks_) return std::nullopt;
-        if (slots_[chunk].count == Slot::unread) load(chunk);
-        const Slot& slot = slots_[chunk];
-        const std::size_t index = position % namesPerChunk;
-        return index < slot.count ? std::optional<std::string_view>(chunkNames_[slot.first + index]) : std::nullopt;
-    }
-
-    void load(std::size_t chunk) {
-        Slot& slot = slots_[chunk];
-        slot = {static_cast<std::uint32_t>(chunkNames_.size()), 0};
-        const std::size_t start = getU32(chunkStarts_, 4 * chunk);
-        const std::size_t end = getU32(chunkStarts_, 4 * chunk + 4);
-        const std::size_t at = loaded_.size();
-        // Damaged starts that would overrun the room read nothing.
-        if (start > end || end - start > loaded_.capacity() - at) return;
-        loaded_.resize(at + (end - start));
-        const std::span<std::uint8_t> bytes = std::span(loaded_).subspan(at);
-        if (!names_.readAt(start, bytes)) {
-            loaded_.resize(at);
-            return;
-        }
-        decodeNames(bytes, decoded_);
-        chunkNames_.insert(chunkNames_.end(), decoded_.begin(), decoded_.end());
-        slot.count = static_cast<std::uint32_t>(decoded_.size());
-    }
-
-    // Where a chunk's names are in chunkNames_.
-    struct Slot {
-        static constexpr std::uint32_t unread = 0xFFFFFFFF;
-        std::uint32_t first = 0;
-        std::uint32_t count = unread;
-    };
-    BlobReader names_;
-    BlobReader starts_;
-    bool whole_ = true;
-    std::vector<std::uint8_t> bytes_;
-    std::vector<std::string_view> all_;  // into bytes_
-    std::vector<std::uint8_t> chunkStarts_;
-    std::size_t chunks_ = 0;
-    std::vector<std::uint8_t> loaded_;           // the chunks read, reserved whole
-    std::vector<Slot> slots_;                    // by chunk
-    std::vector<std::string_view> chunkNames_;   // into loaded_
-    std::vector<std::string_view> decoded_;
-};
-
-// One file's record table of one kind, read whole or row by row.
-class TableRows {
-public:
-    TableRows(Database& db, svd::RecordKind kind) : reader_(db, tableOf(kind), "value") {}
-
-    void open(std::int64_t id, svd::RecordKind kind, std::uint32_t firstName, bool whole) {
-        kind_ = kind;
-        firstName_ = firstName;
-        whole_ = whole;
-        rows_ = 0;
-        inUse_.clear();
-        if (whole) {
-            reader_.read(id, bytes_);
-            view_.emplace(bytes_, kind, firstName);
-            rows_ = view_->size();
-            return;
-        }
-        std::array<std::uint8_t, RecordTableView::headerBytes> header{};
-        if (!reader_.open(id) || !reader_.readAt(0, header)) return;
-        const std::size_t announced = RecordTableView::announcedRows(header);
-        // A damaged table shows no rows rather than reading past its end.
-        if (RecordTableView::inUseOffset(kind, announced, announced + 3) <= reader_.size()) rows_ = announced;
-    }
-
-    std::size_t size() const { return rows_; }
-
-    RecordRow row(std::size_t index) {
-        if (whole_) return view_->row(index);
-        std::array<std::uint8_t, 2 * maxPartCount> bytes{};
-        const auto rowBytes = std::span(bytes).first(RecordTableView::rowBytes(kind_));
-        reader_.readAt(RecordTableView::rowOffset(kind_, index), rowBytes);
-        // The in-use bits of every row, read with the first row asked for.
-        if (inUse_.empty()) {
-            inUse_.resize((rows_ + 3) / 4);
-            reader_.readAt(RecordTableView::inUseOffset(kind_, rows_, 0), inUse_);
-        }
-        return RecordTableView::row(kind_, rowBytes, inUse_[index / 4], index, firstName_);
-    }
-
-private:
-    BlobReader reader_;
-    svd::RecordKind kind_ = svd::RecordKind::registration;
-    std::uint32_t firstName_ = 0;
-    bool whole_ = true;
-    std::size_t rows_ = 0;
-    std::vector<std::uint8_t> bytes_;
-    std::optional<RecordTableView> view_;  // of bytes_, when read whole
-    std::vector<std::uint8_t> inUse_;
-};
+}
 
 }  // namespace
 
@@ -526,12 +398,11 @@ fs::path defaultLibraryPath() {
 }
 
 struct Library::Impl {
-    explicit Impl(const fs::path& file) : db(file) {}
+    Impl(const fs::path& file, Database::Access access) : db(std::make_unique<Database>(file, access)) {}
 
-    Database db;
+    std::unique_ptr<Database> db;
 
     struct Known {
-        std::int64_t id;
         std::int64_t size;
         std::int64_t mtimeNs;
         std::optional<std::string> problem;
@@ -539,10 +410,9 @@ struct Library::Impl {
 
     std::map<std::string, Known> knownFiles() {
         std::map<std::string, Known> known;
-        Statement select = db.prepare("SELECT id, path, size, mtime_ns, problem FROM files");
+        Statement select = db->prepare("SELECT path, size, mtime_ns, problem FROM backups");
         while (select.step()) {
-            known.emplace(select.text(1),
-                          Known{select.integer(0), select.integer(2), select.integer(3), select.optionalText(4)});
+            known.emplace(select.text(0), Known{select.integer(1), select.integer(2), select.optionalText(3)});
         }
         return known;
     }
@@ -551,7 +421,7 @@ struct Library::Impl {
     std::vector<std::pair<std::string, std::vector<std::string>>> rootFolders() {
         std::vector<std::string> included;
         std::vector<std::string> excluded;
-        Statement select = db.prepare("SELECT path, excluded FROM roots ORDER BY path");
+        Statement select = db->prepare("SELECT path, excluded FROM roots ORDER BY path");
         while (select.step()) {
             (select.integer(1) != 0 ? excluded : included).push_back(select.text(0));
         }
@@ -566,115 +436,177 @@ struct Library::Impl {
         return roots;
     }
 
-    void deleteFile(std::int64_t id) {
-        Statement trigrams = db.prepare("SELECT value FROM trigram_maps WHERE file_id = ?1");
-        trigrams.bind(1, id);
-        if (trigrams.step()) {
-            db.prepare("INSERT INTO name_index(name_index, rowid, trigrams) VALUES('delete', ?1, ?2)")
-                .bind(1, id)
-                .bind(2, trigramTerms(trigrams.blob(0)))
-                .run();
-        }
-        trigrams.reset();
-        for (const char* table : valueTables) {
-            db.prepare("DELETE FROM " + std::string(table) + " WHERE file_id = ?1").bind(1, id).run();
-        }
-        db.prepare("DELETE FROM files WHERE id = ?1").bind(1, id).run();
+    // Whether records were dropped since the names were last tidied.
+    bool recordsDropped = false;
+
+    // The ids of the names (by a hash of their text) and of the records (by
+    // their content hash), read once and kept up to date while indexing.
+    // Read again after another connection has written (or a transaction of
+    // this one was not committed).
+    std::unordered_map<std::uint64_t, std::int64_t> nameIds;
+    std::unordered_map<std::int64_t, std::int64_t> recordIds;
+    bool idsKnown = false;
+    std::int64_t dataVersion = -1;
+
+    static std::uint64_t nameHash(std::string_view text) { return XXH3_64bits(text.data(), text.size()); }
+
+    // Within a write transaction.
+    void knowIds() {
+        Statement pragma = db->prepare("PRAGMA data_version");
+        const std::int64_t version = pragma.step() ? pragma.integer(0) : -1;
+        if (idsKnown && version == dataVersion) return;
+        nameIds.clear();
+        recordIds.clear();
+        Statement names = db->prepare("SELECT id, text FROM names");
+        while (names.step()) nameIds.emplace(nameHash(names.textView(1)), names.integer(0));
+        Statement records = db->prepare("SELECT id, hash FROM records");
+        while (records.step()) recordIds.emplace(records.integer(1), records.integer(0));
+        idsKnown = true;
+        dataVersion = version;
     }
 
-    // One file read, decoded and put in the library's form; no database work,
-    // so the next file is prepared while the last one is written.
-    struct Prepared {
-        std::unique_ptr<const svd::SVDFile> file;
-        std::string problem;
-        std::optional<RecordTables> tables;
-        std::vector<std::uint8_t> names;        // encoded
-        std::vector<std::uint8_t> chunkStarts;  // of the encoded names
-        std::vector<std::uint8_t> trigrams;     // the trigram map
-        std::string terms;                      // for the full-text index
-        XXH128_canonical_t hash{};
-    };
+    // Drops a backup's slots, and the records no other backup holds.
+    void clearSlots(std::int64_t backup) {
+        std::vector<std::int64_t> records;
+        Statement drop = db->prepare("DELETE FROM slots WHERE backup = ?1 RETURNING record");
+        drop.bind(1, backup);
+        while (drop.step()) records.push_back(drop.integer(0));
+        drop.reset();
+        std::sort(records.begin(), records.end());
+        records.erase(std::unique(records.begin(), records.end()), records.end());
+        Statement orphan = db->prepare(
+            "DELETE FROM records WHERE id = ?1 AND NOT EXISTS (SELECT 1 FROM slots WHERE record = ?1) RETURNING hash");
+        for (const std::int64_t record : records) {
+            orphan.bind(1, record);
+            while (orphan.step()) {
+                recordIds.erase(orphan.integer(0));
+                recordsDropped = true;
+            }
+            orphan.reset();
+        }
+    }
 
-    static Prepared prepare(const std::string& path, const FileState& state) {
-        Prepared result;
-        result.problem = state.error;
-        if (!state.ok) {
-            return result;
-        }
-        svd::SVDFileLoadResult loaded = svd::loadSVDFile(path);
-        const FileState after = statFile(path);
-        if (!loaded.file) {
-            result.problem = loaded.error;
-            return result;
-        }
-        if (!after.ok || after.size != state.size || after.mtimeNs != state.mtimeNs ||
-            static_cast<std::int64_t>(loaded.file->fileData().size()) != state.size) {
-            result.problem = changedWhileRead;  // stored with the old time, so the next scan reads it again
-            return result;
-        }
-        try {
-            result.tables = RecordTables::fromFile(*loaded.file);
-        } catch (const std::length_error& e) {
-            result.problem = e.what();
-            return result;
-        }
-        result.names = result.tables->encodedNames();
-        result.chunkStarts = encodeChunkStarts(result.names);
-        result.trigrams = encodeTrigramMap(result.tables->names);
-        result.terms = trigramTerms(result.trigrams);
-        const std::span<const std::uint8_t> data = loaded.file->fileData();
-        XXH128_canonicalFromHash(&result.hash, XXH3_128bits(data.data(), data.size()));
-        result.file = std::move(loaded.file);
-        return result;
+    void deleteBackup(std::int64_t backup) {
+        clearSlots(backup);
+        db->prepare("DELETE FROM backups WHERE id = ?1").bind(1, backup).run();
+    }
+
+    // Drops the names no record uses any more (with their index entries).
+    void tidyNames() {
+        if (!recordsDropped) return;
+        Transaction transaction(*db);
+        db->execute(R"sql(
+        CREATE TEMP TABLE unused AS SELECT id, text FROM names WHERE id NOT IN (
+            SELECT name FROM records UNION ALL SELECT part1 FROM records WHERE part1 IS NOT NULL
+            UNION ALL SELECT part2 FROM records WHERE part2 IS NOT NULL
+            UNION ALL SELECT part3 FROM records WHERE part3 IS NOT NULL
+            UNION ALL SELECT part4 FROM records WHERE part4 IS NOT NULL);
+        INSERT INTO name_index(name_index, rowid, text) SELECT 'delete', id, text FROM temp.unused;
+        DELETE FROM names WHERE id IN (SELECT id FROM temp.unused);
+        DROP TABLE temp.unused;
+        )sql");
+        transaction.commit();
+        idsKnown = false;
+        recordsDropped = false;
     }
 
     // Stores one prepared file in one transaction. False when cancelled.
-    bool store(const std::string& path, const FileState& state, const std::optional<Known>& known,
-               const Prepared& prepared, const Progress& progress, const ProgressCallback& callback,
-               UpdateReport& report) {
-        const svd::SVDFile* file = prepared.file.get();
-        Transaction transaction(db);
-        if (known) {
-            deleteFile(known->id);
+    bool store(const std::string& path, const FileState& state, const Prepared& prepared, const Progress& progress,
+               const ProgressCallback& callback, UpdateReport& report) {
+        Transaction transaction(*db);
+        knowIds();
+        // Until the commit, the ids held may name rows that are rolled back.
+        idsKnown = false;
+        // Looked up inside the transaction: another process may have
+        // indexed the same path since this run began.
+        std::optional<std::int64_t> id;
+        {
+            Statement select = db->prepare("SELECT id FROM backups WHERE path = ?1");
+            select.bind(1, path);
+            if (select.step()) id = select.integer(0);
         }
-        Statement insert = db.prepare(
-            "INSERT INTO files(path, size, mtime_ns, hash, problem, model, registrations, live_sets, tones, "
-            "truncated) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
-        insert.bind(1, path).bind(2, state.size).bind(3, state.mtimeNs);
-        if (file) {
-            insert.bindBlob(4, std::span<const std::uint8_t>(prepared.hash.digest, sizeof prepared.hash.digest))
-                .bindNull(5);
-            insert.bind(6, svd::caseName(file->fileFormat()))
-                .bind(7, static_cast<std::int64_t>(file->registrations().size()))
-                .bind(8, static_cast<std::int64_t>(file->liveSets().size()))
-                .bind(9, static_cast<std::int64_t>(file->tones().size()))
-                .bind(10, std::int64_t{file->isTruncated() ? 1 : 0});
+        if (id) clearSlots(*id);
+        Statement upsert = db->prepare(
+            "INSERT INTO backups(path, size, mtime_ns, hash, problem, model, registrations, live_sets, tones, "
+            "truncated, indexed_at) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11) "
+            "ON CONFLICT(path) DO UPDATE SET size = excluded.size, mtime_ns = excluded.mtime_ns, "
+            "hash = excluded.hash, problem = excluded.problem, model = excluded.model, "
+            "registrations = excluded.registrations, live_sets = excluded.live_sets, tones = excluded.tones, "
+            "truncated = excluded.truncated, indexed_at = excluded.indexed_at RETURNING id");
+        upsert.bind(1, path).bind(2, state.size).bind(3, state.mtimeNs).bind(11, nowSeconds());
+        if (prepared.ok) {
+            upsert.bindBlob(4, std::span<const std::uint8_t>(prepared.hash.digest, sizeof prepared.hash.digest))
+                .bindNull(5)
+                .bind(6, prepared.model)
+                .bind(7, prepared.registrations)
+                .bind(8, prepared.liveSets)
+                .bind(9, prepared.tones)
+                .bind(10, std::int64_t{prepared.truncated ? 1 : 0});
         } else {
-            insert.bindNull(4).bind(5, prepared.problem).bindNull(6).bind(7, std::int64_t{0}).bind(8, std::int64_t{0});
-            insert.bind(9, std::int64_t{0}).bind(10, std::int64_t{0});
+            upsert.bindNull(4).bind(5, prepared.problem).bindNull(6);
+            upsert.bind(7, std::int64_t{0}).bind(8, std::int64_t{0}).bind(9, std::int64_t{0}).bind(10, std::int64_t{0});
         }
-        insert.run();
-        const std::int64_t id = db.lastInsertRowid();
-        if (file) {
-            const RecordTables& tables = *prepared.tables;
-            const std::array<std::span<const std::uint8_t>, 6> values{
-                prepared.names, prepared.chunkStarts, prepared.trigrams, tables.tables[0], tables.tables[1],
-                tables.tables[2]};
-            for (std::size_t i = 0; i < valueTables.size(); ++i) {
-                db.prepare("INSERT INTO " + std::string(valueTables[i]) + "(file_id, value) VALUES(?1, ?2)")
-                    .bind(1, id)
-                    .bindBlob(2, values[i])
-                    .run();
-            }
-            db.prepare("INSERT INTO name_index(rowid, trigrams) VALUES(?1, ?2)").bind(1, id).bind(2, prepared.terms).run();
-        }
+        if (!upsert.step()) throw DatabaseError("no backup row", 1);
+        const std::int64_t backup = upsert.integer(0);
+        upsert.reset();
+        if (prepared.ok) storeRecords(backup, prepared);
         if (callback && !callback(progress)) {
             report.cancelled = true;
             return false;  // the transaction rolls back
         }
         transaction.commit();
-        ++(file ? report.indexed : report.problems);
+        idsKnown = true;
+        ++(prepared.ok ? report.indexed : report.problems);
         return true;
+    }
+
+    void storeRecords(std::int64_t backup, const Prepared& prepared) {
+        Statement addRecord = db->prepare(
+            "INSERT INTO records(kind, hash, name, part1, part2, part3, part4) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+        Statement addName = db->prepare("INSERT INTO names(text) VALUES(?1)");
+        Statement indexName = db->prepare("INSERT INTO name_index(rowid, text) VALUES(?1, ?2)");
+        Statement addSlot =
+            db->prepare("INSERT INTO slots(backup, kind, order_nr, record, in_use) VALUES(?1, ?2, ?3, ?4, ?5)");
+        // The ids of the file's names, looked up when a new record needs them.
+        std::vector<std::int64_t> fileNameIds(prepared.names.size(), 0);
+        const auto nameId = [&](std::uint32_t position) {
+            std::int64_t& id = fileNameIds[position];
+            if (id != 0) return id;
+            const std::string& text = prepared.names[position];
+            const auto [known, added] = nameIds.emplace(nameHash(text), 0);
+            if (added) {
+                addName.bind(1, text).run();
+                known->second = db->lastInsertRowid();
+                indexName.bind(1, known->second).bind(2, text).run();
+            }
+            id = known->second;
+            return id;
+        };
+        for (const PreparedRecord& record : prepared.records) {
+            std::int64_t recordId = 0;
+            if (const auto known = recordIds.find(record.hash); known != recordIds.end()) {
+                recordId = known->second;
+            } else {
+                addRecord.bind(1, std::int64_t{record.kind}).bind(2, record.hash).bind(3, nameId(record.name));
+                for (std::size_t p = 0; p < maxPartCount; ++p) {
+                    if (record.parts[p] >= 0) {
+                        addRecord.bind(4 + static_cast<int>(p), nameId(static_cast<std::uint32_t>(record.parts[p])));
+                    } else {
+                        addRecord.bindNull(4 + static_cast<int>(p));
+                    }
+                }
+                addRecord.run();
+                recordId = db->lastInsertRowid();
+                recordIds.emplace(record.hash, recordId);
+            }
+            addSlot.bind(1, backup).bind(2, std::int64_t{record.kind}).bind(3, record.orderNr).bind(4, recordId);
+            if (record.inUse) {
+                addSlot.bind(5, std::int64_t{*record.inUse ? 1 : 0});
+            } else {
+                addSlot.bindNull(5);
+            }
+            addSlot.run();
+        }
     }
 
     // Brings every candidate up to date: unchanged ones are left alone,
@@ -697,47 +629,47 @@ struct Library::Impl {
             }
             work.emplace_back(&path, &state);
         }
-        const auto prepareAt = [&work](std::size_t i) {
-            return std::async(std::launch::async, &Impl::prepare, *work[i].first, *work[i].second);
-        };
         Progress progress;
         progress.total = work.size();
-        // Two files are read and prepared ahead while one is written: on two
-        // cores, preparing takes longer than writing.
-        constexpr std::size_t ahead = 2;
         std::deque<std::future<Prepared>> next;
         for (std::size_t i = 0; i < work.size(); ++i) {
-            while (next.size() < ahead && i + next.size() < work.size()) {
-                next.push_back(prepareAt(i + next.size()));
+            while (next.size() < preparedAhead && i + next.size() < work.size()) {
+                const auto& [path, state] = work[i + next.size()];
+                next.push_back(prepareAsync(*path, *state));
             }
-            const Prepared prepared = next.front().get();
+            Prepared prepared;
+            try {
+                prepared = next.front().get();
+            } catch (const std::exception& e) {
+                // Not enough memory for this file, or the like: noted, and the next one tried.
+                prepared.problem = std::string("cannot be read: ") + e.what();
+            }
             next.pop_front();
             const std::string& path = *work[i].first;
             ++progress.done;
             progress.path = path;
-            const auto found = known.find(path);
-            const std::optional<Known> old =
-                found != known.end() ? std::optional<Known>(found->second) : std::nullopt;
-            if (!store(path, *work[i].second, old, prepared, progress, callback, report)) {
-                return;  // the files being prepared are waited for and dropped
+            if (!store(path, *work[i].second, prepared, progress, callback, report)) {
+                break;  // the files being prepared are waited for and dropped
             }
         }
-    }
-
-    // The files whose names hold every trigram of a query.
-    std::unordered_set<std::int64_t> filesWith(const std::string& ftsQuery) {
-        std::unordered_set<std::int64_t> result;
-        Statement select = db.prepare("SELECT rowid FROM name_index WHERE name_index MATCH ?1");
-        select.bind(1, ftsQuery);
-        while (select.step()) result.insert(select.integer(0));
-        return result;
+        tidyNames();
     }
 };
 
-Library::Library(const fs::path& file) : file_(file) {
+namespace {
+
+std::string versionText(std::int64_t version) { return std::to_string(version); }
+
+}  // namespace
+
+Library::Library(const fs::path& file, Access access, const ProgressCallback& rebuildProgress) : file_(file) {
     const std::string name = file.string();
     std::error_code error;
-    if (file.has_parent_path() && !fs::exists(file.parent_path(), error)) {
+    if (access == Access::read) {
+        if (!fs::exists(file, error)) {
+            throw LibraryError(name + ": no library there (add backups to make one)");
+        }
+    } else if (file.has_parent_path() && !fs::exists(file.parent_path(), error)) {
         fs::create_directories(file.parent_path(), error);
         if (error) {
             throw LibraryError(name + ": cannot create its folder: " + error.message());
@@ -746,51 +678,104 @@ Library::Library(const fs::path& file) : file_(file) {
     if (fs::is_directory(file, error)) {
         throw LibraryError(name + ": is a folder, not a library file");
     }
+    const auto dbAccess = access == Access::read ? Database::Access::readOnly : Database::Access::readWrite;
     try {
-        impl_ = std::make_unique<Impl>(file);
-        Database& db = impl_->db;
-        db.execute("PRAGMA busy_timeout = 5000");
-        // Read before anything is written, so a file that is not ours stays untouched.
-        const auto version = [&db] {
-            Statement pragma = db.prepare("PRAGMA user_version");
+        impl_ = std::make_unique<Impl>(file, dbAccess);
+        // What the file is, read before anything is written: a file that is
+        // not ours, or is a newer one, stays untouched.
+        const auto version = [this] {
+            Statement pragma = impl_->db->prepare("PRAGMA user_version");
             return pragma.step() ? pragma.integer(0) : 0;
         };
-        std::int64_t current = version();
-        if (current > schemaVersion) {
-            throw LibraryError(name + ": written by a newer version of this program (library format " +
-                               std::to_string(current) + ", this version reads up to " +
-                               std::to_string(schemaVersion) + ")");
-        }
-        if (current == 0) {
-            Statement objects = db.prepare("SELECT count(*) FROM sqlite_schema");
-            if (objects.step() && objects.integer(0) > 0) {
+        const auto tables = [this] {
+            std::set<std::string> names;
+            Statement select = impl_->db->prepare("SELECT name FROM sqlite_schema WHERE type = 'table'");
+            while (select.step()) names.insert(select.text(0));
+            return names;
+        };
+        const auto check = [&] {
+            const std::int64_t current = version();
+            if (current > schemaVersion) {
+                throw LibraryError(name + ": written by a newer version of this program (library format " +
+                                   versionText(current) + ", this version reads up to " +
+                                   versionText(schemaVersion) + ")");
+            }
+            const std::set<std::string> present = tables();
+            const std::vector<std::string>& expected = tablesOf(current);
+            const bool ours = current == 0 ? present.empty()
+                                           : current > 0 && !expected.empty() &&
+                                                 std::includes(present.begin(), present.end(), expected.begin(),
+                                                               expected.end());
+            if (!ours) {
                 throw LibraryError(name + ": is a SQLite database, but not a backup library");
             }
-        }
+            return current;
+        };
+        std::int64_t current = check();
         if (current < schemaVersion) {
-            // A new file's pages: 16 KB rather than 4 KB makes a search read
-            // fewer, larger pages (it takes effect only while the file is
-            // empty, so never on an existing library).
-            if (current == 0) db.execute("PRAGMA page_size = 16384");
-            db.execute("PRAGMA journal_mode = WAL");
-            Transaction transaction(db);
-            current = version();  // another process may have just done it
-            for (; current < schemaVersion; ++current) {
-                migrations[current](db);
+            if (access == Access::read) {
+                // An earlier library is rebuilt by whoever opens it first.
+                impl_ = std::make_unique<Impl>(file, Database::Access::readWrite);
             }
-            transaction.commit();
+            Database& db = *impl_->db;
+            db.execute("PRAGMA journal_mode = WAL");
+            {
+                Transaction transaction(db);
+                current = check();  // another process may have just done it
+                if (current < schemaVersion) {
+                    if (current > 0) {
+                        // The remembered folders stay; the backups wait to be read again.
+                        db.execute("ALTER TABLE files RENAME TO old_files");
+                        for (const char* old : {"records", "names", "chunk_starts", "trigram_maps", "registration_rows",
+                                                "live_set_rows", "tone_rows", "name_index"}) {
+                            db.execute(("DROP TABLE IF EXISTS " + std::string(old)).c_str());
+                        }
+                    }
+                    db.execute(schema);
+                    if (current > 0) {
+                        Statement copy = db.prepare(
+                            "INSERT INTO backups(path, size, mtime_ns, problem, indexed_at) "
+                            "SELECT path, -1, -1, ?1, 0 FROM old_files");
+                        copy.bind(1, waitingProblem).run();
+                        db.execute("DROP TABLE old_files");
+                    }
+                }
+                transaction.commit();
+            }
+            std::map<std::string, FileState> waiting;
+            {
+                Statement select = db.prepare("SELECT path FROM backups WHERE problem = ?1");
+                select.bind(1, waitingProblem);
+                while (select.step()) waiting.emplace(select.text(0), FileState{});
+            }
+            for (auto& [path, state] : waiting) state = statFile(path);
+            UpdateReport report;
+            impl_->updateAll(waiting, rebuildProgress, report);
+            if (access == Access::read) {
+                impl_ = std::make_unique<Impl>(file, dbAccess);
+                check();
+            }
         }
-        // With WAL, a commit survives a crash of the program without a sync
-        // of its own; the file is synced at each checkpoint.
-        db.execute("PRAGMA synchronous = NORMAL");
-        // Indexing writes tens of megabytes: checkpoint (and sync) now and then, not every 4 MB.
-        db.execute("PRAGMA wal_autocheckpoint = 16384");
+        // Indexing touches pages all over the indexes of hashes and names,
+        // and a search reads many: up to 64 MB of them are kept.
+        impl_->db->execute("PRAGMA cache_size = -65536");
+        if (access == Access::write) {
+            Database& db = *impl_->db;
+            // With WAL, a commit survives a crash of the program without a
+            // sync of its own; the file is synced at each checkpoint.
+            db.execute("PRAGMA synchronous = NORMAL");
+            // Indexing writes tens of megabytes: checkpoint (and sync) now and then, not every 4 MB.
+            db.execute("PRAGMA wal_autocheckpoint = 16384");
+        }
     } catch (const DatabaseError& e) {
         impl_.reset();
         if (e.code() == 26 /* SQLITE_NOTADB */) {
             throw LibraryError(name + ": is not a backup library (not a SQLite database)");
         }
         throw LibraryError(name + ": " + e.what());
+    } catch (const LibraryError&) {
+        impl_.reset();
+        throw;
     }
 }
 
@@ -810,16 +795,16 @@ UpdateReport Library::add(const std::vector<fs::path>& paths, const ProgressCall
             }
             const bool folder = S_ISDIR(st.st_mode);
             {
-                Transaction transaction(impl_->db);
+                Transaction transaction(*impl_->db);
                 const auto [low, high] = childRange(path);
-                Statement clear = impl_->db.prepare(
+                Statement clear = impl_->db->prepare(
                     folder ? "DELETE FROM roots WHERE path = ?1 OR (path >= ?2 AND path < ?3)"
                            : "DELETE FROM roots WHERE path = ?1");
                 clear.bind(1, path);
                 if (folder) clear.bind(2, low).bind(3, high);
                 clear.run();
                 if (folder) {
-                    impl_->db.prepare("INSERT INTO roots(path, excluded) VALUES(?1, 0)").bind(1, path).run();
+                    impl_->db->prepare("INSERT INTO roots(path, excluded) VALUES(?1, 0)").bind(1, path).run();
                 }
                 transaction.commit();
             }
@@ -857,8 +842,11 @@ UpdateReport Library::scan(const ProgressCallback& progress) {
             struct stat link {};
             const bool gone = !state.ok && ::lstat(path.c_str(), &link) != 0 && (errno == ENOENT || errno == ENOTDIR);
             if (gone) {
-                Transaction transaction(impl_->db);
-                impl_->deleteFile(known.id);
+                Transaction transaction(*impl_->db);
+                Statement select = impl_->db->prepare("SELECT id FROM backups WHERE path = ?1");
+                select.bind(1, path);
+                if (select.step()) impl_->deleteBackup(select.integer(0));
+                select.reset();
                 transaction.commit();
                 ++report.forgotten;
             } else {
@@ -882,55 +870,379 @@ std::size_t Library::remove(const std::vector<fs::path>& paths) {
             for (const auto& [root, excluded] : impl_->rootFolders()) {
                 underRoot = underRoot || (root != path && isUnder(path, root));
             }
-            Transaction transaction(impl_->db);
+            Transaction transaction(*impl_->db);
             std::vector<std::int64_t> ids;
             Statement select =
-                impl_->db.prepare("SELECT id FROM files WHERE path = ?1 OR (path >= ?2 AND path < ?3)");
+                impl_->db->prepare("SELECT id FROM backups WHERE path = ?1 OR (path >= ?2 AND path < ?3)");
             select.bind(1, path).bind(2, low).bind(3, high);
             while (select.step()) {
                 ids.push_back(select.integer(0));
             }
             select.reset();
             for (const std::int64_t id : ids) {
-                impl_->deleteFile(id);
+                impl_->deleteBackup(id);
             }
             forgotten += ids.size();
-            impl_->db.prepare("DELETE FROM roots WHERE path = ?1 OR (path >= ?2 AND path < ?3)")
+            impl_->db->prepare("DELETE FROM roots WHERE path = ?1 OR (path >= ?2 AND path < ?3)")
                 .bind(1, path)
                 .bind(2, low)
                 .bind(3, high)
                 .run();
             if (underRoot) {
-                impl_->db.prepare("INSERT INTO roots(path, excluded) VALUES(?1, 1)").bind(1, path).run();
+                impl_->db->prepare("INSERT INTO roots(path, excluded) VALUES(?1, 1)").bind(1, path).run();
             }
             transaction.commit();
         }
+        impl_->tidyNames();
     } catch (const DatabaseError& e) {
         throw LibraryError(file_.string() + ": " + e.what());
     }
     return forgotten;
 }
 
+
+namespace {
+
+// A record's name and part names as a search hands them out.
+struct RecordText {
+    svd::RecordKind kind = svd::RecordKind::registration;
+    std::string name;
+    std::array<std::optional<std::string>, maxPartCount> parts;
+};
+
+// The columns of a record with its names, from the `records` table `r`.
+constexpr const char* recordColumns =
+    "r.kind, r.name, n.text, r.part1, p1.text, r.part2, p2.text, r.part3, p3.text, r.part4, p4.text";
+constexpr const char* recordJoins =
+    " JOIN names n ON n.id = r.name LEFT JOIN names p1 ON p1.id = r.part1 LEFT JOIN names p2 ON p2.id = r.part2"
+    " LEFT JOIN names p3 ON p3.id = r.part3 LEFT JOIN names p4 ON p4.id = r.part4";
+
+struct BackupRow {
+    std::int64_t id;
+    std::string path;
+    std::string model;
+    std::int64_t mtimeNs;
+};
+
+}  // namespace
+
+// The matching of one search, shared by the plain and the grouped one.
+struct Library::Search {
+    const SearchQuery& query;
+    Database& db;
+    std::unique_ptr<TextFilter> nameFilter;
+    std::unique_ptr<TextFilter> partFilter;
+    std::optional<NameDecisions> nameDecisions;
+    std::optional<NameDecisions> partDecisions;
+    std::vector<BackupRow> backups;  // indexed ones, by path
+
+    Search(const SearchQuery& q, Database& database) : query(q), db(database) {
+        const auto filterFor = [](const std::optional<std::string>& text) {
+            return text && isAppliedSearchText(*text) ? std::make_unique<TextFilter>(*text) : nullptr;
+        };
+        nameFilter = filterFor(query.name);
+        partFilter = filterFor(query.part);
+        Statement select =
+            db.prepare("SELECT id, path, model, mtime_ns FROM backups WHERE problem IS NULL ORDER BY path");
+        while (select.step()) {
+            backups.push_back({select.integer(0), select.text(1), select.text(2), select.integer(3)});
+        }
+        Statement last = db.prepare("SELECT coalesce(max(id), 0) + 1 FROM names");
+        const auto bound = static_cast<std::size_t>(last.step() ? last.integer(0) : 1);
+        const auto decisions = [&](const std::unique_ptr<TextFilter>& filter, std::optional<NameDecisions>& out) {
+            if (!filter) return;
+            out.emplace(*filter, bound, filter->narrows() ? NameDecisions::no : NameDecisions::unknown);
+            if (!filter->narrows()) return;
+            Statement found = db.prepare("SELECT rowid FROM name_index WHERE name_index MATCH ?1");
+            found.bind(1, filter->ftsQuery());
+            while (found.step()) out->set(found.integer(0), NameDecisions::unknown);
+        };
+        decisions(nameFilter, nameDecisions);
+        decisions(partFilter, partDecisions);
+        if (nameFilter && nameFilter->narrows()) {
+            Statement found = db.prepare("SELECT rowid, text FROM name_index WHERE name_index MATCH ?1");
+            found.bind(1, nameFilter->ftsQuery());
+            while (found.step()) {
+                if (nameDecisions->matches(found.integer(0), found.textView(1))) names.push_back(found.integer(0));
+            }
+            narrowed = true;
+        } else if (nameFilter) {
+            // Every name decided at once, a row each: when few match, their
+            // records are found by name rather than every slot read.
+            Statement all = db.prepare("SELECT id, text FROM names");
+            while (all.step()) {
+                if (nameDecisions->matches(all.integer(0), all.textView(1))) names.push_back(all.integer(0));
+            }
+            narrowed = names.size() * 20 < bound;
+        }
+    }
+
+    std::vector<std::int64_t> names;  // the names that match, when narrowed
+    bool narrowed = false;
+
+    bool wantsKind(std::int64_t kind) const {
+        return !query.kind || static_cast<std::int64_t>(*query.kind) == kind;
+    }
+    bool wantsUse(const Statement& row, int column) const {
+        if (query.mode == lists::DependencyMode::all) return true;
+        return !row.isNull(column) && (row.integer(column) != 0) == (query.mode == lists::DependencyMode::inUse);
+    }
+    // Whether a record's names match; `row` holds recordColumns from `first`.
+    bool namesMatch(const Statement& row, int first) {
+        if (nameDecisions && !nameDecisions->matches(row.integer(first + 1), row.textView(first + 2))) return false;
+        if (!partDecisions) return true;
+        const auto kind = static_cast<svd::RecordKind>(row.integer(first));
+        for (std::size_t p = 0; p < partCount(kind); ++p) {
+            const int column = first + 3 + 2 * static_cast<int>(p);
+            if (!row.isNull(column) && partDecisions->matches(row.integer(column), row.textView(column + 1))) return true;
+        }
+        return false;
+    }
+
+    // Calls `each` with every result in order, the row of the record's
+    // columns from `first`; false from `each` stops. Returns the results.
+    template <typename Each>
+    std::size_t run(const StopCheck& stop, Each&& each) {
+        std::size_t count = 0;
+        if (narrowed) {
+            return runNarrowed(stop, each);
+        }
+        // Backup by backup, in order, every slot with its record: the first
+        // results come at once.
+        Statement slots = db.prepare(std::string("SELECT s.order_nr, s.in_use, s.record, ") + recordColumns +
+                                     " FROM slots s JOIN records r ON r.id = s.record" + recordJoins +
+                                     " WHERE s.backup = ?1 AND s.kind BETWEEN ?2 AND ?3 ORDER BY s.kind, s.order_nr");
+        const std::int64_t low = query.kind ? static_cast<std::int64_t>(*query.kind) : 0;
+        const std::int64_t high = query.kind ? low : static_cast<std::int64_t>(svd::allKinds.size()) - 1;
+        std::size_t rows = 0;
+        for (const BackupRow& backup : backups) {
+            slots.bind(1, backup.id).bind(2, low).bind(3, high);
+            while (slots.step()) {
+                if (++rows % 1024 == 0 && stop && stop()) {
+                    slots.reset();
+                    return count;
+                }
+                if (!wantsUse(slots, 1) || !namesMatch(slots, 3)) continue;
+                ++count;
+                if (!each(backup, slots.integer(0), slots.integer(2), slots, 3) || (stop && stop())) {
+                    slots.reset();
+                    return count;
+                }
+            }
+            slots.reset();
+        }
+        return count;
+    }
+
+    // With a name few names match: the records of those names, then their
+    // slots, put in order.
+    template <typename Each>
+    std::size_t runNarrowed(const StopCheck& stop, Each&& each) {
+        std::unordered_map<std::int64_t, std::size_t> rank;
+        for (std::size_t i = 0; i < backups.size(); ++i) rank.emplace(backups[i].id, i);
+        struct Hit {
+            std::size_t backup;
+            std::int64_t kind;
+            std::int64_t orderNr;
+            std::int64_t record;
+        };
+        std::vector<Hit> hits;
+        Statement records = db.prepare(std::string("SELECT r.id, ") + recordColumns + " FROM records r" + recordJoins +
+                                       " WHERE r.name = ?1");
+        Statement slots = db.prepare("SELECT backup, order_nr, in_use FROM slots WHERE record = ?1");
+        std::size_t rows = 0;
+        for (const std::int64_t name : names) {
+            records.bind(1, name);
+            while (records.step()) {
+                if (++rows % 256 == 0 && stop && stop()) return 0;
+                if (!wantsKind(records.integer(1)) || !namesMatch(records, 1)) continue;
+                const std::int64_t record = records.integer(0);
+                slots.bind(1, record);
+                while (slots.step()) {
+                    const auto found = rank.find(slots.integer(0));
+                    if (found == rank.end() || !wantsUse(slots, 2)) continue;
+                    hits.push_back({found->second, records.integer(1), slots.integer(1), record});
+                }
+                slots.reset();
+            }
+            records.reset();
+        }
+        std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+            return std::tie(a.backup, a.kind, a.orderNr) < std::tie(b.backup, b.kind, b.orderNr);
+        });
+        Statement record = db.prepare(std::string("SELECT ") + recordColumns + " FROM records r" + recordJoins +
+                                      " WHERE r.id = ?1");
+        std::size_t count = 0;
+        for (const Hit& hit : hits) {
+            if (stop && stop()) break;
+            record.bind(1, hit.record);
+            if (record.step()) {
+                ++count;
+                if (!each(backups[hit.backup], hit.orderNr, hit.record, record, 0)) {
+                    record.reset();
+                    break;
+                }
+            }
+            record.reset();
+        }
+        return count;
+    }
+};
+
+std::vector<SearchResult> Library::search(const SearchQuery& query) const {
+    std::vector<SearchResult> results;
+    search(query, [&results](const SearchResult& result) { results.push_back(result); });
+    return results;
+}
+
+std::size_t Library::search(const SearchQuery& query, const std::function<void(const SearchResult&)>& each,
+                            const StopCheck& stop) const {
+    SearchResult result;  // reused, so its strings keep their storage
+    return searchViews(
+        query,
+        [&](const SearchResultView& view) {
+            result.record = view.record;
+            if (result.file != view.file) result.file.assign(view.file);
+            if (result.model != view.model) result.model.assign(view.model);
+            result.kind = view.kind;
+            result.orderNr = view.orderNr;
+            result.name.assign(view.name);
+            result.parts.resize(view.parts.size());
+            for (std::size_t p = 0; p < view.parts.size(); ++p) {
+                if (!view.parts[p]) {
+                    result.parts[p].reset();
+                } else if (result.parts[p]) {
+                    result.parts[p]->assign(*view.parts[p]);  // keeps its storage
+                } else {
+                    result.parts[p].emplace(*view.parts[p]);
+                }
+            }
+            each(result);
+        },
+        stop);
+}
+
+std::size_t Library::searchViews(const SearchQuery& query, const std::function<void(const SearchResultView&)>& each,
+                                 const StopCheck& stop) const {
+    try {
+        Database& db = *impl_->db;
+        const ReadTransaction snapshot(db);
+        Search search(query, db);
+        SearchResultView result;
+        std::array<std::optional<std::string_view>, maxPartCount> parts;
+        return search.run(stop, [&](const BackupRow& backup, std::int64_t orderNr, std::int64_t record,
+                                    const Statement& row, int first) {
+            result.record = record;
+            result.file = backup.path;
+            result.model = backup.model;
+            result.kind = static_cast<svd::RecordKind>(row.integer(first));
+            result.orderNr = orderNr;
+            result.name = row.textView(first + 2);
+            const std::size_t count = partCount(result.kind);
+            for (std::size_t p = 0; p < count; ++p) {
+                const int column = first + 4 + 2 * static_cast<int>(p);
+                parts[p] = row.isNull(column) ? std::nullopt : std::optional<std::string_view>(row.textView(column));
+            }
+            result.parts = std::span(parts).first(count);
+            each(result);
+            return true;
+        });
+    } catch (const DatabaseError& e) {
+        throw LibraryError(file_.string() + ": " + e.what());
+    }
+}
+
+std::size_t Library::searchGroups(const SearchQuery& query, const std::function<void(const RecordGroup&)>& each,
+                                  const StopCheck& stop) const {
+    std::vector<RecordGroup> groups;
+    try {
+        Database& db = *impl_->db;
+        const ReadTransaction snapshot(db);
+        Search search(query, db);
+        std::unordered_map<std::int64_t, std::size_t> positions;
+        std::unordered_map<std::int64_t, const BackupRow*> lastBackup;
+        bool stopped = false;
+        search.run(stop, [&](const BackupRow& backup, std::int64_t, std::int64_t record, const Statement& row,
+                             int first) {
+            const auto [at, added] = positions.emplace(record, groups.size());
+            if (added) {
+                RecordGroup group;
+                group.record = record;
+                group.kind = static_cast<svd::RecordKind>(row.integer(first));
+                group.name = row.text(first + 2);
+                for (std::size_t p = 0; p < partCount(group.kind); ++p) {
+                    const int column = first + 4 + 2 * static_cast<int>(p);
+                    group.parts.push_back(row.optionalText(column));
+                }
+                group.earliestNs = group.latestNs = backup.mtimeNs;
+                groups.push_back(std::move(group));
+            }
+            RecordGroup& group = groups[at->second];
+            ++group.results;
+            // Results come backup by backup: a backup seen again is the last one.
+            const BackupRow*& last = lastBackup[record];
+            if (last != &backup) {
+                last = &backup;
+                ++group.backups;
+                group.earliestNs = std::min(group.earliestNs, backup.mtimeNs);
+                group.latestNs = std::max(group.latestNs, backup.mtimeNs);
+            }
+            return true;
+        });
+        stopped = stop && stop();
+        if (stopped) return 0;
+    } catch (const DatabaseError& e) {
+        throw LibraryError(file_.string() + ": " + e.what());
+    }
+    std::sort(groups.begin(), groups.end(), [](const RecordGroup& a, const RecordGroup& b) {
+        return std::tie(a.kind, a.name, a.record) < std::tie(b.kind, b.name, b.record);
+    });
+    std::size_t count = 0;
+    for (const RecordGroup& group : groups) {
+        if (stop && stop()) break;
+        each(group);
+        ++count;
+    }
+    return count;
+}
+
+std::vector<RecordSlot> Library::slotsOf(std::int64_t record, const SearchQuery& query) const {
+    std::vector<RecordSlot> slots;
+    try {
+        Statement select = impl_->db->prepare(
+            "SELECT b.path, b.model, s.order_nr, b.mtime_ns, s.in_use FROM slots s JOIN backups b ON b.id = s.backup "
+            "WHERE s.record = ?1 ORDER BY b.path, s.kind, s.order_nr");
+        select.bind(1, record);
+        while (select.step()) {
+            if (query.mode != lists::DependencyMode::all &&
+                (select.isNull(4) || (select.integer(4) != 0) != (query.mode == lists::DependencyMode::inUse))) {
+                continue;
+            }
+            slots.push_back({select.text(0), select.text(1), select.integer(2), select.integer(3)});
+        }
+    } catch (const DatabaseError& e) {
+        throw LibraryError(file_.string() + ": " + e.what());
+    }
+    return slots;
+}
+
 std::vector<Backup> Library::backups() const {
     std::vector<Backup> result;
     try {
-        std::map<std::string, std::vector<std::size_t>> byHash;
-        Statement select = impl_->db.prepare(
-            "SELECT path, model, registrations, live_sets, tones, truncated, hash FROM files "
-            "WHERE problem IS NULL ORDER BY path");
+        std::unordered_map<std::string, std::size_t> firstOf;
+        Statement select = impl_->db->prepare(
+            "SELECT path, model, registrations, live_sets, tones, truncated, hash, size, mtime_ns, indexed_at "
+            "FROM backups WHERE problem IS NULL ORDER BY path");
         while (select.step()) {
-            result.push_back({select.text(0), select.text(1), select.integer(2), select.integer(3),
-                              select.integer(4), select.integer(5) != 0, {}});
+            Backup backup{select.text(0), select.text(1), select.integer(2), select.integer(3), select.integer(4),
+                          select.integer(5) != 0, select.integer(7), select.integer(8), select.integer(9)};
             const auto hash = select.blob(6);
-            byHash[std::string(hash.begin(), hash.end())].push_back(result.size() - 1);
+            const auto [at, added] = firstOf.emplace(std::string(hash.begin(), hash.end()), result.size());
+            backup.sameContentFirst = at->second;
+            result.push_back(std::move(backup));
+            if (!added) ++result[at->second].sameContentCount;
         }
-        for (const auto& [hash, positions] : byHash) {
-            for (const std::size_t a : positions) {
-                for (const std::size_t b : positions) {
-                    if (a != b) result[a].sameContentAs.push_back(result[b].path);
-                }
-            }
-        }
+        for (Backup& backup : result) backup.sameContentCount = result[backup.sameContentFirst].sameContentCount;
     } catch (const DatabaseError& e) {
         throw LibraryError(file_.string() + ": " + e.what());
     }
@@ -941,7 +1253,7 @@ std::vector<Problem> Library::problems() const {
     std::vector<Problem> result;
     try {
         Statement select =
-            impl_->db.prepare("SELECT path, problem FROM files WHERE problem IS NOT NULL ORDER BY path");
+            impl_->db->prepare("SELECT path, problem FROM backups WHERE problem IS NOT NULL ORDER BY path");
         while (select.step()) {
             result.push_back({select.text(0), select.text(1)});
         }
@@ -949,183 +1261,6 @@ std::vector<Problem> Library::problems() const {
         throw LibraryError(file_.string() + ": " + e.what());
     }
     return result;
-}
-
-std::vector<SearchResult> Library::search(const SearchQuery& query) const {
-    std::vector<SearchResult> results;
-    search(query, [&results](const SearchResult& result) { results.push_back(result); });
-    return results;
-}
-
-void Library::search(const SearchQuery& query, const std::function<void(const SearchResult&)>& each) const {
-    SearchResult result;  // reused, so its strings keep their storage
-    searchViews(query, [&](const SearchResultView& view) {
-        if (result.file != view.file) result.file.assign(view.file);
-        if (result.model != view.model) result.model.assign(view.model);
-        result.kind = view.kind;
-        result.orderNr = view.orderNr;
-        result.name.assign(view.name);
-        result.parts.resize(view.parts.size());
-        for (std::size_t p = 0; p < view.parts.size(); ++p) {
-            if (!view.parts[p]) {
-                result.parts[p].reset();
-            } else if (result.parts[p]) {
-                result.parts[p]->assign(*view.parts[p]);  // keeps its storage
-            } else {
-                result.parts[p].emplace(*view.parts[p]);
-            }
-        }
-        each(result);
-    });
-}
-
-void Library::searchViews(const SearchQuery& query,
-                          const std::function<void(const SearchResultView&)>& each) const {
-    const auto filterFor = [](const std::optional<std::string>& text) {
-        return text && isAppliedSearchText(*text) ? std::make_unique<TextFilter>(*text) : nullptr;
-    };
-    const std::unique_ptr<TextFilter> nameFilter = filterFor(query.name);
-    const std::unique_ptr<TextFilter> partFilter = filterFor(query.part);
-    const bool nameNarrows = nameFilter && nameFilter->narrows();
-    const bool partNarrows = partFilter && partFilter->narrows();
-    try {
-        Database& db = impl_->db;
-        std::optional<std::unordered_set<std::int64_t>> nameFiles;
-        std::optional<std::unordered_set<std::int64_t>> partFiles;
-        if (nameNarrows) nameFiles = impl_->filesWith(nameFilter->ftsQuery());
-        if (partNarrows) partFiles = impl_->filesWith(partFilter->ftsQuery());
-
-        Statement files = db.prepare("SELECT id, path, model FROM files WHERE problem IS NULL ORDER BY path");
-        // With the name narrowed, only the names of the chunks the index
-        // finds, and the rows of the records they name, are read; otherwise
-        // whole values, into buffers reused from file to file.
-        BlobReader trigrams(db, "trigram_maps", "value");
-        std::array<TableRows, 3> tables{TableRows(db, svd::RecordKind::registration), TableRows(db, svd::RecordKind::liveSet),
-                                        TableRows(db, svd::RecordKind::tone)};
-        struct FileRow {
-            std::int64_t id;
-            std::string path;
-            std::string model;
-        };
-        std::vector<FileRow> rows;
-        while (files.step()) {
-            const std::int64_t id = files.integer(0);
-            if ((nameFiles && nameFiles->count(id) == 0) || (partFiles && partFiles->count(id) == 0)) {
-                continue;
-            }
-            rows.push_back({id, files.text(1), files.text(2)});
-        }
-        // With a name that the index cannot narrow, every name is decided:
-        // a second thread decides the next file's names while this one's
-        // results are handed out. Each list of names is used by one thread
-        // at a time.
-        const bool decideAhead = nameFilter && !nameNarrows;
-        std::array<NameList, 2> lists{NameList(db), NameList(db)};
-        std::array<bool, 2> opened{};
-        std::future<std::vector<std::int8_t>> decided;
-        // One thread decides the names of every file; it finishes its job
-        // before the lists go.
-        std::optional<Worker> worker;
-        if (decideAhead) worker.emplace();
-        const auto decideFile = [&](std::size_t k) {
-            NameList& list = lists[k % 2];
-            opened[k % 2] = list.open(rows[k].id, true);
-            decided = worker->run([&filter = *nameFilter, names = std::span<const std::string_view>(list.all())] {
-                return NameMatches::decide(filter, names);
-            });
-        };
-        if (decideAhead && !rows.empty()) decideFile(0);
-
-        std::vector<std::size_t> indexes;
-        SearchResultView result;
-        std::array<std::optional<std::string_view>, maxPartCount> partNames;
-        for (std::size_t k = 0; k < rows.size(); ++k) {
-            const std::int64_t id = rows[k].id;
-            NameList& names = lists[decideAhead ? k % 2 : 0];
-            std::vector<std::int8_t> nameStates;
-            if (decideAhead) {
-                nameStates = decided.get();
-                if (k + 1 < rows.size()) decideFile(k + 1);
-            }
-            std::optional<std::vector<std::uint16_t>> nameChunks;
-            std::optional<std::vector<std::uint16_t>> partChunks;
-            if (nameNarrows || partNarrows) {
-                if (!trigrams.open(id)) continue;
-                TrigramLookup lookup(trigrams);
-                if (nameNarrows) nameChunks = lookup.chunksWithAll(nameFilter->trigrams());
-                if (partNarrows) partChunks = lookup.chunksWithAll(partFilter->trigrams());
-                if ((nameChunks && nameChunks->empty()) || (partChunks && partChunks->empty())) continue;
-            }
-            if (decideAhead ? !opened[k % 2] : !names.open(id, !nameChunks)) {
-                continue;
-            }
-            std::optional<NameMatches> nameMatches;
-            std::optional<NameMatches> partMatches;
-            if (decideAhead) {
-                nameMatches.emplace(*nameFilter, std::move(nameStates));
-            } else if (nameFilter) {
-                nameMatches.emplace(*nameFilter, names.bound(), nameChunks ? &*nameChunks : nullptr);
-            }
-            if (partFilter) partMatches.emplace(*partFilter, names.bound(), partChunks ? &*partChunks : nullptr);
-            std::uint32_t firstName = 0;
-            for (const svd::RecordKind kind : svd::allKinds) {
-                TableRows& table = tables[static_cast<std::size_t>(kind)];
-                // Every kind's size is needed for the positions of the next.
-                table.open(id, kind, firstName, !nameChunks);
-                firstName += static_cast<std::uint32_t>(table.size());
-                if (query.kind && *query.kind != kind) {
-                    continue;
-                }
-                // With the name narrowed, only the rows the found chunks
-                // name: a record's name position is its row's.
-                const std::uint32_t first = firstName - static_cast<std::uint32_t>(table.size());
-                indexes.clear();
-                if (nameChunks) {
-                    for (const std::uint16_t chunk : *nameChunks) {
-                        for (std::size_t p = chunk * namesPerChunk; p < (chunk + 1) * namesPerChunk; ++p) {
-                            if (p >= first && p < firstName) indexes.push_back(p - first);
-                        }
-                    }
-                }
-                const std::size_t parts = partCount(kind);
-                const std::size_t count = nameChunks ? indexes.size() : table.size();
-                for (std::size_t j = 0; j < count; ++j) {
-                    const std::size_t index = nameChunks ? indexes[j] : j;
-                    const std::optional<std::string_view> name = names.at(first + index);
-                    if (!name || (nameMatches && !nameMatches->matches(first + index, *name))) {
-                        continue;
-                    }
-                    const RecordRow row = table.row(index);
-                    if (query.mode != lists::DependencyMode::all && (!row.inUse || *row.inUse != (query.mode == lists::DependencyMode::inUse))) {
-                        continue;
-                    }
-                    if (partMatches) {
-                        bool any = false;
-                        for (std::size_t p = 0; p < parts && !any; ++p) {
-                            const auto& part = row.parts[p];
-                            const std::optional<std::string_view> partName =
-                                part ? names.at(*part) : std::optional<std::string_view>();
-                            any = partName && partMatches->matches(*part, *partName);
-                        }
-                        if (!any) continue;
-                    }
-                    result.file = rows[k].path;
-                    result.model = rows[k].model;
-                    result.kind = kind;
-                    result.orderNr = row.orderNr;
-                    result.name = *name;
-                    for (std::size_t p = 0; p < parts; ++p) {
-                        const auto& part = row.parts[p];
-                        partNames[p] = part ? names.at(*part) : std::nullopt;
-                    }
-                    result.parts = std::span(partNames).first(parts);
-                    each(result);
-                }
-            }
-        }
-    } catch (const DatabaseError& e) {
-        throw LibraryError(file_.string() + ": " + e.what());
-    }
 }
 
 }  // namespace library

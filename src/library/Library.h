@@ -2,10 +2,17 @@
 // file so that all of them can be searched at once without reading any.
 //
 // A Library is used from one thread; other threads and processes open their
-// own (the file is in WAL mode with a busy timeout, so they can share it).
-// Each backup is written in a transaction of its own: an interrupted add or
-// scan leaves every backup either fully indexed or not at all, and the next
-// scan completes the work.
+// own (the file is in WAL mode with a busy timeout, so they can share it:
+// writers take turns, readers never wait for them). Each backup is written
+// in a transaction of its own: an interrupted add or scan leaves every
+// backup either fully indexed or not at all, and the next scan completes
+// the work.
+//
+// The storage is plain SQL, its cost following the distinct content: a row
+// per backup, a row per distinct record (its kind, content hash, name and
+// part names), a row per slot (backup, kind, order number, record, in use),
+// the distinct names once, and a full-text trigram index over the names that
+// narrows a search, whose every result the list rule then decides.
 #pragma once
 
 #include <cstdint>
@@ -36,8 +43,9 @@ public:
 // XDG_DATA_HOME is unset or not absolute.
 std::filesystem::path defaultLibraryPath();
 
-// The schema version this program writes.
-inline constexpr int schemaVersion = 2;
+// The schema version this program writes. A library of an earlier version
+// is rebuilt from its backups when it is opened.
+inline constexpr int schemaVersion = 3;
 
 struct Backup {
     std::string path;
@@ -46,7 +54,13 @@ struct Backup {
     std::int64_t liveSets = 0;
     std::int64_t tones = 0;
     bool truncated = false;
-    std::vector<std::string> sameContentAs;  // other indexed paths with the same bytes
+    std::int64_t size = 0;     // bytes
+    std::int64_t mtimeNs = 0;  // the file's modification time, ns since 1970 (UTC)
+    std::int64_t indexedAt = 0;  // when it was indexed, s since 1970 (UTC)
+    // Backups with the same bytes form a group: the position in backups() of
+    // its first member, and how many members it has (1: no other copy).
+    std::size_t sameContentFirst = 0;
+    std::size_t sameContentCount = 1;
 };
 
 struct Problem {
@@ -82,6 +96,7 @@ struct SearchQuery {
 };
 
 struct SearchResult {
+    std::int64_t record = 0;  // the distinct record (see RecordGroup)
     std::string file;
     std::string model;
     svd::RecordKind kind = svd::RecordKind::registration;
@@ -94,6 +109,7 @@ struct SearchResult {
 // A result as the search finds it, without copies: the views are valid
 // during the call that hands it out.
 struct SearchResultView {
+    std::int64_t record = 0;
     std::string_view file;
     std::string_view model;
     svd::RecordKind kind = svd::RecordKind::registration;
@@ -102,11 +118,46 @@ struct SearchResultView {
     std::span<const std::optional<std::string_view>> parts;  // as in SearchResult
 };
 
+// One distinct record (same kind, same bytes, same part names) with the
+// backups that hold it among the results of a search.
+struct RecordGroup {
+    std::int64_t record = 0;
+    svd::RecordKind kind = svd::RecordKind::registration;
+    std::string name;
+    std::vector<std::optional<std::string>> parts;  // as in SearchResult
+    std::size_t backups = 0;         // distinct backups holding it
+    std::size_t results = 0;         // its results (a backup may hold it twice)
+    std::int64_t earliestNs = 0;     // the earliest and latest modification
+    std::int64_t latestNs = 0;       // time of those backups
+};
+
+// Where a record is held: one result of a search.
+struct RecordSlot {
+    std::string file;
+    std::string model;
+    std::int64_t orderNr = 0;
+    std::int64_t mtimeNs = 0;
+};
+
+// Checked between results: true stops the search (a newer query has come).
+using StopCheck = std::function<bool()>;
+
 class Library {
 public:
-    // Opens the library at `file`, creating it (and its folder) if missing.
-    // Throws LibraryError, leaving a file it cannot use untouched.
-    explicit Library(const std::filesystem::path& file);
+    enum class Access {
+        // Searching and listing: the file must exist and is opened read-only,
+        // so a library that cannot be written can still be read.
+        read,
+        // Adding, scanning and removing too: created (with its folder) if missing.
+        write,
+    };
+
+    // Opens the library at `file`. An earlier version's library is rebuilt
+    // from its backups (which are read again, with `rebuildProgress` called
+    // per backup). Throws LibraryError, leaving a file it cannot use
+    // untouched.
+    explicit Library(const std::filesystem::path& file, Access access = Access::write,
+                     const ProgressCallback& rebuildProgress = {});
     ~Library();
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
@@ -126,18 +177,32 @@ public:
     // bring them back. Returns how many files were forgotten.
     std::size_t remove(const std::vector<std::filesystem::path>& paths);
 
+    // Ordered by path (bytes).
     std::vector<Backup> backups() const;
     std::vector<Problem> problems() const;
 
     // Ordered by file path (bytes), kind, order number.
     std::vector<SearchResult> search(const SearchQuery& query) const;
-    // The same results, one at a time, without holding them all.
-    void search(const SearchQuery& query, const std::function<void(const SearchResult&)>& each) const;
+    // The same results, one at a time as they are found, without holding
+    // them all; stops when `stop` says so. Returns the number handed out:
+    // the total unless stopped.
+    std::size_t search(const SearchQuery& query, const std::function<void(const SearchResult&)>& each,
+                       const StopCheck& stop = {}) const;
     // The same, without copying a name: for many results.
-    void searchViews(const SearchQuery& query, const std::function<void(const SearchResultView&)>& each) const;
+    std::size_t searchViews(const SearchQuery& query, const std::function<void(const SearchResultView&)>& each,
+                            const StopCheck& stop = {}) const;
+
+    // The same results, one group per distinct record, ordered by kind, name
+    // (bytes) and record. Returns the number of groups handed out.
+    std::size_t searchGroups(const SearchQuery& query, const std::function<void(const RecordGroup&)>& each,
+                             const StopCheck& stop = {}) const;
+    // Where a group's record is held among the results of `query`, ordered
+    // by file path and order number.
+    std::vector<RecordSlot> slotsOf(std::int64_t record, const SearchQuery& query) const;
 
 private:
     struct Impl;
+    struct Search;
     std::filesystem::path file_;
     std::unique_ptr<Impl> impl_;
 };

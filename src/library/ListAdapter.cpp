@@ -15,6 +15,7 @@ void forEachRecord(const svd::SVDFile& file, svd::RecordKind kind, const std::fu
                 if (part < maxPartCount) view.parts[part++] = field.value(record).text;
             }
             view.inUse = svd::inUse(record);
+            view.bytes = file.recordBytes(record);
             visit(view);
         }
     });

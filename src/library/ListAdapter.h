@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "lists/TextMatching.h"
@@ -28,6 +29,7 @@ struct RecordView {
     std::string_view name;
     std::array<std::optional<std::string_view>, maxPartCount> parts{};
     std::optional<bool> inUse;
+    std::span<const std::uint8_t> bytes;  // the record's own bytes in the file
 };
 
 // Calls `visit` for every record of `kind`, in file order; the views are

@@ -66,7 +66,8 @@ SearchPattern::SearchPattern(std::string_view text) {
             if (lower[i] >= 0x80) unmatchable_ = true;
             word[i - from] = static_cast<char>(lower[i]);
         }
-        words_.push_back(std::move(word));
+        // A word given twice asks nothing more the second time.
+        if (std::find(words_.begin(), words_.end(), word) == words_.end()) words_.push_back(std::move(word));
     };
     std::size_t start = 0;
     for (std::size_t i = 0; i < lower.size();) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -321,10 +322,22 @@ TEST_F(LibraryTest, DuplicatesAndFilesThatCannotBeIndexedAreListed) {
 TEST_F(LibraryTest, AFileThatIsNotALibraryIsRefusedAndLeftUntouched) {
     const std::string text = write("notes.sqlite", std::vector<std::uint8_t>(5000, 'n'));
     const std::string foreign = (dir_ / "foreign.sqlite").string();
+    const std::string foreignVersioned = (dir_ / "foreign-1.sqlite").string();
+    const std::string negative = (dir_ / "negative.sqlite").string();
     const std::string newer = (dir_ / "newer.sqlite").string();
     {
         library::Database db(foreign);
         db.execute("CREATE TABLE songs(title TEXT)");
+    }
+    {
+        // Another program's tables with a version this program also wrote.
+        library::Database db(foreignVersioned);
+        db.execute("CREATE TABLE songs(title TEXT); PRAGMA user_version = 1");
+    }
+    { library::Library created(negative); }
+    {
+        library::Database db(negative);
+        db.execute("PRAGMA user_version = -1");
     }
     { library::Library created(newer); }
     {
@@ -334,14 +347,18 @@ TEST_F(LibraryTest, AFileThatIsNotALibraryIsRefusedAndLeftUntouched) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {text, "is not a backup library (not a SQLite database)"},
         {foreign, "is a SQLite database, but not a backup library"},
+        {foreignVersioned, "is a SQLite database, but not a backup library"},
+        {negative, "is a SQLite database, but not a backup library"},
         {newer, "written by a newer version of this program (library format 99, this version reads up to " +
                     std::to_string(library::schemaVersion) + ")"}};
     for (const auto& [path, reason] : cases) {
         std::ifstream in(path, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), {});
         const auto time = fs::last_write_time(path);
-        for (const std::string command : {"list", "scan", "search"}) {
-            const ToolRun result = run({"library", command, "--db", path});
+        for (const std::string command : {"list", "scan", "search", "add"}) {
+            std::vector<std::string> args{"library", command, "--db", path};
+            if (command == "add") args.push_back(dir_.string());
+            const ToolRun result = run(args);
             EXPECT_EQ(result.status, 1) << path;
             EXPECT_EQ(result.out, "");
             EXPECT_EQ(result.err, "svd-tool: " + path + ": " + reason + "\n");
@@ -352,34 +369,40 @@ TEST_F(LibraryTest, AFileThatIsNotALibraryIsRefusedAndLeftUntouched) {
     }
 }
 
-TEST_F(LibraryTest, ALibraryOfTheFirstFormatIsConvertedOnOpeningWithoutReadingABackup) {
+TEST_F(LibraryTest, ALibraryOfAnEarlierFormatIsRebuiltFromItsBackupsWithProgress) {
     const std::vector<std::string> files{write("archive/one.svd", archiveFile(1, "JPTR")),
-                                         write("archive/two.svd", archiveFile(2, "JP50"))};
-    ASSERT_EQ(library({"add", (dir_ / "archive").string()}).status, 0);
-    std::vector<json> expected;
-    for (const Query& query : queries()) expected.push_back(expectedResults(files, query));
+                                         write("loose/two.svd", archiveFile(2, "JP50"))};
     {
-        // The first format: names and record tables alone, and an index of names.
+        // The earlier formats' tables that name the backups and folders.
         library::Database db(db_);
         db.execute(R"sql(
-            CREATE TABLE records(file_id INTEGER PRIMARY KEY, names BLOB NOT NULL, registrations BLOB NOT NULL,
-                                 live_sets BLOB NOT NULL, tones BLOB NOT NULL);
-            INSERT INTO records SELECT names.file_id, names.value, r.value, l.value, t.value
-                FROM names JOIN registration_rows r USING(file_id) JOIN live_set_rows l USING(file_id)
-                JOIN tone_rows t USING(file_id);
-            DROP TABLE names; DROP TABLE chunk_starts; DROP TABLE trigram_maps;
-            DROP TABLE registration_rows; DROP TABLE live_set_rows; DROP TABLE tone_rows;
-            DROP TABLE name_index;
-            CREATE VIRTUAL TABLE name_index USING fts5(
-                names, tokenize = 'trigram case_sensitive 1', content = '', detail = 'none', columnsize = 0);
-            PRAGMA user_version = 1;
+            CREATE TABLE roots(path TEXT PRIMARY KEY, excluded INTEGER NOT NULL) WITHOUT ROWID;
+            CREATE TABLE files(id INTEGER PRIMARY KEY, path TEXT NOT NULL UNIQUE, size INTEGER NOT NULL,
+                               mtime_ns INTEGER NOT NULL, hash BLOB, problem TEXT, model TEXT);
+            CREATE TABLE names(file_id INTEGER PRIMARY KEY, value BLOB NOT NULL);
+            CREATE VIRTUAL TABLE name_index USING fts5(trigrams, tokenize = 'ascii', content = '', detail = 'none');
+            PRAGMA user_version = 2;
         )sql");
+        library::Statement root = db.prepare("INSERT INTO roots VALUES(?1, 0)");
+        root.bind(1, (dir_ / "archive").string()).run();
+        library::Statement file = db.prepare("INSERT INTO files(path, size, mtime_ns) VALUES(?1, 1, 1)");
+        for (const std::string& path : files) file.bind(1, path).run();
     }
-    for (const std::string& file : files) fs::remove(file);  // converting reads none of them
+    std::vector<std::string> progress;
+    {
+        library::Library lib(db_, library::Library::Access::read, [&](const library::Progress& step) {
+            progress.push_back(std::to_string(step.done) + "/" + std::to_string(step.total) + " " + step.path);
+            return true;
+        });
+    }
+    EXPECT_EQ(progress, (std::vector<std::string>{"1/2 " + files[0], "2/2 " + files[1]}));
     const auto lib = [this](std::vector<std::string> args) { return library(std::move(args)); };
-    for (std::size_t i = 0; i < queries().size(); ++i) {
-        EXPECT_EQ(searchResults(*this, queries()[i], lib), expected[i]) << describe(queries()[i]);
+    for (const Query& query : queries()) {
+        EXPECT_EQ(searchResults(*this, query, lib), expectedResults(files, query)) << describe(query);
     }
+    // The remembered folder stays: a new backup there is found by a scan.
+    write("archive/three.svd", archiveFile(3, "JPTR"));
+    EXPECT_EQ(library({"scan"}).out, "Indexed 1 backup, 2 files unchanged, 0 forgotten.\n");
     library::Database db(db_);
     library::Statement version = db.prepare("PRAGMA user_version");
     ASSERT_TRUE(version.step());
@@ -451,8 +474,8 @@ TEST_F(LibraryTest, TheDefaultLibraryFollowsXdgDataHome) {
         }
         EXPECT_EQ(library::defaultLibraryPath(), expected);
         fs::remove_all(expected.parent_path());
-        const ToolRun list = run({"library", "list"});
-        EXPECT_EQ(list.status, 0) << list.err;
+        const ToolRun scan = run({"library", "scan"});
+        EXPECT_EQ(scan.status, 0) << scan.err;
         EXPECT_TRUE(fs::exists(expected)) << expected;
     }
     home ? ::setenv("HOME", home->c_str(), 1) : ::unsetenv("HOME");
@@ -471,6 +494,183 @@ TEST_F(LibraryTest, TwoConnectionsShareOneLibraryAndEmptyTextsAreNotApplied) {
     empty.name = "";
     empty.part = "";
     EXPECT_EQ(reader.search(empty).size(), all.size());
+}
+
+}  // namespace
+
+namespace {
+
+std::string bytesOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+TEST_F(LibraryTest, ReadCommandsNeitherMakeNorWriteALibrary) {
+    // A library that is not there is said to be missing, and not made.
+    const std::string missing = (dir_ / "typo" / "library.sqlite").string();
+    for (const std::string command : {"list", "search"}) {
+        const ToolRun result = run({"library", command, "--db", missing});
+        EXPECT_EQ(result.status, 1) << command;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "svd-tool: " + missing + ": no library there (add backups to make one)\n");
+        EXPECT_FALSE(fs::exists(dir_ / "typo")) << command;
+        // An empty name is a mistake, not the default library.
+        const ToolRun empty = run({"library", command, "--db", ""});
+        EXPECT_EQ(empty.status, 2) << command;
+        EXPECT_NE(empty.err.find("--db"), std::string::npos) << empty.err;
+    }
+
+    // An existing library is read without a byte of it changing.
+    write("archive/one.svd", archiveFile(1, "JPTR"));
+    {
+        library::Library lib(db_);
+        lib.add({dir_ / "archive"});
+    }
+    const std::string before = bytesOf(db_);
+    const auto time = fs::last_write_time(db_);
+    EXPECT_EQ(library({"list"}).status, 0);
+    EXPECT_EQ(library({"search", "--name", "pad"}).status, 0);
+    EXPECT_EQ(library({"search", "--group", "--json"}).status, 0);
+    EXPECT_EQ(bytesOf(db_), before);
+    EXPECT_EQ(fs::last_write_time(db_), time);
+}
+
+TEST_F(LibraryTest, TwoProcessesIndexAtOnceAndReadersNeverFail) {
+    std::vector<std::string> files;
+    for (unsigned i = 0; i < 8; ++i) {
+        files.push_back(write("archive/file" + std::to_string(i) + ".svd", archiveFile(i, i % 2 ? "JP50" : "JPTR")));
+    }
+    { library::Library created(db_); }
+    std::vector<pid_t> writers;
+    for (int w = 0; w < 2; ++w) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                library::Library lib(db_);
+                lib.add({dir_ / "archive"});
+                lib.scan();
+                ::_exit(0);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "writer: %s\n", e.what());
+                ::_exit(1);
+            }
+        }
+        writers.push_back(child);
+    }
+    // Reading all the while: never "database is locked".
+    std::size_t reads = 0;
+    for (int running = 2; running > 0;) {
+        library::Library reader(db_, library::Library::Access::read);
+        EXPECT_NO_THROW(reader.search({}));
+        EXPECT_NO_THROW(reader.backups());
+        ++reads;
+        running = 0;
+        for (const pid_t writer : writers) running += ::waitpid(writer, nullptr, WNOHANG) == 0 ? 1 : 0;
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        if (::waitpid(writer, &status, 0) == writer) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+    }
+    EXPECT_GT(reads, 0U);
+    EXPECT_EQ(json::parse(library({"list", "--json"}).out)["backups"].size(), files.size());
+    EXPECT_EQ(json::parse(library({"search", "--json"}).out)["results"], expectedResults(files, {}));
+}
+
+TEST_F(LibraryTest, IdenticalRecordsAreOneGroupWithTheirBackupsAndDates) {
+    // Three weekly backups: the second a copy of the first, the third with
+    // one tone renamed.
+    FileSpec changed = archiveFile(1, "JPTR");
+    changed.tones[0].name = "Renamed Tone";
+    const std::vector<std::string> files{write("weeks/1.svd", archiveFile(1, "JPTR")),
+                                         write("weeks/2.svd", archiveFile(1, "JPTR")), write("weeks/3.svd", changed)};
+    const auto week = fs::file_time_type::clock::now() - std::chrono::hours(24 * 21);
+    for (std::size_t i = 0; i < files.size(); ++i) fs::last_write_time(files[i], week + std::chrono::hours(24 * 7 * i));
+    ASSERT_EQ(library({"add", (dir_ / "weeks").string()}).status, 0);
+
+    for (const Query& query : queries()) {
+        // Every result is in exactly one group, with its backup.
+        std::vector<std::string> args{"search", "--group", "--json", "--mode", query.mode};
+        if (query.kind) args.insert(args.end(), {"--kind", *query.kind});
+        if (query.name) args.push_back("--name=" + *query.name);
+        if (query.part) args.push_back("--part=" + *query.part);
+        const ToolRun grouped = library(args);
+        ASSERT_EQ(grouped.status, 0) << grouped.err;
+        EXPECT_TRUE(svdtest::keysSorted(nlohmann::ordered_json::parse(grouped.out)));
+        std::multiset<std::string> fromGroups;
+        const json records = json::parse(grouped.out)["records"];
+        for (const json& record : records) {
+            std::set<std::string> backups;
+            for (const json& slot : record["slots"]) {
+                backups.insert(slot["file"].get<std::string>());
+                fromGroups.insert(slot["file"].get<std::string>() + " " + record["kind"].get<std::string>() + " " +
+                                  std::to_string(slot["orderNr"].get<int>()) + " " + record["name"].get<std::string>() +
+                                  " " + record["parts"].dump());
+            }
+            EXPECT_EQ(record["backups"], backups.size());
+        }
+        std::multiset<std::string> plain;
+        for (const json& result : expectedResults(files, query)) {
+            plain.insert(result["file"].get<std::string>() + " " + result["kind"].get<std::string>() + " " +
+                         std::to_string(result["orderNr"].get<int>()) + " " + result["name"].get<std::string>() + " " +
+                         result["parts"].dump());
+        }
+        EXPECT_EQ(fromGroups, plain) << describe(query);
+    }
+
+    const json tones = json::parse(library({"search", "--group", "--json", "--kind", "tones"}).out)["records"];
+    const auto named = [&](const std::string& name) {
+        for (const json& record : tones) {
+            if (record["name"] == name) return record;
+        }
+        return json();
+    };
+    const json kept = named(archiveFile(1, "JPTR").tones[1].name);
+    ASSERT_FALSE(kept.is_null());
+    EXPECT_EQ(kept["backups"], 3);
+    EXPECT_LT(kept["earliest"].get<std::string>(), kept["latest"].get<std::string>());
+    const json original = named(archiveFile(1, "JPTR").tones[0].name);
+    const json renamed = named("Renamed Tone");
+    ASSERT_FALSE(original.is_null());
+    ASSERT_FALSE(renamed.is_null());
+    EXPECT_EQ(original["backups"], 2);
+    EXPECT_EQ(original["latest"], kept["slots"][1]["modified"]);
+    EXPECT_EQ(renamed["backups"], 1);
+    EXPECT_EQ(renamed["slots"], json::parse(R"([{"file": ")" + files[2] + R"(", "model": "jupiter80", "modified": )" +
+                                            kept["latest"].dump() + R"(, "orderNr": 1}])"));
+
+    // The same results as CSV: a header and a line each, the fields quoted where needed.
+    const ToolRun csv = library({"search", "--csv", "--name", "&"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const json results = json::parse(library({"search", "--json", "--name", "&"}).out)["results"];
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), static_cast<long>(results.size()) + 1);
+    EXPECT_EQ(csv.out.substr(0, csv.out.find('\n') + 1), "file,model,kind,orderNr,name,part1,part2,part3,part4\r\n");
+    const ToolRun groupedCsv = library({"search", "--csv", "--group", "--kind", "tones"});
+    EXPECT_EQ(std::count(groupedCsv.out.begin(), groupedCsv.out.end(), '\n'), static_cast<long>(tones.size()) + 1);
+    EXPECT_EQ(library({"search", "--csv", "--json"}).status, 2);
+
+    // The list names the dates, and states each group of identical backups once.
+    const std::string list = library({"list"}).out;
+    EXPECT_NE(list.find("same content as 1 other backup\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("same content as 1 other backup, the first " + files[0] + "\n"), std::string::npos) << list;
+}
+
+TEST_F(LibraryTest, AddingNeverEntersTheFileSystemsOfProcessesAndDevices) {
+    // A backup reachable only through /proc (the process's working folder).
+    const fs::path elsewhere = dir_ / "elsewhere";
+    write("elsewhere/hidden.svd", archiveFile(1, "JPTR"));
+    write("archive/real.svd", archiveFile(2, "JPTR"));
+    fs::create_directory_symlink("/proc", dir_ / "archive/proc");
+    fs::create_directory_symlink("/dev", dir_ / "archive/dev");
+    fs::create_directory_symlink("/sys", dir_ / "archive/sys");
+    const fs::path saved = fs::current_path();
+    fs::current_path(elsewhere);
+    const ToolRun added = library({"add", (dir_ / "archive").string()});
+    fs::current_path(saved);
+    EXPECT_EQ(added.status, 0) << added.err;
+    EXPECT_EQ(added.out, "Indexed 1 backup, 0 files unchanged, 0 forgotten.\n");
 }
 
 }  // namespace

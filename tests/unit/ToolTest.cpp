@@ -247,18 +247,19 @@ TEST_F(ToolTest, AllocationFailureGivesOneLineAndStatusOne) {
     ASSERT_EQ(run({"library", "add", "--db", db, small}).status, 0);
     const std::string other = write("other.svd", svdtest::writeSVD(contractFile("JP50")));
     const std::string fileLine = "^svd-tool: .*large.svd: cannot be read: not enough memory\n$";
-    const std::string toolLine = "^svd-tool: not enough memory\n$";
     struct Case {
         std::vector<std::string> command;
         bool threads;         // no thread can start: each stack needs more than is free
+        int status;
         std::string message;  // the one line on stderr
     };
+    // The library needs no thread of its own: without one it still works.
     const std::vector<Case> cases{
-        {{"info", path}, false, fileLine},
-        {{"list", "tones", path, "--mode", "duplicates"}, false, fileLine},
-        {{"diff", "--json", small, path}, false, fileLine},
-        {{"library", "search", "--db", db, "--name", "s"}, true, toolLine},
-        {{"library", "add", "--db", db, other}, true, toolLine},
+        {{"info", path}, false, 1, fileLine},
+        {{"list", "tones", path, "--mode", "duplicates"}, false, 1, fileLine},
+        {{"diff", "--json", small, path}, false, 1, fileLine},
+        {{"library", "search", "--db", db, "--name", "s"}, true, 0, "^$"},
+        {{"library", "add", "--db", db, other}, true, 0, "^$"},
     };
     for (const Case& c : cases) {
         const auto limitedRun = [&] {
@@ -278,7 +279,7 @@ TEST_F(ToolTest, AllocationFailureGivesOneLineAndStatusOne) {
             std::cerr << result.err;
             std::exit(result.status);
         };
-        EXPECT_EXIT(limitedRun(), ::testing::ExitedWithCode(1), c.message) << c.command[0] << ' ' << c.command[1];
+        EXPECT_EXIT(limitedRun(), ::testing::ExitedWithCode(c.status), c.message) << c.command[0] << ' ' << c.command[1];
     }
 #endif
 }
