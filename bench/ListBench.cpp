@@ -2,6 +2,7 @@
 // backup: both must stay far below one frame.
 #include <benchmark/benchmark.h>
 
+#include "BenchFiles.h"
 #include "SVDWriter.h"
 #include "lists/RecordList.h"
 
@@ -22,15 +23,9 @@ std::shared_ptr<document::Document> fullSizeModel() {
 // The full-size description sixteen times over: 40,960 records of each kind.
 std::shared_ptr<document::Document> largeModel() {
     static const std::shared_ptr<document::Document> model = [] {
-        const svdtest::FileSpec once = svdtest::fullSizeFile();
-        svdtest::FileSpec large = once;
-        for (int copy = 1; copy < 16; ++copy) {
-            large.tones.insert(large.tones.end(), once.tones.begin(), once.tones.end());
-            large.liveSets.insert(large.liveSets.end(), once.liveSets.begin(), once.liveSets.end());
-            large.registrations.insert(large.registrations.end(), once.registrations.begin(), once.registrations.end());
-        }
         auto made = std::make_shared<document::Document>();
-        made->openedSVDFile = std::make_unique<const svd::SVDFile>(svdtest::writeSVD(large));
+        made->openedSVDFile =
+            std::make_unique<const svd::SVDFile>(svdtest::writeSVD(svdbench::repeatedFullSizeFile(16)));
         return made;
     }();
     return model;

@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 
+#include "BenchFiles.h"
 #include "SVDWriter.h"
 #include "gui/ListPage.h"
 
@@ -17,15 +18,9 @@ namespace {
 // first copy, so every record decodes and links.
 std::shared_ptr<document::Document> largeModel() {
     static const std::shared_ptr<document::Document> model = [] {
-        const svdtest::FileSpec once = svdtest::fullSizeFile();
-        svdtest::FileSpec large = once;
-        for (int copy = 1; copy < 16; ++copy) {
-            large.tones.insert(large.tones.end(), once.tones.begin(), once.tones.end());
-            large.liveSets.insert(large.liveSets.end(), once.liveSets.begin(), once.liveSets.end());
-            large.registrations.insert(large.registrations.end(), once.registrations.begin(), once.registrations.end());
-        }
         auto made = std::make_shared<document::Document>();
-        made->openedSVDFile = std::make_unique<const svd::SVDFile>(svdtest::writeSVD(large));
+        made->openedSVDFile =
+            std::make_unique<const svd::SVDFile>(svdtest::writeSVD(svdbench::repeatedFullSizeFile(16)));
         return made;
     }();
     return model;
