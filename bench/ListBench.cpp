@@ -20,16 +20,6 @@ std::shared_ptr<document::Document> fullSizeModel() {
     return model;
 }
 
-// The full-size description sixteen times over: 40,960 records of each kind.
-std::shared_ptr<document::Document> largeModel() {
-    static const std::shared_ptr<document::Document> model = [] {
-        auto made = std::make_shared<document::Document>();
-        made->openedSVDFile =
-            std::make_unique<const svd::SVDFile>(svdtest::writeSVD(svdbench::repeatedFullSizeFile(16)));
-        return made;
-    }();
-    return model;
-}
 
 void BM_Search(benchmark::State& state, RecordKind kind) {
     const auto list = lists::makeRecordList(kind);
@@ -48,7 +38,7 @@ void BM_Search(benchmark::State& state, RecordKind kind) {
 
 void BM_Sort(benchmark::State& state, RecordKind kind, svd::FieldId column, bool large = false) {
     const auto list = lists::makeRecordList(kind);
-    list->setDocument(large ? largeModel() : fullSizeModel());
+    list->setDocument(large ? svdbench::largeDocument() : fullSizeModel());
     bool ascending = true;
     for (auto _ : state) {
         // Alternate directions so that every run really reorders the rows.

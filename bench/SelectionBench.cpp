@@ -14,17 +14,6 @@
 
 namespace {
 
-// The full-size description sixteen times over; references stay inside the
-// first copy, so every record decodes and links.
-std::shared_ptr<document::Document> largeModel() {
-    static const std::shared_ptr<document::Document> model = [] {
-        auto made = std::make_shared<document::Document>();
-        made->openedSVDFile =
-            std::make_unique<const svd::SVDFile>(svdtest::writeSVD(svdbench::repeatedFullSizeFile(16)));
-        return made;
-    }();
-    return model;
-}
 
 void selectAll(QTableView* table) { table->selectAll(); }
 
@@ -37,7 +26,7 @@ void selectOne(QTableView* table, int row) {
 void BM_SelectionChangeInSelectedMode(benchmark::State& state, svd::RecordKind kind) {
     gui::ListPage page(kind);
     page.resize(1000, 700);
-    page.setDocument(largeModel());
+    page.setDocument(svdbench::largeDocument());
     QTableView* table = page.recordTable();
     selectAll(table);
     page.findChild<QAbstractButton*>("modeSelected")->click();

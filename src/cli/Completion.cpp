@@ -316,7 +316,7 @@ complete -F _svd_tool svd-tool
 
 // --- zsh ---------------------------------------------------------------------
 
-// For an _arguments spec or a _describe item: ':', '[' and ']' escaped.
+// For an _arguments option description or a _describe item: ':', '[' and ']' escaped.
 std::string zshEscaped(std::string_view text) {
     std::string out;
     for (const char c : text) {
@@ -332,7 +332,7 @@ std::string zshFunction(const Command& command) {
     return name;
 }
 
-// The action of an _arguments spec for a value.
+// The action that completes an option's value in _arguments.
 std::string zshAction(const Command& command, const Option* option, const ValueCompletion* value) {
     if (value == nullptr) return " ";
     switch (value->type) {
