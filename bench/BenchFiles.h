@@ -3,12 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "SVDWriter.h"
-#include "document/Document.h"
 
 namespace svdbench {
 
@@ -23,17 +21,6 @@ inline svdtest::FileSpec repeatedFullSizeFile(unsigned times) {
         many.tones.insert(many.tones.end(), one.tones.begin(), one.tones.end());
     }
     return many;
-}
-
-// A document of the full-size backup sixteen times over (40,960 records of
-// each kind), made once.
-inline std::shared_ptr<document::Document> largeDocument() {
-    static const std::shared_ptr<document::Document> document = [] {
-        auto made = std::make_shared<document::Document>();
-        made->openedSVDFile = std::make_unique<const svd::SVDFile>(svdtest::writeSVD(repeatedFullSizeFile(16)));
-        return made;
-    }();
-    return document;
 }
 
 inline const std::vector<std::uint8_t>& fullSizeBytes() {

@@ -2,7 +2,7 @@
 // backup: both must stay far below one frame.
 #include <benchmark/benchmark.h>
 
-#include "BenchFiles.h"
+#include "BenchDocuments.h"
 #include "SVDWriter.h"
 #include "lists/RecordList.h"
 

@@ -8,7 +8,7 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 
-#include "BenchFiles.h"
+#include "BenchDocuments.h"
 #include "SVDWriter.h"
 #include "gui/ListPage.h"
 
