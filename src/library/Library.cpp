@@ -564,9 +564,12 @@ struct Library::Impl {
         Statement addRecord = db->prepare(
             "INSERT INTO records(kind, hash, name, part1, part2, part3, part4) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
         Statement addName = db->prepare("INSERT INTO names(text) VALUES(?1)");
-        Statement indexName = db->prepare("INSERT INTO name_index(rowid, text) VALUES(?1, ?2)");
         Statement addSlot =
             db->prepare("INSERT INTO slots(backup, kind, order_nr, record, in_use) VALUES(?1, ?2, ?3, ?4, ?5)");
+        // The first name this file adds: the names from it on are given to
+        // the full-text index in one statement, which builds its entries at
+        // once (row by row, they were kept pending and merged at the commit).
+        std::int64_t firstNewName = 0;
         // The ids of the file's names, looked up when a new record needs them.
         std::vector<std::int64_t> fileNameIds(prepared.names.size(), 0);
         const auto nameId = [&](std::uint32_t position) {
@@ -577,7 +580,7 @@ struct Library::Impl {
             if (added) {
                 addName.bind(1, text).run();
                 known->second = db->lastInsertRowid();
-                indexName.bind(1, known->second).bind(2, text).run();
+                if (firstNewName == 0) firstNewName = known->second;
             }
             id = known->second;
             return id;
@@ -606,6 +609,11 @@ struct Library::Impl {
                 addSlot.bindNull(5);
             }
             addSlot.run();
+        }
+        if (firstNewName != 0) {
+            db->prepare("INSERT INTO name_index(rowid, text) SELECT id, text FROM names WHERE id >= ?1")
+                .bind(1, firstNewName)
+                .run();
         }
     }
 
