@@ -12,6 +12,7 @@
 #include "app/GuardedApplication.h"
 #include "data/AppIdentity.h"
 #include "desktop/SingleInstance.h"
+#include "gui/Translations.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
         if (const std::optional<int> status = answerCommandLine(parser)) return *status;
     }
     app::GuardedApplication application(argc, argv);
+    gui::installTranslations(application);
     QCommandLineParser parser;
     describe(parser);
     parser.process(application);

@@ -1,14 +1,22 @@
 // Text from the lists (UTF-8) as Qt text, and names in menu commands.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 namespace gui {
 
 inline QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A title of the shared vocabulary (a kind, a column, a mode), marked for
+// translation where it is defined, in the user's language.
+inline QString shownTitle(std::string_view title) {
+    return QCoreApplication::translate("Vocabulary", std::string(title).c_str());
 }
 
 // `name` (of a record, a file, a window) as part of a menu command's text:

@@ -7,6 +7,10 @@
 #include <optional>
 #include <string_view>
 
+// Marks a title that the windows show in the user's language. It stands for
+// the English text itself; the translation tools collect it by this name.
+#define SVD_TRANSLATABLE(context, text) text
+
 namespace svd {
 
 enum class RecordKind : std::uint8_t { registration, liveSet, tone };
