@@ -8,9 +8,12 @@ namespace svd {
 namespace {
 
 constexpr std::array<KindInfo, 3> kinds{{
-    {RecordKind::registration, "registrations", "registrations", "registration", "Registrations"},
-    {RecordKind::liveSet, "live-sets", "liveSets", "live set", "Live Sets"},
-    {RecordKind::tone, "tones", "tones", "tone", "Tones"},
+    {RecordKind::registration, "registrations", "registrations", "registration",
+     SVD_TRANSLATABLE("Vocabulary", "Registrations")},
+    {RecordKind::liveSet, "live-sets", "liveSets", "live set",
+     SVD_TRANSLATABLE("Vocabulary", "Live Sets")},
+    {RecordKind::tone, "tones", "tones", "tone",
+     SVD_TRANSLATABLE("Vocabulary", "Tones")},
 }};
 
 FieldValue liveSetPart(std::optional<std::string_view> name, const SVDLiveSet* liveSet) {
@@ -33,49 +36,55 @@ FieldValue partialValue(const SVDTone& record) {
 
 constexpr auto registrationFields = std::to_array<Field<SVDRegistration>>({
     {orderNrField},
-    {{FieldId::name, FieldRole::name, "name", "Name", "regName", "name", SearchField::name, "Search names", 170},
+    {{FieldId::name, FieldRole::name, "name", SVD_TRANSLATABLE("Vocabulary", "Name"), "regName", "name",
+      SearchField::name, SVD_TRANSLATABLE("Vocabulary", "Search names"), 170},
      [](const SVDRegistration& r) { return FieldValue{.text = r.regName()}; }},
-    {{FieldId::upper, FieldRole::part, "upper", "Upper", "upperName", "upper", SearchField::part1, "Upper", 160},
+    {{FieldId::upper, FieldRole::part, "upper", SVD_TRANSLATABLE("Vocabulary", "Upper"), "upperName", "upper",
+      SearchField::part1, SVD_TRANSLATABLE("Vocabulary", "Upper"), 160},
      [](const SVDRegistration& r) { return liveSetPart(r.upperName(), r.upperLiveSet()); }},
-    {{FieldId::lower, FieldRole::part, "lower", "Lower", "lowerName", "lower", SearchField::part2, "Lower", 160},
+    {{FieldId::lower, FieldRole::part, "lower", SVD_TRANSLATABLE("Vocabulary", "Lower"), "lowerName", "lower",
+      SearchField::part2, SVD_TRANSLATABLE("Vocabulary", "Lower"), 160},
      [](const SVDRegistration& r) { return liveSetPart(r.lowerName(), r.lowerLiveSet()); }},
-    {{FieldId::solo, FieldRole::part, "solo", "Solo", "soloName", "solo", SearchField::part3, "Solo", 160},
+    {{FieldId::solo, FieldRole::part, "solo", SVD_TRANSLATABLE("Vocabulary", "Solo"), "soloName", "solo",
+      SearchField::part3, SVD_TRANSLATABLE("Vocabulary", "Solo"), 160},
      [](const SVDRegistration& r) { return tonePart(r.soloName(), r.soloTone(), r.soloToneType()); }},
-    {{FieldId::percussion, FieldRole::part, "perc", "Percussion", "percName", "perc", SearchField::part4, "Percussion",
-      160},
+    {{FieldId::percussion, FieldRole::part, "perc", SVD_TRANSLATABLE("Vocabulary", "Percussion"), "percName", "perc",
+      SearchField::part4, SVD_TRANSLATABLE("Vocabulary", "Percussion"), 160},
      [](const SVDRegistration& r) { return tonePart(r.percName(), r.percTone(), r.percToneType()); }},
 });
 
 constexpr auto liveSetFields = std::to_array<Field<SVDLiveSet>>({
     {orderNrField},
-    {{FieldId::name, FieldRole::name, "name", "Name", "liveName", "name", SearchField::name, "Search names", 170},
+    {{FieldId::name, FieldRole::name, "name", SVD_TRANSLATABLE("Vocabulary", "Name"), "liveName", "name",
+      SearchField::name, SVD_TRANSLATABLE("Vocabulary", "Search names"), 170},
      [](const SVDLiveSet& r) { return FieldValue{.text = r.liveName()}; }},
-    {{FieldId::layer1, FieldRole::part, "layer1", "Layer 1", "layer1Name", "layer 1", SearchField::part1, "Layer 1",
-      150},
+    {{FieldId::layer1, FieldRole::part, "layer1", SVD_TRANSLATABLE("Vocabulary", "Layer 1"), "layer1Name", "layer 1",
+      SearchField::part1, SVD_TRANSLATABLE("Vocabulary", "Layer 1"), 150},
      layerValue<0>},
-    {{FieldId::layer2, FieldRole::part, "layer2", "Layer 2", "layer2Name", "layer 2", SearchField::part2, "Layer 2",
-      150},
+    {{FieldId::layer2, FieldRole::part, "layer2", SVD_TRANSLATABLE("Vocabulary", "Layer 2"), "layer2Name", "layer 2",
+      SearchField::part2, SVD_TRANSLATABLE("Vocabulary", "Layer 2"), 150},
      layerValue<1>},
-    {{FieldId::layer3, FieldRole::part, "layer3", "Layer 3", "layer3Name", "layer 3", SearchField::part3, "Layer 3",
-      150},
+    {{FieldId::layer3, FieldRole::part, "layer3", SVD_TRANSLATABLE("Vocabulary", "Layer 3"), "layer3Name", "layer 3",
+      SearchField::part3, SVD_TRANSLATABLE("Vocabulary", "Layer 3"), 150},
      layerValue<2>},
-    {{FieldId::layer4, FieldRole::part, "layer4", "Layer 4", "layer4Name", "layer 4", SearchField::part4, "Layer 4",
-      150},
+    {{FieldId::layer4, FieldRole::part, "layer4", SVD_TRANSLATABLE("Vocabulary", "Layer 4"), "layer4Name", "layer 4",
+      SearchField::part4, SVD_TRANSLATABLE("Vocabulary", "Layer 4"), 150},
      layerValue<3>},
 });
 
 constexpr auto toneFields = std::to_array<Field<SVDTone>>({
     {orderNrField},
-    {{FieldId::name, FieldRole::name, "name", "Name", "toneName", "name", SearchField::name, "Search names", 150},
+    {{FieldId::name, FieldRole::name, "name", SVD_TRANSLATABLE("Vocabulary", "Name"), "toneName", "name",
+      SearchField::name, SVD_TRANSLATABLE("Vocabulary", "Search names"), 150},
      [](const SVDTone& r) { return FieldValue{.text = r.toneName()}; }},
-    {{FieldId::partial1, FieldRole::partial, "partial1", "Partial 1", "partial1Name", "partial 1", SearchField::part1,
-      "Partial 1", 130},
+    {{FieldId::partial1, FieldRole::partial, "partial1", SVD_TRANSLATABLE("Vocabulary", "Partial 1"),
+      "partial1Name", "partial 1", SearchField::part1, SVD_TRANSLATABLE("Vocabulary", "Partial 1"), 130},
      partialValue<0>},
-    {{FieldId::partial2, FieldRole::partial, "partial2", "Partial 2", "partial2Name", "partial 2", SearchField::part2,
-      "Partial 2", 130},
+    {{FieldId::partial2, FieldRole::partial, "partial2", SVD_TRANSLATABLE("Vocabulary", "Partial 2"),
+      "partial2Name", "partial 2", SearchField::part2, SVD_TRANSLATABLE("Vocabulary", "Partial 2"), 130},
      partialValue<1>},
-    {{FieldId::partial3, FieldRole::partial, "partial3", "Partial 3", "partial3Name", "partial 3", SearchField::part3,
-      "Partial 3", 130},
+    {{FieldId::partial3, FieldRole::partial, "partial3", SVD_TRANSLATABLE("Vocabulary", "Partial 3"),
+      "partial3Name", "partial 3", SearchField::part3, SVD_TRANSLATABLE("Vocabulary", "Partial 3"), 130},
      partialValue<2>},
 });
 

@@ -78,7 +78,8 @@ struct FieldInfo {
 };
 
 // The order number, the first field of every kind and of every table of records.
-inline constexpr FieldInfo orderNrField{FieldId::orderNr, FieldRole::orderNr, "orderNr", "#", "orderNr",
+inline constexpr FieldInfo orderNrField{FieldId::orderNr, FieldRole::orderNr, "orderNr",
+                                        SVD_TRANSLATABLE("Vocabulary", "#"), "orderNr",
                                         "order number", std::nullopt, "", 56};
 
 // A field of `Record`: its description and how its value is read. The order
