@@ -1,9 +1,12 @@
 #include "gui/TableModels.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
+
+#include <algorithm>
 
 #include "gui/Palette.h"
 #include "gui/TableExport.h"
@@ -117,10 +120,17 @@ void setUpListTable(QTableView* table) {
     table->verticalHeader()->hide();
     // One row height in every window: a line of text and a little air.
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    setTableZoom(table, 0);
     table->horizontalHeader()->setStretchLastSection(true);
     // Copy takes whole rows with their headings.
     enableRowCopy(table);
+}
+
+void setTableZoom(QTableView* table, int step) {
+    QFont font = QApplication::font(table);
+    if (step != 0) font.setPointSizeF(font.pointSizeF() * (1 + std::clamp(step, minimumZoom, maximumZoom) / 10.0));
+    table->setFont(font);
+    table->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 6);
 }
 
 void sortByClick(QTableView* view, ListTableModel* model, svd::FieldId column) {

@@ -17,12 +17,14 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
+#include <QProxyStyle>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QToolBar>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 
@@ -45,6 +47,20 @@
 using namespace widgettest;
 using svd::RecordKind;
 using V = std::vector<std::int64_t>;
+
+// A style whose tool buttons show their text as `style` says.
+class ToolButtonStyle : public QProxyStyle {
+public:
+    ToolButtonStyle(const QString& base, Qt::ToolButtonStyle style) : QProxyStyle(base), style_(style) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_ToolButtonStyle) return style_;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+private:
+    Qt::ToolButtonStyle style_;
+};
 
 class NavigationTest : public QObject {
     Q_OBJECT
@@ -264,8 +280,7 @@ private slots:
         QVERIFY(tones->state() == before);
         QVERIFY(window_->navigator()->forwardAction()->isEnabled());
         // So does the Forward button beside the tabs.
-        auto* bar = child<QToolBar>(window_, "navigationToolBar");
-        QTest::mouseClick(bar->widgetForAction(window_->navigator()->forwardAction()), Qt::LeftButton);
+        QTest::mouseClick(child<QToolButton>(window_, "forwardButton"), Qt::LeftButton);
         QCOMPARE(window_->shownPage(), regs);
         QVERIFY(regs->state() == there);
     }
@@ -303,16 +318,20 @@ private slots:
         backup.tones.push_back(backup.tones[4]);  // a second Bells
         open(backup);
         app::ListOutput* output = window_->output();
+        // Each list with and without its users (Export List with Users…, --users).
         const auto compare = [&](const std::vector<std::string>& args) {
             for (const auto& [format, flag] :
                  {std::pair{gui::ExportFormat::csv, "--csv"}, std::pair{gui::ExportFormat::json, "--json"}}) {
-                const QString file = dir_.filePath(format == gui::ExportFormat::csv ? "out.csv" : "out.json");
-                QCOMPARE(output->exportShownList(file, format), QString());
-                std::vector<std::string> full = args;
-                full.push_back(flag);
-                const QString expected = QString::fromStdString(toolOutput(full));
-                QVERIFY(!expected.isEmpty());
-                QCOMPARE(fileText(file), expected);
+                for (const bool withUsers : {false, true}) {
+                    const QString file = dir_.filePath(format == gui::ExportFormat::csv ? "out.csv" : "out.json");
+                    QCOMPARE(output->exportShownList(file, format, withUsers), QString());
+                    std::vector<std::string> full = args;
+                    full.push_back(flag);
+                    if (withUsers) full.push_back("--users");
+                    const QString expected = QString::fromStdString(toolOutput(full));
+                    QVERIFY(!expected.isEmpty());
+                    QCOMPARE(fileText(file), expected);
+                }
             }
         };
         // Tones: selection, name sort, mode, search, and the live sets' registrations.
@@ -441,6 +460,79 @@ private slots:
         QApplication::closeAllWindows();
     }
 
+    // Back and Forward read in full whatever the style does with text and
+    // icons: never "…" nor "Fo…rd".
+    void backAndForwardAreNeverCut_data() {
+        QTest::addColumn<int>("buttonStyle");
+        QTest::newRow("icons only") << int(Qt::ToolButtonIconOnly);
+        QTest::newRow("text only") << int(Qt::ToolButtonTextOnly);
+        QTest::newRow("text beside icons") << int(Qt::ToolButtonTextBesideIcon);
+        QTest::newRow("text under icons") << int(Qt::ToolButtonTextUnderIcon);
+    }
+    void backAndForwardAreNeverCut() {
+        QFETCH(int, buttonStyle);
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(new ToolButtonStyle(before, static_cast<Qt::ToolButtonStyle>(buttonStyle)));
+        open();
+        for (const int width : {1180, 800}) {
+            window_->resize(width, 600);
+            QTest::qWait(0);
+            for (const char* name : {"backButton", "forwardButton"}) {
+                auto* button = child<QToolButton>(window_, name);
+                QVERIFY2(button->isVisible(), name);
+                QVERIFY2(button->width() >= button->sizeHint().width(), name);
+                QVERIFY2(button->height() >= button->sizeHint().height(), name);
+                QVERIFY2(window_->rect().contains(QRect(button->mapTo(window_, QPoint()), button->size())), name);
+                QCOMPARE(button->toolButtonStyle() == Qt::ToolButtonIconOnly, buttonStyle == Qt::ToolButtonIconOnly);
+            }
+        }
+        QVERIFY(window_->findChild<QToolButton*>("qt_toolbar_ext_button") == nullptr);
+        delete window_.data();
+        QApplication::setStyle(before);
+    }
+
+    // Zoom: Ctrl+Plus, Ctrl+Minus, Ctrl+0 size the lists' text and rows,
+    // remembered for the next window; printing keeps its own.
+    void zoomSizesTheListsAndIsRemembered() {
+        open();
+        QApplication::setActiveWindow(window_);
+        gui::ListPage* tones = page(RecordKind::tone);
+        tones->focusTable();
+        const qreal normal = table(tones)->font().pointSizeF();
+        const int normalRow = table(tones)->rowHeight(0);
+        const QString pdfBefore = dir_.filePath("before.pdf");
+        QCOMPARE(window_->output()->printShownListToPdf(pdfBefore), QString());
+        QTest::keyClick(window_, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(window_, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(table(tones)->font().pointSizeF() > normal * 1.15);
+        QVERIFY(table(tones)->rowHeight(0) > normalRow);
+        QCOMPARE(table(tones, "registrationUsersTable")->font(), table(tones)->font());
+        QCOMPARE(table(page(RecordKind::registration))->font(), table(tones)->font());  // every tab
+        // The printed pages are the same as before.
+        const QString after = dir_.filePath("after.pdf");
+        QCOMPARE(window_->output()->printShownListToPdf(after), QString());
+        // The same bytes but for the moment each was made.
+        const auto pdfText = [](const QString& path) {
+            static const QRegularExpression made("/CreationDate \\([^)]*\\)");
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).remove(made) : QString();
+        };
+        QVERIFY(!pdfText(after).isEmpty());
+        QCOMPARE(pdfText(after), pdfText(pdfBefore));
+        // A new window starts at the same size.
+        delete window_.data();
+        open();
+        QVERIFY(table(page(RecordKind::tone))->font().pointSizeF() > normal * 1.15);
+        QApplication::setActiveWindow(window_);
+        QTest::keyClick(window_, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(window_, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(window_, Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(table(page(RecordKind::tone))->font().pointSizeF() < normal);
+        QTest::keyClick(window_, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(table(page(RecordKind::tone))->font().pointSizeF(), normal);
+        QCOMPARE(table(page(RecordKind::tone))->rowHeight(0), normalRow);
+    }
+
     void aWindowIsUsableAt800PixelsWide() {
         open();
         window_->resize(800, 600);
@@ -452,8 +544,10 @@ private slots:
             for (auto* button : child<QWidget>(shown, "modeButtons")->findChildren<QAbstractButton*>()) {
                 QVERIFY2(button->width() >= button->sizeHint().width(), name);  // every mode reads in full
             }
-            for (auto* field : child<QWidget>(shown, "filterRow")->findChildren<QLineEdit*>()) {
-                QVERIFY2(field->width() >= 80, name);
+            // The search fields are as wide as their columns, which the user can widen.
+            QHeaderView* header = table(shown)->horizontalHeader();
+            for (auto* field : header->findChildren<QLineEdit*>()) {
+                if (field->isVisible()) QVERIFY2(field->width() >= 56, name);
             }
             QVERIFY2(table(shown)->width() >= 400, name);
         }
