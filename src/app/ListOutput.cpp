@@ -11,8 +11,6 @@
 #include <QStatusBar>
 #include <QTableView>
 
-#include <algorithm>
-
 #include "app/DocumentWindow.h"
 #include "gui/FileOutput.h"
 #include "gui/ListPage.h"
@@ -93,12 +91,7 @@ QString ListOutput::printShownListToPdf(const QString& path) const {
     // The pages as the printer dialog would lay them out by default.
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    // Margins a printer can print within: at least half an inch.
-    constexpr qreal minimumMargin = 12.7;
-    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
-    printer.setPageMargins(QMarginsF(std::max(margins.left(), minimumMargin), std::max(margins.top(), minimumMargin),
-                                     std::max(margins.right(), minimumMargin), std::max(margins.bottom(), minimumMargin)),
-                           QPageLayout::Millimeter);
+    gui::keepMinimumMargins(printer);
     return pdfTo(path, printer);
 }
 

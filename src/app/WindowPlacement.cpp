@@ -53,9 +53,10 @@ void placeNewWindow(QWidget* window, QSize preferred, QSize remembered) {
     request.preferred = preferred;
     request.remembered = remembered;
     // The frame as the window manager drew it around the last window; before
-    // any, room for a title bar.
+    // any, room for a title bar and borders.
     const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    request.frame = QMargins(0, titleBar, 0, 0);
+    const int border = std::max(4, window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
+    request.frame = QMargins(border, titleBar + border, border, border);
     if (previous != nullptr) {
         request.previous = previous->geometry();
         const QRect outer = previous->frameGeometry();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "gui/Palette.h"
 #include "gui/Text.h"
 
 namespace gui {
@@ -65,6 +66,7 @@ FilterHeader::FilterHeader(svd::RecordKind kind, QTableView* table)
                                                                  : tr("Search %1").arg(toQString(column.title)));
         edit->setAccessibleDescription(tr("Every word must occur in the name; Return searches, Escape clears"));
         nameClearButton(edit);
+        makePlaceholderReadable(edit);
         connect(edit, &SearchField::submitted, this, &FilterHeader::searchSubmitted);
         connect(edit, &SearchField::downPressed, this, [this] {
             // Into the list, at its current row, or its first when it has none.
@@ -100,6 +102,14 @@ QSize FilterHeader::sizeHint() const {
     QSize size = QHeaderView::sizeHint();
     size.setHeight(size.height() + fieldHeight());
     return size;
+}
+
+void FilterHeader::paintEvent(QPaintEvent* event) {
+    // A stretched last section changes its size later than the section
+    // the user resized, and says nothing: the fields catch up as the
+    // titles are drawn.
+    placeFields();
+    QHeaderView::paintEvent(event);
 }
 
 void FilterHeader::updateGeometries() {

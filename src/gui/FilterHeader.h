@@ -66,6 +66,7 @@ signals:
 
 protected:
     void updateGeometries() override;
+    void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

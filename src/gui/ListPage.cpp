@@ -18,6 +18,7 @@
 
 #include "gui/FilterHeader.h"
 #include "gui/ModeButtons.h"
+#include "gui/Palette.h"
 #include "gui/TableModels.h"
 #include "gui/Text.h"
 
@@ -103,6 +104,7 @@ ListPage::ListPage(svd::RecordKind kind, QWidget* parent) : QWidget(parent), lis
     orderField_->setAccessibleDescription(tr("Type an order number and press Return to show that record"));
     orderField_->setMaximumWidth(140);
     nameClearButton(orderField_);
+    makePlaceholderReadable(orderField_);
     orderField_->setAcceptDrops(false);
     orderField_->setValidator(new OrderNumberValidator(orderField_));
     connect(orderField_, &QLineEdit::returnPressed, this, &ListPage::jumpToOrderNumber);

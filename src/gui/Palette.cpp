@@ -1,6 +1,7 @@
 #include "gui/Palette.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <array>
@@ -107,6 +108,12 @@ QColor colorFor(lists::Color color, const QPalette& palette) {
 QColor readableColor(const QColor& wanted, const QPalette& palette) {
     const QColor base = palette.color(QPalette::Base);
     return readableOn(over(wanted, base), base, over(palette.color(QPalette::AlternateBase), base));
+}
+
+void makePlaceholderReadable(QLineEdit* field) {
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::PlaceholderText, colorFor(lists::Color::secondaryLabelColor, palette));
+    field->setPalette(palette);
 }
 
 QColor groupShade(const QPalette& palette) {

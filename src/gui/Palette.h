@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QString>
 
+class QLineEdit;
+
 #include "lists/Vocabulary.h"
 
 namespace gui {
@@ -32,6 +34,10 @@ double colorDifference(const QColor& a, const QColor& b);
 double chroma(const QColor& color);
 inline constexpr double minimumDifference = 20;
 inline constexpr double minimumChroma = 40;
+
+// Gives `field` a placeholder in the dimmed marking's colour, which keeps
+// its contrast where the palette's own placeholder would fade out.
+void makePlaceholderReadable(QLineEdit* field);
 
 // The shading of every other group of identical records: a tint of the
 // selection colour over the base, plain enough to read the markings on.

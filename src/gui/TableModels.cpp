@@ -30,6 +30,12 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
         return colorFor(cellAt(static_cast<std::size_t>(index.row()), column).color, QApplication::palette());
     case Qt::ToolTipRole:
+        // The live sets a registration goes through may be more than the column shows.
+        if (column == svd::FieldId::viaLiveSet) {
+            const QString text = toQString(cellAt(static_cast<std::size_t>(index.row()), column).text);
+            return text.isEmpty() ? QVariant() : QVariant(text);
+        }
+        [[fallthrough]];
     case Qt::AccessibleDescriptionRole: {
         const QString meaning = colorMeaning(cellAt(static_cast<std::size_t>(index.row()), column).color, kind(), column);
         return meaning.isEmpty() ? QVariant() : QVariant(meaning);

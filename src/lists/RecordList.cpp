@@ -140,7 +140,9 @@ public:
         if (row >= rows_.size()) return numbers;
         if (userKind == svd::RecordKind::registration) numbers = orderNrsOf(Schema::registrationUsers(*rows_[row]));
         if (userKind == svd::RecordKind::liveSet) numbers = orderNrsOf(Schema::liveSetUsers(*rows_[row]));
+        // A user that plays the record twice (two layers, upper and lower) is named once.
         std::ranges::sort(numbers);
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
         return numbers;
     }
 

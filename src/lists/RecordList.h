@@ -104,7 +104,7 @@ public:
     virtual Users users(bool includeLiveSetRegistrations) const = 0;
 
     // The order numbers of the records of `userKind` that use the record of
-    // `row`, ascending: its own users, as the tables of users list them.
+    // `row`, ascending, each once: its own users, as the tables of users list them.
     virtual std::vector<std::int64_t> userOrderNrsAt(std::size_t row, svd::RecordKind userKind) const = 0;
 
     // The row that shows the record `orderNr`, if shown.

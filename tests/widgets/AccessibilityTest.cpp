@@ -2,6 +2,7 @@
 // read on light and dark colour schemes.
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleFactory>
@@ -29,6 +30,10 @@ private slots:
         };
         for (QLineEdit* field : page.findChildren<QLineEdit*>()) {
             QVERIFY2(named(field), qPrintable(field->objectName()));
+            // What an empty field is for reads as well as dimmed text.
+            QVERIFY2(gui::contrastRatio(field->palette().color(QPalette::PlaceholderText),
+                                        field->palette().color(QPalette::Base)) >= gui::minimumContrast,
+                     qPrintable(field->objectName()));
             for (QToolButton* clear : field->findChildren<QToolButton*>()) {
                 QVERIFY2(clear->accessibleName().startsWith("Clear "), qPrintable(field->objectName()));
             }
@@ -60,6 +65,28 @@ private slots:
         QCOMPARE(group->role(), QAccessible::Grouping);
         QCOMPARE(group->text(QAccessible::Name), QString("Show"));
         QCOMPARE(allAccessible->parent()->role(), QAccessible::Grouping);
+    }
+
+    // The checked mode shows when it has the keyboard focus.
+    void theCheckedModeShowsItsFocus() {
+        gui::ListPage page(svd::RecordKind::tone);
+        page.show();
+        QApplication::setActiveWindow(&page);
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        auto* all = page.findChild<gui::ModeButton*>("modeAll");
+        QVERIFY(all->isChecked());
+        page.recordTable()->setFocus();
+        QTRY_VERIFY(page.recordTable()->hasFocus());
+        const QImage unfocused = all->grab().toImage();
+        all->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(all->hasFocus());
+        const QImage focused = all->grab().toImage();
+        QCOMPARE(focused.size(), unfocused.size());
+        QVERIFY(focused != unfocused);
+        // The ring is in the text colour, which reads against the selection colour.
+        const QColor ring = focused.pixelColor(1, focused.height() / 2);
+        QVERIFY2(gui::contrastRatio(ring, all->palette().color(QPalette::Highlight)) >= 3,
+                 qPrintable(ring.name()));
     }
 
     // Every marking against both row colours of light and dark schemes: the

@@ -65,8 +65,10 @@ private:
                 continue;
             }
             QVERIFY2(edit->isVisible(), qPrintable(name));
-            QCOMPARE(edit->x(), header->sectionViewportPosition(section));
-            QCOMPARE(edit->width(), header->sectionSize(section));
+            const QRect column(header->sectionViewportPosition(section), 0, header->sectionSize(section), 1);
+            QVERIFY2(edit->x() == column.x() && edit->width() == column.width(),
+                     qPrintable(QString("%1 at %2+%3, its column at %4+%5")
+                                    .arg(name).arg(edit->x()).arg(edit->width()).arg(column.x()).arg(column.width())));
             QVERIFY2(edit->y() >= header->viewport()->geometry().bottom(), qPrintable(name));  // below the titles
             QVERIFY2(edit->geometry().bottom() <= header->rect().bottom(), qPrintable(name));
         }
@@ -191,9 +193,11 @@ private slots:
             QVERIFY(header->isSectionHidden(upper));
         } else if (how == "scrolled") {
             for (int i = 0; i < header->count(); ++i) header->resizeSection(i, 300);
+            QTest::qWait(0);  // the scroll range follows the widths
             regsTable->horizontalScrollBar()->setValue(regsTable->horizontalScrollBar()->maximum());
             QVERIFY(header->offset() > 0);
         }
+        QTest::qWait(20);  // the header drawn as it now stands
         checkFieldsFollowTheirColumns(regs);
         // The column titles still sort on a click.
         if (how != "scrolled") {
@@ -235,9 +239,9 @@ private slots:
         for (const QAction* action : menu->actions()) {
             titles << action->text();
             // The order number and the name always stay.
-            QCOMPARE(action->isEnabled(), action->text() != "#" && action->text() != "Registration");
+            QCOMPARE(action->isEnabled(), action->text() != "#" && action->text() != "Name");
         }
-        QCOMPARE(titles, (QStringList{"#", "Registration", "Upper", "Lower", "Solo", "Percussion"}));
+        QCOMPARE(titles, (QStringList{"#", "Name", "Upper", "Lower", "Solo", "Percussion"}));
         menu->close();
         chooseColumn(regs, "solo", false);
         QVERIFY(header->isSectionHidden(solo));

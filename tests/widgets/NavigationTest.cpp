@@ -417,7 +417,7 @@ private slots:
         QVERIFY(child<QLabel>(window_, "listStatus")->text().startsWith("JUPITER-50 · "));
     }
 
-    void registrationsReachedOnlyThroughALiveSetAreMarked() {
+    void registrationsReachedThroughLiveSetsNameThem() {
         open();
         gui::ListPage* tones = page(RecordKind::tone);
         clickRows(table(tones), {0});  // Saw Lead: Show's solo; a layer of Grand Piano and Stack
@@ -425,16 +425,22 @@ private slots:
         QCOMPARE(users->model()->columnCount(), 2);
         QCOMPARE(shownOrderNrs(users), (V{1}));
         child<QCheckBox>(tones, "includeLiveSetRegistrations")->setChecked(true);
-        // Jam plays Stack as its upper part and the tone nowhere itself.
+        // Jam plays Stack and Grand Piano and the tone nowhere itself; Show
+        // plays it itself and through the same two live sets.
         QCOMPARE(shownOrderNrs(users), (V{1, 4}));
         QCOMPARE(users->model()->columnCount(), 3);
         QCOMPARE(users->model()->headerData(2, Qt::Horizontal).toString(), QString("Via live set"));
-        QCOMPARE(users->model()->index(0, 2).data().toString(), QString());
-        QCOMPARE(users->model()->index(1, 2).data().toString(), QString("Yes"));
+        QCOMPARE(users->model()->index(0, 2).data().toString(), QString("1 Grand Piano; 3 Stack"));
+        QCOMPARE(users->model()->index(1, 2).data().toString(), QString("1 Grand Piano; 3 Stack"));
+        // Tone 5, Bells, reaches no registration but through INIT LIVESET, which nothing may use.
+        clickRows(table(tones), {1});  // Pad 10: Jam's solo, through Strings for Ballad
+        QCOMPARE(shownOrderNrs(users), (V{2, 4}));
+        QCOMPARE(users->model()->index(0, 2).data().toString(), QString("2 Strings"));
+        QCOMPARE(users->model()->index(1, 2).data().toString(), QString());
         clickHeader(users, 2);
-        QCOMPARE(shownOrderNrs(users), (V{1, 4}));
+        QCOMPARE(shownOrderNrs(users), (V{4, 2}));
         clickHeader(users, 2);
-        QCOMPARE(shownOrderNrs(users), (V{4, 1}));
+        QCOMPARE(shownOrderNrs(users), (V{2, 4}));
         child<QCheckBox>(tones, "includeLiveSetRegistrations")->setChecked(false);
         QCOMPARE(users->model()->columnCount(), 2);
         QCOMPARE(shownOrderNrs(users), (V{1}));
@@ -511,9 +517,9 @@ private slots:
         // The printed pages are the same as before.
         const QString after = dir_.filePath("after.pdf");
         QCOMPARE(window_->output()->printShownListToPdf(after), QString());
-        // The same bytes but for the moment each was made.
+        // The same bytes but for the moment each was made and its random id.
         const auto pdfText = [](const QString& path) {
-            static const QRegularExpression made("/CreationDate \\([^)]*\\)");
+            static const QRegularExpression made("/CreationDate \\([^)]*\\)|/ID \\[[^]]*\\]");
             QFile file(path);
             return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).remove(made) : QString();
         };
@@ -632,8 +638,12 @@ private slots:
         QCOMPARE(window_->output()->printShownListToPdf(pdf), QString());
         const qint64 elapsed = timer.elapsed();
 
+        // The default page with margins of at least half an inch.
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
+        gui::keepMinimumMargins(printer);
+        const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+        QVERIFY(std::min({margins.left(), margins.top(), margins.right(), margins.bottom()}) >= 12.7);
         const gui::ListPrinter::Layout layout = gui::ListPrinter(regs->list(), "test.svd").layout(printer);
         QVERIFY(layout.rowsPerPage >= 40);  // A4 or Letter at 9 points
         QCOMPARE(layout.pageCount, (2560 + layout.rowsPerPage - 1) / layout.rowsPerPage);

@@ -117,7 +117,10 @@ private slots:
             app::FamilyWindow* window = windowOfKind(kind);
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
-            QVERIFY2(available.contains(window->frameGeometry()), kind);
+            const QRect at = window->frameGeometry();
+            QVERIFY2(available.contains(at), qPrintable(QString("%1 at %2,%3 %4x%5 on %6x%7")
+                                                              .arg(kind).arg(at.x()).arg(at.y()).arg(at.width())
+                                                              .arg(at.height()).arg(available.width()).arg(available.height())));
             shown << window;
         }
         auto* second = application_->windows()[1];
