@@ -251,7 +251,12 @@ void ListPage::refreshUsers() {
     if (registrationUsers_ == nullptr) return;
     const bool includeVia = includeLiveSetRegistrations_ != nullptr && includeLiveSetRegistrations_->isChecked();
     const lists::Users users = list_->users(includeVia);
+    const int columnsBefore = registrationUsers_->columnCount();
     registrationUsers_->setUsers(users);
+    if (registrationUsers_->columnCount() > columnsBefore) {
+        // "Via live set" came: the names take only their room, the live sets the rest.
+        if (auto* table = qobject_cast<QTableView*>(registrationUsersTitle_->buddy())) table->resizeColumnToContents(1);
+    }
     if (liveSetUsers_ != nullptr) liveSetUsers_->setUsers(users);
     const auto retitle = [this](QLabel* label, const UserTableModel* model, svd::RecordKind userKind) {
         if (label == nullptr) return;

@@ -135,6 +135,9 @@ private slots:
             if (color == lists::Color::systemPurpleColor || color == lists::Color::systemBlueColor) {
                 QVERIFY2(gui::chroma(shown) >= gui::minimumChroma, what);
             }
+            qInfo("%s: %.2f:1 on %s, %.2f:1 on %s, %.0f from plain text", what.constData(),
+                  gui::contrastRatio(shown, base), qPrintable(base.name()), gui::contrastRatio(shown, alternate),
+                  qPrintable(alternate.name()), gui::colorDifference(shown, text));
             seen << shown;
         }
         QCOMPARE(seen.front(), text);

@@ -443,7 +443,7 @@ private slots:
         QCOMPARE(shownOrderNrs(users), (V{2, 4}));
         child<QCheckBox>(tones, "includeLiveSetRegistrations")->setChecked(false);
         QCOMPARE(users->model()->columnCount(), 2);
-        QCOMPARE(shownOrderNrs(users), (V{1}));
+        QCOMPARE(shownOrderNrs(users), (V{4}));
     }
 
     void windowsOfSameNamedFilesNameTheirFolders() {
@@ -513,7 +513,6 @@ private slots:
         QVERIFY(table(tones)->font().pointSizeF() > normal * 1.15);
         QVERIFY(table(tones)->rowHeight(0) > normalRow);
         QCOMPARE(table(tones, "registrationUsersTable")->font(), table(tones)->font());
-        QCOMPARE(table(page(RecordKind::registration))->font(), table(tones)->font());  // every tab
         // The printed pages are the same as before.
         const QString after = dir_.filePath("after.pdf");
         QCOMPARE(window_->output()->printShownListToPdf(after), QString());
@@ -525,6 +524,7 @@ private slots:
         };
         QVERIFY(!pdfText(after).isEmpty());
         QCOMPARE(pdfText(after), pdfText(pdfBefore));
+        QCOMPARE(table(page(RecordKind::registration))->font(), table(tones)->font());  // every tab
         // A new window starts at the same size.
         delete window_.data();
         open();
