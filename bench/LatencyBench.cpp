@@ -1,7 +1,8 @@
 // What a user waits for: from the input event to the end of the repaint it
 // causes, on a shown list page with real widgets (offscreen), at 2,560 and
 // 40,960 records of each kind. Four actions: a search submitted with
-// Return, Escape clearing it, a click on the Name header, and Ctrl+A then a
+// Return ("1", which about half the names hold: "Tone 1", "Tone 10"...),
+// Escape clearing it, a click on the Name header, and Ctrl+A then a
 // click on "Selected". Each should finish within a frame (16 ms) at 2,560
 // records and within 100 ms at 40,960.
 #include <benchmark/benchmark.h>
@@ -70,7 +71,7 @@ void BM_InputToRepaint(benchmark::State& state, Action action) {
         switch (action) {
         case Action::searchReturn:
             name->setFocus();
-            QTest::keyClicks(name, "pad");
+            QTest::keyClicks(name, "1");
             ms = timed([&] { QTest::keyClick(name, Qt::Key_Return); });
             state.PauseTiming();
             QTest::keyClick(name, Qt::Key_Escape);
@@ -80,7 +81,7 @@ void BM_InputToRepaint(benchmark::State& state, Action action) {
         case Action::escape:
             state.PauseTiming();
             name->setFocus();
-            QTest::keyClicks(name, "pad");
+            QTest::keyClicks(name, "1");
             QTest::keyClick(name, Qt::Key_Return);
             settle();
             state.ResumeTiming();

@@ -113,7 +113,8 @@ void FilterHeader::paintEvent(QPaintEvent* event) {
 }
 
 void FilterHeader::updateGeometries() {
-    setViewportMargins(0, 0, 0, fieldHeight());
+    // Only a change lays the header out again.
+    if (viewportMargins() != QMargins(0, 0, 0, fieldHeight())) setViewportMargins(0, 0, 0, fieldHeight());
     QHeaderView::updateGeometries();
     placeFields();
 }
