@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/WindowPlacement.h"
 #include "desktop/FileUri.h"
 #include "gui/CompareModel.h"
 #include "gui/TableModels.h"
@@ -38,7 +39,7 @@ CompareWindow::CompareWindow(std::shared_ptr<document::Document> a, QByteArray p
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("compareWindow");
     setWindowTitle(QStringLiteral("%1 ↔ %2").arg(fileName(pathA_), fileName(pathB_)));
-    resize(1000, 640);
+    placeNewWindow(this, QSize(1000, 640));
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);

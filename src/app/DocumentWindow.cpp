@@ -3,9 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
-#include <QScreen>
 #include <QSettings>
 #include <QTableView>
 #include <QDragEnterEvent>
@@ -31,7 +29,8 @@
 #include "app/ListAids.h"
 #include "app/ListOutput.h"
 #include "app/Navigator.h"
-#include "gui/FilterRow.h"
+#include "app/WindowPlacement.h"
+#include "gui/FilterHeader.h"
 #include "gui/ListPage.h"
 #include "gui/TableModels.h"
 #include "gui/Text.h"
@@ -90,6 +89,7 @@ DocumentWindow::DocumentWindow(QWidget* parent) : FamilyWindow(parent) {
     viewMenu_->addSeparator();
     goMenu_ = addOwnMenu(tr("&Go"), QStringLiteral("goMenu"));
     addKeyboardCommands();
+    addZoomCommands();
     navigator_ = new Navigator(this);
     output_ = new ListOutput(this);
     aids_ = new ListAids(this);
@@ -122,7 +122,7 @@ QTableView* DocumentWindow::mainTable() const {
 
 void DocumentWindow::find() {
     if (gui::ListPage* page = shownPage()) {
-        QLineEdit* field = page->filterRow()->searchField(svd::SearchField::name);
+        QLineEdit* field = page->filterHeader()->searchField(svd::SearchField::name);
         field->setFocus(Qt::ShortcutFocusReason);
         field->selectAll();
     }
@@ -131,13 +131,13 @@ void DocumentWindow::find() {
 void DocumentWindow::restoreSettings() {
     QSettings settings;
     settings.beginGroup(QStringLiteral("documentWindow"));
-    if (!restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray())) {
-        // The first window fits the screen it opens on, with room to spare.
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const QSize available = screen != nullptr ? screen->availableSize() : QSize(1280, 800);
-        resize(std::min(1180, available.width() * 9 / 10), std::min(720, available.height() * 9 / 10));
-    }
+    // After the last window, at the size the last one closed had where it fits.
+    placeNewWindow(this, QSize(1180, 720), settings.value(QStringLiteral("size")).toSize());
     tabs_->setCurrentIndex(std::clamp(settings.value(QStringLiteral("tab"), 0).toInt(), 0, tabs_->count() - 1));
+    zoom_ = std::clamp(settings.value(QStringLiteral("zoom"), 0).toInt(), gui::minimumZoom, gui::maximumZoom);
+    if (zoom_ != 0) {
+        for (gui::ListPage* page : pages_) page->setZoom(zoom_);
+    }
     for (gui::ListPage* page : pages_) {
         const QByteArray state = settings.value(QStringLiteral("columns/") + page->objectName()).toByteArray();
         if (!state.isEmpty()) page->recordTable()->horizontalHeader()->restoreState(state);
@@ -149,7 +149,7 @@ void DocumentWindow::restoreSettings() {
 void DocumentWindow::saveSettings() const {
     QSettings settings;
     settings.beginGroup(QStringLiteral("documentWindow"));
-    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("size"), size());
     settings.setValue(QStringLiteral("tab"), tabs_->currentIndex());
     for (const gui::ListPage* page : pages_) {
         settings.setValue(QStringLiteral("columns/") + page->objectName(),
@@ -221,6 +221,28 @@ void DocumentWindow::addKeyboardCommands() {
             if (gui::ListPage* page = shownPage()) page->focusTable();
         });
     }
+}
+
+void DocumentWindow::addZoomCommands() {
+    // For reading at the instrument: the lists' text larger or smaller,
+    // remembered for the next window; printing keeps its own sizes.
+    viewMenu_->addSeparator();
+    const auto add = [this](const QString& text, const char* name, const QList<QKeySequence>& keys, auto step) {
+        QAction* action = viewMenu_->addAction(text, this, [this, step] { setZoom(step(zoom_)); });
+        action->setObjectName(name);
+        action->setShortcuts(keys);
+        return action;
+    };
+    add(tr("Zoom &In"), "zoomInAction", {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+        [](int zoom) { return zoom + 1; });
+    add(tr("Zoom &Out"), "zoomOutAction", {QKeySequence::ZoomOut}, [](int zoom) { return zoom - 1; });
+    add(tr("&Actual Size"), "zoomResetAction", {QKeySequence(Qt::CTRL | Qt::Key_0)}, [](int) { return 0; });
+}
+
+void DocumentWindow::setZoom(int step) {
+    zoom_ = std::clamp(step, gui::minimumZoom, gui::maximumZoom);
+    for (gui::ListPage* page : pages_) page->setZoom(zoom_);
+    QSettings().setValue(QStringLiteral("documentWindow/zoom"), zoom_);
 }
 
 void DocumentWindow::showLoading(const QString& fileName) {

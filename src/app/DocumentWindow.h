@@ -79,7 +79,10 @@ protected:
 
 private:
     void addKeyboardCommands();
-    // Size, position, tab and column widths of the last document window closed.
+    // View > Zoom In, Zoom Out, Actual Size (Ctrl+Plus, Ctrl+Minus, Ctrl+0).
+    void addZoomCommands();
+    void setZoom(int step);
+    // Size, tab and column widths of the last document window closed.
     void restoreSettings();
     void saveSettings() const;
     void fillSortMenu(QMenu* menu);
@@ -88,6 +91,7 @@ private:
 
     QTabWidget* tabs_ = nullptr;
     std::array<gui::ListPage*, 3> pages_{};
+    int zoom_ = 0;
     QMenu* viewMenu_ = nullptr;
     QMenu* goMenu_ = nullptr;
     QList<QAction*> documentActions_;

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <utility>
 
+#include "app/WindowPlacement.h"
 #include "gui/LibraryModels.h"
 #include "library/ListAdapter.h"
 #include "gui/TableModels.h"
@@ -59,7 +60,7 @@ LibraryWindow::LibraryWindow(std::filesystem::path file, QWidget* parent)
     : FamilyWindow(parent), file_(std::move(file)) {
     setObjectName("libraryWindow");
     setWindowTitle(tr("Backup Library"));
-    resize(1000, 700);
+    placeNewWindow(this, QSize(1000, 700));
     chooseFolder_ = [this] { return QFileDialog::getExistingDirectory(this, tr("Folder of backups to add")); };
     chooseFiles_ = [this] {
         return QFileDialog::getOpenFileNames(this, tr("Backups to add"), {},

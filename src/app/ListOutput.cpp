@@ -32,9 +32,12 @@ const QString jsonFilter = QObject::tr("JSON (*.json)");
 ListOutput::ListOutput(DocumentWindow* window) : QObject(window), window_(window) {}
 
 void ListOutput::addActions(QMenu* file) {
-    QAction* exportList = file->addAction(tr("&Export List…"), this, &ListOutput::exportWithDialog);
+    QAction* exportList = file->addAction(tr("&Export List…"), this, [this] { exportWithDialog(false); });
     exportList->setObjectName("exportListAction");
     exportList->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction* withUsers = file->addAction(tr("Export List with &Users…"), this, [this] { exportWithDialog(true); });
+    withUsers->setObjectName("exportListWithUsersAction");
+    withUsers->setStatusTip(tr("Each row with the order numbers of the records that use it"));
     QAction* pdf = file->addAction(tr("Export as P&DF…"), this, &ListOutput::pdfWithDialog);
     pdf->setObjectName("exportPdfAction");
     QAction* preview = file->addAction(tr("Print Pre&view…"), this, &ListOutput::previewWithDialog);
@@ -51,15 +54,15 @@ QString ListOutput::suggestedName(const QString& suffix) const {
     return info.dir().filePath(QStringLiteral("%1 %2.%3").arg(info.completeBaseName(), kind, suffix));
 }
 
-QString ListOutput::exportShownList(const QString& path, gui::ExportFormat format) const {
+QString ListOutput::exportShownList(const QString& path, gui::ExportFormat format, bool withUsers) const {
     const gui::ListPage* page = window_->shownPage();
     if (page == nullptr || !window_->hasDocument()) return tr("No list is shown");
     const auto* include = page->findChild<QCheckBox*>("includeLiveSetRegistrations");
     const lists::Users users = page->list().users(include != nullptr && include->isChecked());
-    return gui::exportList(page->list(), users, format, path);
+    return gui::exportList(page->list(), users, format, path, withUsers);
 }
 
-void ListOutput::exportWithDialog() {
+void ListOutput::exportWithDialog(bool withUsers) {
     if (!window_->hasDocument()) return;
     QString filter = csvFilter;
     const QString path = QFileDialog::getSaveFileName(window_, tr("Export List"), suggestedName("csv"),
@@ -69,7 +72,7 @@ void ListOutput::exportWithDialog() {
         path.endsWith(".json", Qt::CaseInsensitive) || (filter == jsonFilter && !path.endsWith(".csv", Qt::CaseInsensitive))
             ? gui::ExportFormat::json
             : gui::ExportFormat::csv;
-    const QString error = exportShownList(path, format);
+    const QString error = exportShownList(path, format, withUsers);
     if (!error.isEmpty()) {
         QMessageBox::warning(window_, tr("Export List"), tr("Could not write %1: %2").arg(path, error));
         return;
@@ -88,6 +91,7 @@ QString ListOutput::printShownListToPdf(const QString& path) const {
     // The pages as the printer dialog would lay them out by default.
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
+    gui::keepMinimumMargins(printer);
     return pdfTo(path, printer);
 }
 

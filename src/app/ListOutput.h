@@ -20,19 +20,20 @@ class ListOutput : public QObject {
 public:
     explicit ListOutput(DocumentWindow* window);
 
-    // Adds Export List…, Export as PDF…, Print Preview… and Print… to `file`.
+    // Adds Export List…, Export List with Users…, Export as PDF…, Print Preview… and Print… to `file`.
     void addActions(QMenu* file);
 
     // Without dialogs: the shown list to `path`, written whole or not at
     // all. Each answers the reason for a failure, empty on success.
-    QString exportShownList(const QString& path, gui::ExportFormat format) const;
+    // With `withUsers`, each row's users too (File > Export List with Users…).
+    QString exportShownList(const QString& path, gui::ExportFormat format, bool withUsers = false) const;
     QString printShownListToPdf(const QString& path) const;
     // The shown list on `printer` as the print dialog left it set up: on
     // paper, or to its output file.
     QString printShownList(QPrinter& printer) const;
 
 private:
-    void exportWithDialog();
+    void exportWithDialog(bool withUsers);
     void pdfWithDialog();
     void printWithDialog();
     void previewWithDialog();

@@ -8,7 +8,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
-#include <QToolBar>
+#include <QHBoxLayout>
 #include <QToolButton>
 
 #include "app/DocumentWindow.h"
@@ -39,18 +39,28 @@ Navigator::Navigator(DocumentWindow* window) : QObject(window), window_(window) 
     forward_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
     forward_->setToolTip(tr("Forward (Alt+Right)"));
     connect(forward_, &QAction::triggered, this, &Navigator::goForward);
-    // The buttons sit beside the tabs, where they take no height from the lists.
-    auto* bar = new QToolBar(tr("Navigation"), window->tabs());
-    bar->setObjectName("navigationToolBar");
-    bar->setIconSize(QSize(16, 16));
-    bar->setToolButtonStyle(Qt::ToolButtonFollowStyle);
-    bar->addAction(back_);
-    bar->addAction(forward_);
-    // The button that shows what does not fit is a control like the others.
-    if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
-        more->setAccessibleName(tr("More navigation buttons"));
+    // The buttons sit beside the tabs, where they take no height from the
+    // lists; plain buttons, as wide as their text, so that a style that
+    // puts text beside the icons never has it cut. Text under the icons
+    // would not fit the tabs' height: it goes beside them.
+    auto* buttons = new QWidget(window->tabs());
+    buttons->setObjectName("navigationButtons");
+    auto* layout = new QHBoxLayout(buttons);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto buttonStyle = static_cast<Qt::ToolButtonStyle>(window->style()->styleHint(QStyle::SH_ToolButtonStyle));
+    if (buttonStyle == Qt::ToolButtonTextUnderIcon) buttonStyle = Qt::ToolButtonTextBesideIcon;
+    for (QAction* action : {back_, forward_}) {
+        auto* button = new QToolButton(buttons);
+        button->setObjectName(action == back_ ? "backButton" : "forwardButton");
+        button->setDefaultAction(action);
+        button->setAutoRaise(true);
+        button->setIconSize(QSize(16, 16));
+        button->setToolButtonStyle(buttonStyle);
+        layout->addWidget(button);
     }
-    window->tabs()->setCornerWidget(bar, Qt::TopLeftCorner);
+    buttons->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    window->tabs()->setCornerWidget(buttons, Qt::TopLeftCorner);
     updateActions();
 
     follow_ = new QAction(tr("Go to &Part"), window);

@@ -34,16 +34,29 @@ std::string joinNumbers(const std::vector<std::int64_t>& numbers) {
 
 // Two passes over the rows: one for the column widths, one to print; no row
 // is kept, so a long list costs no memory.
-void printTable(const lists::RecordList& list, std::ostream& out, bool colour) {
+void printTable(const lists::RecordList& list, std::ostream& out, bool colour, bool withUsers) {
     const auto columns = svd::fields(list.kind());
+    const auto usedBy = withUsers ? lists::usedByColumns(list.kind()) : std::span<const lists::UsedByColumn>();
+    // The used-by columns' cells: order numbers separated by spaces.
+    const auto usersCell = [&list](std::size_t row, const lists::UsedByColumn& column) {
+        std::string text;
+        for (const std::int64_t number : list.userOrderNrsAt(row, column.userKind)) {
+            (text += text.empty() ? "" : " ") += lists::orderNrText(number);
+        }
+        return lists::Cell{std::move(text), lists::Color::labelColor};
+    };
     std::vector<std::size_t> widths;
     for (const svd::FieldInfo& column : columns) widths.push_back(column.title.size());
+    for (const lists::UsedByColumn& column : usedBy) widths.push_back(column.title.size());
     for (std::size_t row = 0; row < list.rowCount(); ++row) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             widths[c] = std::max(widths[c], printable(list.cell(row, columns[c].id).text).size());
         }
+        for (std::size_t u = 0; u < usedBy.size(); ++u) {
+            widths[columns.size() + u] = std::max(widths[columns.size() + u], usersCell(row, usedBy[u]).text.size());
+        }
     }
-    std::vector<lists::Cell> cells(columns.size());
+    std::vector<lists::Cell> cells(columns.size() + usedBy.size());
     std::string line;
     const auto printRow = [&] {
         line.clear();
@@ -58,12 +71,16 @@ void printTable(const lists::RecordList& list, std::ostream& out, bool colour) {
         out << line << '\n';
     };
     for (std::size_t c = 0; c < columns.size(); ++c) cells[c] = {std::string(columns[c].title), lists::Color::labelColor};
+    for (std::size_t u = 0; u < usedBy.size(); ++u) {
+        cells[columns.size() + u] = {std::string(usedBy[u].title), lists::Color::labelColor};
+    }
     printRow();
     for (std::size_t row = 0; row < list.rowCount() && out; ++row) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             cells[c] = list.cell(row, columns[c].id);
             cells[c].text = printable(cells[c].text);
         }
+        for (std::size_t u = 0; u < usedBy.size(); ++u) cells[columns.size() + u] = usersCell(row, usedBy[u]);
         printRow();
     }
 }
@@ -133,6 +150,8 @@ void setUpListCommand(CLI::App& app, ListOptions& options, Completions& completi
     completions.set(sort, std::move(sortKeys));
     list->add_flag("--via-live-sets", options.viaLiveSets,
                    "Tones: also list the registrations of the live sets that play the selected tones");
+    list->add_flag("--users", options.users,
+                   "Live sets and tones: add each record's users (order numbers) as columns");
     auto* csv = list->add_flag("--csv", options.csv, "Print CSV");
     auto* json = list->add_flag("--json", options.json, "Print JSON");
     csv->excludes(json);
@@ -193,16 +212,16 @@ int runListCommand(const ListOptions& options, std::ostream& out, std::ostream& 
     const lists::Users users = list->users(options.viaLiveSets);
 
     if (options.json) {
-        lists::writeJson(*list, users, out);
+        lists::writeJson(*list, users, out, options.users);
     } else if (options.csv) {
         if (terminal) {
             // Line by line, the line ends kept: nothing in a name acts on the terminal.
-            lists::writeCsv(*list, [&](std::string_view line) { out << printable(line) << "\r\n"; });
+            lists::writeCsv(*list, [&](std::string_view line) { out << printable(line) << "\r\n"; }, options.users);
         } else {
-            lists::writeCsv(*list, out);
+            lists::writeCsv(*list, out, options.users);
         }
     } else {
-        printTable(*list, out, colour);
+        printTable(*list, out, colour, options.users);
         const document::Document& document = *list->document();
         if (!document.selectedRegistrations.empty() || !document.selectedLiveSets.empty() ||
             !document.selectedTones.empty()) {

@@ -25,6 +25,7 @@ struct ListOptions {
     std::optional<std::string> part4;
     std::vector<std::string> sort;
     bool viaLiveSets = false;
+    bool users = false;
     bool csv = false;
     bool json = false;
 };

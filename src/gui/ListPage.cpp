@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSplitter>
 #include <QTableView>
 #include <QValidator>
@@ -15,8 +16,9 @@
 
 #include <algorithm>
 
-#include "gui/FilterRow.h"
+#include "gui/FilterHeader.h"
 #include "gui/ModeButtons.h"
+#include "gui/Palette.h"
 #include "gui/TableModels.h"
 #include "gui/Text.h"
 
@@ -25,8 +27,8 @@ namespace gui {
 namespace {
 
 
-QTableView* makeTable(const QString& objectName, ListTableModel* model, QWidget* parent) {
-    auto* table = new QTableView(parent);
+// Sets `table` up to show `model`; a header of the table's own is installed first.
+QTableView* setUpTable(QTableView* table, const QString& objectName, ListTableModel* model) {
     table->setObjectName(objectName);
     table->setModel(model);
     setUpListTable(table);
@@ -39,6 +41,15 @@ QTableView* makeTable(const QString& objectName, ListTableModel* model, QWidget*
     }
     enableHeaderSorting(table, model);
     return table;
+}
+
+QTableView* makeTable(const QString& objectName, ListTableModel* model, QWidget* parent) {
+    return setUpTable(new QTableView(parent), objectName, model);
+}
+
+// Where the user's choice of shown columns is kept: "columns/tones/partial2".
+QString shownColumnKey(svd::RecordKind kind, const svd::FieldInfo& column) {
+    return QStringLiteral("columns/%1/%2").arg(toQString(svd::kindInfo(kind).jsonKey), toQString(column.key));
 }
 
 // The selected rows of `table`, ascending, read from its selection ranges.
@@ -93,6 +104,7 @@ ListPage::ListPage(svd::RecordKind kind, QWidget* parent) : QWidget(parent), lis
     orderField_->setAccessibleDescription(tr("Type an order number and press Return to show that record"));
     orderField_->setMaximumWidth(140);
     nameClearButton(orderField_);
+    makePlaceholderReadable(orderField_);
     orderField_->setAcceptDrops(false);
     orderField_->setValidator(new OrderNumberValidator(orderField_));
     connect(orderField_, &QLineEdit::returnPressed, this, &ListPage::jumpToOrderNumber);
@@ -104,14 +116,17 @@ ListPage::ListPage(svd::RecordKind kind, QWidget* parent) : QWidget(parent), lis
     controls->addWidget(modeButtons_);
     layout->addLayout(controls);
 
-    filterRow_ = new FilterRow(kind, this);
-    filterRow_->setObjectName("filterRow");
-    connect(filterRow_, &FilterRow::searchSubmitted, this, &ListPage::search);
-    layout->addWidget(filterRow_);
-
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     recordModel_ = new RecordTableModel(*list_, this);
-    recordTable_ = makeTable("recordTable", recordModel_, splitter);
+    recordTable_ = new QTableView(splitter);
+    filterHeader_ = new FilterHeader(kind, recordTable_);
+    connect(filterHeader_, &FilterHeader::searchSubmitted, this, &ListPage::search);
+    connect(filterHeader_, &FilterHeader::columnShownChosen, this, [this](svd::FieldId column, bool shown) {
+        if (const svd::FieldInfo* info = svd::findField(this->kind(), column)) {
+            QSettings().setValue(shownColumnKey(this->kind(), *info), shown);
+        }
+    });
+    setUpTable(recordTable_, "recordTable", recordModel_);
     recordTable_->setAccessibleName(toQString(info.title));
     connect(recordTable_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ListPage::userSelectionChanged);
@@ -162,10 +177,23 @@ void ListPage::setDocument(const std::shared_ptr<document::Document>& document) 
     list_->setDocument(document);
     recordModel_->rowsChanged(true);
     modeButtons_->setMode(lists::DependencyMode::all);
-    for (SearchField* field : filterRow_->searchFields()) field->clear();
+    for (SearchField* field : filterHeader_->searchFields()) field->clear();
     recordTable_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    showChosenColumns();
     updateModeAvailability();
     refreshUsers();
+}
+
+void ListPage::showChosenColumns() {
+    // Every column the user did not hide, but a JUPITER-50's lower part,
+    // which it lacks, only when the user chose to see it.
+    const QSettings settings;
+    const svd::SVDFile* file = list_->file();
+    const bool jupiter50 = file != nullptr && file->fileFormat() == svd::SVDFileFormat::jupiter50;
+    for (const svd::FieldInfo& column : svd::fields(kind())) {
+        const bool byDefault = !(jupiter50 && column.id == svd::FieldId::lower);
+        filterHeader_->setColumnShown(column.id, settings.value(shownColumnKey(kind(), column), byDefault).toBool());
+    }
 }
 
 void ListPage::updateModeAvailability() {
@@ -178,7 +206,7 @@ void ListPage::updateModeAvailability() {
     // A JUPITER-50 has no lower part to search.
     const svd::FieldInfo* lowerField = svd::findField(kind(), svd::FieldId::lower);
     if (SearchField* lower = lowerField != nullptr && lowerField->searchField
-                                 ? filterRow_->searchField(*lowerField->searchField)
+                                 ? filterHeader_->searchField(*lowerField->searchField)
                                  : nullptr) {
         const svd::SVDFile* file = list_->file();
         const bool offered = file == nullptr || file->fileFormat() == svd::SVDFileFormat::jupiter80;
@@ -192,7 +220,7 @@ void ListPage::setMode(lists::DependencyMode mode) { showRows(list_->setMode(mod
 void ListPage::search(svd::SearchField, const QString&) {
     // A submission applies the texts every field holds, as they stand.
     lists::SearchTexts texts;
-    for (const SearchField* field : filterRow_->searchFields()) {
+    for (const SearchField* field : filterHeader_->searchFields()) {
         texts[static_cast<std::size_t>(field->field())] = field->text().toStdString();
     }
     showRows(list_->setSearchTexts(texts));
@@ -223,7 +251,12 @@ void ListPage::refreshUsers() {
     if (registrationUsers_ == nullptr) return;
     const bool includeVia = includeLiveSetRegistrations_ != nullptr && includeLiveSetRegistrations_->isChecked();
     const lists::Users users = list_->users(includeVia);
+    const int columnsBefore = registrationUsers_->columnCount();
     registrationUsers_->setUsers(users);
+    if (registrationUsers_->columnCount() > columnsBefore) {
+        // "Via live set" came: the names take only their room, the live sets the rest.
+        if (auto* table = qobject_cast<QTableView*>(registrationUsersTitle_->buddy())) table->resizeColumnToContents(1);
+    }
     if (liveSetUsers_ != nullptr) liveSetUsers_->setUsers(users);
     const auto retitle = [this](QLabel* label, const UserTableModel* model, svd::RecordKind userKind) {
         if (label == nullptr) return;
@@ -287,6 +320,12 @@ void ListPage::scrollToRow(int row) {
     // lies one row height above it.
     const int top = recordTable_->rowViewportPosition(row) + recordTable_->verticalScrollBar()->value();
     recordTable_->verticalScrollBar()->setValue(std::max(0, top - recordTable_->rowHeight(row)));
+}
+
+void ListPage::setZoom(int step) {
+    for (QTableView* table : findChildren<QTableView*>()) setTableZoom(table, step);
+    // The current row stays where the reader was.
+    if (recordTable_->currentIndex().isValid()) recordTable_->scrollTo(recordTable_->currentIndex());
 }
 
 void ListPage::sortBy(svd::FieldId column) { sortByClick(recordTable_, recordModel_, column); }

@@ -1,5 +1,5 @@
-// One tab of a document window: the list of one record kind with its search
-// row, order-number field and mode buttons, and for live sets and tones the
+// One tab of a document window: the list of one record kind with search
+// fields in its header, order-number field and mode buttons, and for live sets and tones the
 // tables of the users of the selected records.
 #pragma once
 
@@ -19,7 +19,7 @@ class QTableView;
 
 namespace gui {
 
-class FilterRow;
+class FilterHeader;
 class ModeButtons;
 class RecordTableModel;
 class UserTableModel;
@@ -38,7 +38,7 @@ public:
 
     QTableView* recordTable() const { return recordTable_; }
     RecordTableModel* recordModel() const { return recordModel_; }
-    FilterRow* filterRow() const { return filterRow_; }
+    FilterHeader* filterHeader() const { return filterHeader_; }
     QLineEdit* orderNumberField() const { return orderField_; }
 
     // Sorts the main table as a click on `column`'s header does.
@@ -57,6 +57,8 @@ public:
     std::optional<bool> goToRecord(std::int64_t orderNr);
     // Empties every search field and the order-number field and returns to "All".
     void clearFilters();
+    // Shows the lists' text `step` tenths larger (smaller when negative).
+    void setZoom(int step);
 
 signals:
     // A message for the window's status bar.
@@ -78,13 +80,15 @@ private:
     // Scrolls `row` to the second visible row and makes it current.
     void scrollToRow(int row);
     void updateModeAvailability();
+    // Shows the columns the user chose, or by default every one the backup's model has.
+    void showChosenColumns();
     // Applies `texts` and `mode` to the list and shows them in the fields and buttons.
     void applyFilters(const lists::SearchTexts& texts, lists::DependencyMode mode);
 
     std::unique_ptr<lists::RecordList> list_;
     RecordTableModel* recordModel_ = nullptr;
     QTableView* recordTable_ = nullptr;
-    FilterRow* filterRow_ = nullptr;
+    FilterHeader* filterHeader_ = nullptr;
     QLineEdit* orderField_ = nullptr;
     ModeButtons* modeButtons_ = nullptr;
     QCheckBox* includeLiveSetRegistrations_ = nullptr;

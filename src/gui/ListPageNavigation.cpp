@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <QTableView>
 
-#include "gui/FilterRow.h"
+#include "gui/FilterHeader.h"
 #include "gui/ModeButtons.h"
 #include "gui/ListPage.h"
 #include "gui/TableModels.h"
@@ -22,7 +22,7 @@ void ListPage::applyFilters(const lists::SearchTexts& texts, lists::DependencyMo
     bool changed = list_->setMode(mode);
     changed = list_->setSearchTexts(texts) || changed;
     modeButtons_->setMode(mode);
-    for (SearchField* field : filterRow_->searchFields()) {
+    for (SearchField* field : filterHeader_->searchFields()) {
         field->setText(toQString(texts[static_cast<std::size_t>(field->field())]));
     }
     showRows(changed);

@@ -201,4 +201,12 @@ QByteArray ListPrinter::pdf(const QPageLayout& layout, int resolution, QString& 
     return bytes;
 }
 
+void keepMinimumMargins(QPagedPaintDevice& device) {
+    constexpr qreal halfAnInch = 12.7;
+    const QMarginsF margins = device.pageLayout().margins(QPageLayout::Millimeter);
+    device.setPageMargins(QMarginsF(std::max(margins.left(), halfAnInch), std::max(margins.top(), halfAnInch),
+                                    std::max(margins.right(), halfAnInch), std::max(margins.bottom(), halfAnInch)),
+                          QPageLayout::Millimeter);
+}
+
 }  // namespace gui

@@ -17,6 +17,10 @@ namespace gui {
 // "Search: Name “pad”, Upper “piano” · Mode: In use"; "All records" without either.
 QString filterDescription(const lists::RecordList& list);
 
+// Widens the margins of `printer`'s page layout to at least half an inch
+// (12.7 mm), which every printer can print within; wider ones stay.
+void keepMinimumMargins(QPagedPaintDevice& device);
+
 class ListPrinter {
 public:
     // `list` must outlive the printer; `fileName` names the backup in the title.

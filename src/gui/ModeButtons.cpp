@@ -83,10 +83,12 @@ ModeButtons::ModeButtons(QWidget* parent) : QWidget(parent), group_(new QButtonG
     }
     button(lists::DependencyMode::all)->setChecked(true);
     // The checked mode in the palette's selection colours, so that it stands
-    // out as plainly as a selected row.
+    // out as plainly as a selected row; with the focus, a ring in the text
+    // colour, which reads against the selection colour and the window alike.
     setStyleSheet(QStringLiteral("QPushButton:checked { background-color: palette(highlight); "
                                  "color: palette(highlighted-text); border: 1px solid palette(highlight); "
                                  "padding: 4px 10px; }"
+                                 "QPushButton:checked:focus { border: 2px solid palette(text); padding: 3px 9px; }"
                                  "QPushButton { padding: 4px 10px; }"));
     connect(group_, &QButtonGroup::idClicked, this,
             [this](int id) { emit modeChosen(static_cast<lists::DependencyMode>(id)); });

@@ -1,8 +1,10 @@
 #include "gui/Palette.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace gui {
@@ -16,6 +18,28 @@ double linear(double channel) {
 double luminance(const QColor& color) {
     const QColor rgb = color.toRgb();
     return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+// `color` as it shows over `background`: a palette's placeholder text, for
+// one, is the text colour at half opacity.
+QColor over(const QColor& color, const QColor& background) {
+    const float alpha = color.alphaF();
+    const auto mix = [alpha](float top, float bottom) { return top * alpha + bottom * (1 - alpha); };
+    return QColor::fromRgbF(mix(color.redF(), background.redF()), mix(color.greenF(), background.greenF()),
+                            mix(color.blueF(), background.blueF()));
+}
+
+// CIELAB of an sRGB colour (D65 white).
+std::array<double, 3> lab(const QColor& color) {
+    const QColor rgb = color.toRgb();
+    const double r = linear(rgb.redF());
+    const double g = linear(rgb.greenF());
+    const double b = linear(rgb.blueF());
+    const auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+    const double fx = f((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047);
+    const double fy = f(0.2126 * r + 0.7152 * g + 0.0722 * b);
+    const double fz = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883);
+    return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
 }
 
 // `wanted`, darkened on light backgrounds or lightened on dark ones until it
@@ -45,20 +69,51 @@ double contrastRatio(const QColor& a, const QColor& b) {
     return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
 }
 
+double colorDifference(const QColor& a, const QColor& b) {
+    const std::array<double, 3> x = lab(a);
+    const std::array<double, 3> y = lab(b);
+    return std::hypot(x[0] - y[0], x[1] - y[1], x[2] - y[2]);
+}
+
+double chroma(const QColor& color) {
+    const std::array<double, 3> c = lab(color);
+    return std::hypot(c[1], c[2]);
+}
+
 QColor colorFor(lists::Color color, const QPalette& palette) {
-    const bool dark = palette.color(QPalette::Base).lightness() < 128;
-    QColor wanted = palette.color(QPalette::Text);
+    const QColor base = palette.color(QPalette::Base);
+    const bool dark = base.lightness() < 128;
+    const QColor text = over(palette.color(QPalette::Text), base);
+    QColor wanted = text;
     switch (color) {
     case lists::Color::labelColor: break;
-    case lists::Color::secondaryLabelColor: wanted = palette.color(QPalette::PlaceholderText); break;
-    case lists::Color::systemPurpleColor: wanted = dark ? QColor(0xBF, 0x5A, 0xF2) : QColor(0x9A, 0x3C, 0xC8); break;
-    case lists::Color::systemBlueColor: wanted = dark ? QColor(0x40, 0x9C, 0xFF) : QColor(0x00, 0x64, 0xD2); break;
+    case lists::Color::secondaryLabelColor:
+        // The placeholder colour as it shows; where it is the text colour
+        // itself, the text colour half way to the rows'.
+        wanted = over(palette.color(QPalette::PlaceholderText), base);
+        if (colorDifference(wanted, text) < minimumDifference) wanted = over(QColor(text.red(), text.green(), text.blue(), 128), base);
+        break;
+    // The hues at full saturation, so that lightening them for a dark
+    // scheme keeps as much colour as it can.
+    case lists::Color::systemPurpleColor:
+        wanted = dark ? QColor::fromHslF(280 / 360.0F, 1, 0.66F) : QColor::fromHslF(280 / 360.0F, 1, 0.42F);
+        break;
+    case lists::Color::systemBlueColor:
+        wanted = dark ? QColor::fromHslF(211 / 360.0F, 1, 0.63F) : QColor::fromHslF(211 / 360.0F, 1, 0.41F);
+        break;
     }
     return readableColor(wanted, palette);
 }
 
 QColor readableColor(const QColor& wanted, const QPalette& palette) {
-    return readableOn(wanted, palette.color(QPalette::Base), palette.color(QPalette::AlternateBase));
+    const QColor base = palette.color(QPalette::Base);
+    return readableOn(over(wanted, base), base, over(palette.color(QPalette::AlternateBase), base));
+}
+
+void makePlaceholderReadable(QLineEdit* field) {
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::PlaceholderText, colorFor(lists::Color::secondaryLabelColor, palette));
+    field->setPalette(palette);
 }
 
 QColor groupShade(const QPalette& palette) {

@@ -90,12 +90,13 @@ std::size_t copySelectedRows(const QTableView* view) {
 
 void enableRowCopy(QTableView* view) { view->installEventFilter(new RowCopier(view)); }
 
-QString exportList(const lists::RecordList& list, const lists::Users& users, ExportFormat format, const QString& path) {
+QString exportList(const lists::RecordList& list, const lists::Users& users, ExportFormat format, const QString& path,
+                   bool withUsers) {
     std::ostringstream text;
     if (format == ExportFormat::csv) {
-        lists::writeCsv(list, text);
+        lists::writeCsv(list, text, withUsers);
     } else {
-        lists::writeJson(list, users, text);
+        lists::writeJson(list, users, text, withUsers);
     }
     const std::string bytes = text.str();
     return replaceFile(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));

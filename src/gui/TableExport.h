@@ -32,6 +32,8 @@ enum class ExportFormat { csv, json };
 
 // Writes the shown list (with `users` for JSON) to `path`; answers an error
 // message, empty on success.
-QString exportList(const lists::RecordList& list, const lists::Users& users, ExportFormat format, const QString& path);
+// With `withUsers`, each row's users too, as svd-tool list --users writes them.
+QString exportList(const lists::RecordList& list, const lists::Users& users, ExportFormat format, const QString& path,
+                   bool withUsers = false);
 
 }  // namespace gui

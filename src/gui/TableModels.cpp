@@ -1,9 +1,12 @@
 #include "gui/TableModels.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
+
+#include <algorithm>
 
 #include "gui/Palette.h"
 #include "gui/TableExport.h"
@@ -27,6 +30,12 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
         return colorFor(cellAt(static_cast<std::size_t>(index.row()), column).color, QApplication::palette());
     case Qt::ToolTipRole:
+        // The live sets a registration goes through may be more than the column shows.
+        if (column == svd::FieldId::viaLiveSet) {
+            const QString text = toQString(cellAt(static_cast<std::size_t>(index.row()), column).text);
+            return text.isEmpty() ? QVariant() : QVariant(text);
+        }
+        [[fallthrough]];
     case Qt::AccessibleDescriptionRole: {
         const QString meaning = colorMeaning(cellAt(static_cast<std::size_t>(index.row()), column).color, kind(), column);
         return meaning.isEmpty() ? QVariant() : QVariant(meaning);
@@ -117,10 +126,17 @@ void setUpListTable(QTableView* table) {
     table->verticalHeader()->hide();
     // One row height in every window: a line of text and a little air.
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    setTableZoom(table, 0);
     table->horizontalHeader()->setStretchLastSection(true);
     // Copy takes whole rows with their headings.
     enableRowCopy(table);
+}
+
+void setTableZoom(QTableView* table, int step) {
+    QFont font = QApplication::font(table);
+    if (step != 0) font.setPointSizeF(font.pointSizeF() * (1 + std::clamp(step, minimumZoom, maximumZoom) / 10.0));
+    table->setFont(font);
+    table->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 6);
 }
 
 void sortByClick(QTableView* view, ListTableModel* model, svd::FieldId column) {

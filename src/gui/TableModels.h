@@ -107,6 +107,12 @@ private:
 // taking the selected rows.
 void setUpListTable(QTableView* table);
 
+// Zoom steps of the lists: each step 10% larger (or smaller) than the
+// application's font, rows growing with the text.
+inline constexpr int minimumZoom = -4;
+inline constexpr int maximumZoom = 10;
+void setTableZoom(QTableView* table, int step);
+
 // Makes `view`'s header sort `model` by clicks: the clicked column becomes
 // the primary key (a second click reverses it), earlier keys break ties, and
 // the indicator shows the primary key.

@@ -28,23 +28,34 @@ std::string csvField(std::string_view text) {
     return quoted + '"';
 }
 
-void writeCsv(const RecordList& list, const std::function<void(std::string_view line)>& writeLine) {
+void writeCsv(const RecordList& list, const std::function<void(std::string_view line)>& writeLine, bool withUsers) {
     const auto all = svd::fields(list.kind());
+    const auto usedBy = withUsers ? usedByColumns(list.kind()) : std::span<const UsedByColumn>();
     std::string line;
     for (std::size_t c = 0; c < all.size(); ++c) (line += c ? "," : "") += all[c].key;
+    for (const UsedByColumn& column : usedBy) (line += ",") += column.key;
     writeLine(line);
     for (std::size_t row = 0; row < list.rowCount(); ++row) {
         line.clear();
         for (std::size_t c = 0; c < all.size(); ++c) (line += c ? "," : "") += csvField(list.cell(row, all[c].id).text);
+        for (const UsedByColumn& column : usedBy) {
+            line += ',';
+            bool first = true;
+            for (const std::int64_t number : list.userOrderNrsAt(row, column.userKind)) {
+                if (!first) line += ' ';
+                line += orderNrText(number);
+                first = false;
+            }
+        }
         writeLine(line);
     }
 }
 
-void writeCsv(const RecordList& list, std::ostream& out) {
-    writeCsv(list, [&](std::string_view line) { out << line << "\r\n"; });
+void writeCsv(const RecordList& list, std::ostream& out, bool withUsers) {
+    writeCsv(list, [&](std::string_view line) { out << line << "\r\n"; }, withUsers);
 }
 
-void writeJson(const RecordList& list, const Users& users, std::ostream& out) {
+void writeJson(const RecordList& list, const Users& users, std::ostream& out, bool withUsers) {
     // Members in key order, as a whole document would have them.
     const auto all = svd::fields(list.kind());
     std::vector<svd::FieldInfo> sorted(all.begin(), all.end());
@@ -80,6 +91,17 @@ void writeJson(const RecordList& list, const Users& users, std::ostream& out) {
         }
         json.key("orderNr");
         json.value(list.orderNrAt(row));
+        if (withUsers && !usedByColumns(list.kind()).empty()) {
+            json.key("usedBy");
+            json.beginObject();
+            for (const UsedByColumn& column : usedByColumns(list.kind())) {
+                json.key(column.jsonKey);
+                json.beginArray();
+                for (const std::int64_t number : list.userOrderNrsAt(row, column.userKind)) json.value(number);
+                json.endArray();
+            }
+            json.endObject();
+        }
         json.endObject();
         json.flushIfFull();
     }

@@ -16,14 +16,17 @@
 
 namespace lists {
 
-// The shown rows with a header line of column keys, CRLF line ends.
-void writeCsv(const RecordList& list, std::ostream& out);
+// The shown rows with a header line of column keys, CRLF line ends; with
+// `withUsers`, the used-by columns after them, order numbers separated by spaces.
+void writeCsv(const RecordList& list, std::ostream& out, bool withUsers = false);
 // The same lines, without their ends, one call each.
-void writeCsv(const RecordList& list, const std::function<void(std::string_view line)>& writeLine);
+void writeCsv(const RecordList& list, const std::function<void(std::string_view line)>& writeLine,
+              bool withUsers = false);
 
 // The shown rows with their cells and colours; for live sets and tones the
-// users of the shown selected records; in mode "Duplicates" each row's group.
-void writeJson(const RecordList& list, const Users& users, std::ostream& out);
+// users of the shown selected records; in mode "Duplicates" each row's group;
+// with `withUsers`, each row's own users ("usedBy", arrays of order numbers).
+void writeJson(const RecordList& list, const Users& users, std::ostream& out, bool withUsers = false);
 
 // Some rows of any table, for the clipboard: a header line of column titles
 // (the headings as shown), then the rows in the order given; `cell` answers

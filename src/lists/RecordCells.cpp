@@ -34,4 +34,15 @@ Cell fieldCell(const svd::FieldInfo& field, const svd::FieldValue& value, bool i
     return {std::string(*value.text), color};
 }
 
+std::string viaLiveSetsText(std::span<const svd::SVDLiveSet* const> liveSets) {
+    std::string text;
+    for (const svd::SVDLiveSet* liveSet : liveSets) {
+        if (!text.empty()) text += "; ";
+        text += orderNrText(liveSet->orderNr());
+        text += ' ';
+        text += liveSet->liveName();
+    }
+    return text;
+}
+
 }  // namespace lists

@@ -3,6 +3,9 @@
 // schema, so every field of the schema is a column.
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "lists/Sorting.h"
 #include "lists/Vocabulary.h"
 #include "svd/RecordSchema.h"
@@ -13,6 +16,10 @@ namespace lists {
 // a part the record does not have reads "NOT USED"; parts coloured by what
 // they play.
 Cell fieldCell(const svd::FieldInfo& field, const svd::FieldValue& value, bool initialRow);
+
+// The live sets a registration reaches a record through, as a table of users
+// names them: "3 Stack; 7 Strings" (order number and name, in order).
+std::string viaLiveSetsText(std::span<const svd::SVDLiveSet* const> liveSets);
 
 template <typename Record>
 Cell recordCell(const Record& record, svd::FieldId column) {

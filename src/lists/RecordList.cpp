@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "lists/Duplicates.h"
@@ -107,11 +108,9 @@ public:
                 if (registrations.insert(registration).second) users.registrations.push_back(registration);
             }
         };
-        std::unordered_set<const svd::SVDRegistration*> direct;
         for (const std::size_t row : selectedRows()) {
             const Record& record = *rows_[row];
             addRegistrations(Schema::registrationUsers(record));
-            for (const auto* registration : Schema::registrationUsers(record)) direct.insert(registration);
             for (const svd::SVDLiveSet* liveSet : Schema::liveSetUsers(record)) {
                 if (liveSets.insert(liveSet).second) users.liveSets.push_back(liveSet);
                 if (includeLiveSetRegistrations) addRegistrations(liveSet->registrations());
@@ -121,10 +120,30 @@ public:
         document::sortByOrderNr(users.liveSets);
         users.includesLiveSetRegistrations = includeLiveSetRegistrations && Schema::kind == svd::RecordKind::tone;
         if (users.includesLiveSetRegistrations) {
-            std::copy_if(users.registrations.begin(), users.registrations.end(), std::back_inserter(users.onlyViaLiveSets),
-                         [&direct](const svd::SVDRegistration* registration) { return !direct.contains(registration); });
+            // Each registration's live sets among the users, in order-number order.
+            std::unordered_map<const svd::SVDRegistration*, std::size_t> index;
+            for (std::size_t i = 0; i < users.registrations.size(); ++i) index.emplace(users.registrations[i], i);
+            users.viaLiveSets.resize(users.registrations.size());
+            for (const svd::SVDLiveSet* liveSet : users.liveSets) {
+                for (const svd::SVDRegistration* registration : liveSet->registrations()) {
+                    std::vector<const svd::SVDLiveSet*>& via = users.viaLiveSets[index.at(registration)];
+                    // A registration playing a live set twice (upper and lower) names it once.
+                    if (via.empty() || via.back() != liveSet) via.push_back(liveSet);
+                }
+            }
         }
         return users;
+    }
+
+    std::vector<std::int64_t> userOrderNrsAt(std::size_t row, svd::RecordKind userKind) const override {
+        std::vector<std::int64_t> numbers;
+        if (row >= rows_.size()) return numbers;
+        if (userKind == svd::RecordKind::registration) numbers = orderNrsOf(Schema::registrationUsers(*rows_[row]));
+        if (userKind == svd::RecordKind::liveSet) numbers = orderNrsOf(Schema::liveSetUsers(*rows_[row]));
+        // A user that plays the record twice (two layers, upper and lower) is named once.
+        std::ranges::sort(numbers);
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+        return numbers;
     }
 
     std::optional<std::size_t> rowOf(std::int64_t orderNr) const override {

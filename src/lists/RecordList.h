@@ -29,10 +29,11 @@ struct Users {
     std::vector<const svd::SVDRegistration*> registrations;
     std::vector<const svd::SVDLiveSet*> liveSets;
     // Whether `registrations` include those of the live sets that play the
-    // selected tones; if so, the ones among them that reach the tones only
-    // through a live set, in order-number order.
+    // selected tones; if so, for each of `registrations` (at the same index)
+    // the live sets among `liveSets` it plays them through, in order-number
+    // order; none for a registration that plays the tones only itself.
     bool includesLiveSetRegistrations = false;
-    std::vector<const svd::SVDRegistration*> onlyViaLiveSets;
+    std::vector<std::vector<const svd::SVDLiveSet*>> viaLiveSets;
 };
 
 // The order numbers of `records` (pointers to records), in their order.
@@ -101,6 +102,10 @@ public:
     // `includeLiveSetRegistrations`, a tone's users also include the
     // registrations of the live sets that play it.
     virtual Users users(bool includeLiveSetRegistrations) const = 0;
+
+    // The order numbers of the records of `userKind` that use the record of
+    // `row`, ascending, each once: its own users, as the tables of users list them.
+    virtual std::vector<std::int64_t> userOrderNrsAt(std::size_t row, svd::RecordKind userKind) const = 0;
 
     // The row that shows the record `orderNr`, if shown.
     virtual std::optional<std::size_t> rowOf(std::int64_t orderNr) const = 0;

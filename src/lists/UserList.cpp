@@ -1,7 +1,6 @@
 #include "lists/UserList.h"
 
-#include <unordered_set>
-
+#include "lists/RecordCells.h"
 #include "svd/RecordSchema.h"
 
 namespace lists {
@@ -10,7 +9,7 @@ namespace {
 
 SortValue valueOf(svd::FieldId column, const UserList::Row& row) {
     if (column == svd::FieldId::orderNr) return row.orderNr;
-    if (column == svd::FieldId::viaLiveSet) return std::int64_t{row.onlyViaLiveSet};
+    if (column == svd::FieldId::viaLiveSet) return std::string_view(row.viaLiveSets);
     return row.name;
 }
 
@@ -18,7 +17,7 @@ template <typename Record>
 std::vector<UserList::Row> rowsOf(const std::vector<const Record*>& records) {
     std::vector<UserList::Row> rows;
     rows.reserve(records.size());
-    for (const Record* record : records) rows.push_back({record->orderNr(), svd::Schema<Record>::name(*record)});
+    for (const Record* record : records) rows.push_back({record->orderNr(), svd::Schema<Record>::name(*record), {}});
     return rows;
 }
 
@@ -29,9 +28,9 @@ bool UserList::setUsers(const Users& users) {
     const bool showsVia = kind_ == svd::RecordKind::registration && users.includesLiveSetRegistrations;
     if (kind_ == svd::RecordKind::registration) {
         rows = rowsOf(users.registrations);
-        const std::unordered_set<const svd::SVDRegistration*> via(users.onlyViaLiveSets.begin(),
-                                                                   users.onlyViaLiveSets.end());
-        for (std::size_t i = 0; i < rows.size(); ++i) rows[i].onlyViaLiveSet = via.contains(users.registrations[i]);
+        if (showsVia) {
+            for (std::size_t i = 0; i < rows.size(); ++i) rows[i].viaLiveSets = viaLiveSetsText(users.viaLiveSets[i]);
+        }
     } else if (kind_ == svd::RecordKind::liveSet) {
         rows = rowsOf(users.liveSets);
     }
@@ -52,7 +51,7 @@ Cell UserList::cell(std::size_t row, svd::FieldId column) const {
     if (row >= rows_.size()) return {};
     if (column == svd::FieldId::orderNr) return {orderNrText(rows_[row].orderNr), Color::labelColor};
     if (column == svd::FieldId::name) return {std::string(rows_[row].name), Color::labelColor};
-    if (column == svd::FieldId::viaLiveSet && showsVia_) return {rows_[row].onlyViaLiveSet ? "Yes" : "", Color::labelColor};
+    if (column == svd::FieldId::viaLiveSet && showsVia_) return {rows_[row].viaLiveSets, Color::labelColor};
     return {};
 }
 

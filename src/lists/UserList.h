@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +21,9 @@ public:
     struct Row {
         std::int64_t orderNr;
         std::string_view name;
-        bool onlyViaLiveSet = false;  // a registration that reaches the record only through a live set
+        // The live sets a registration plays the records through, named:
+        // "3 Stack; 7 Strings"; empty for one that plays them only itself.
+        std::string viaLiveSets;
 
         friend bool operator==(const Row&, const Row&) = default;
     };

@@ -31,7 +31,7 @@ constexpr std::array<FieldInfo, 3> registrationUserColumnsVia{{
     orderColumn,
     userNameColumn("Registration", "regName"),
     {FieldId::viaLiveSet, FieldRole::other, "viaLiveSet", "Via live set", "viaLiveSet", "via live set", std::nullopt,
-     "", 90},
+     "", 180},
 }};
 
 constexpr std::array<FieldInfo, 2> liveSetUserColumns{{orderColumn, userNameColumn("Live set", "liveName")}};
@@ -49,6 +49,19 @@ std::span<const FieldInfo> userColumns(svd::RecordKind kind, bool viaLiveSets) {
         return registrationUserColumns;
     case svd::RecordKind::liveSet: return liveSetUserColumns;
     case svd::RecordKind::tone: return toneUserColumns;
+    }
+    return {};
+}
+
+std::span<const UsedByColumn> usedByColumns(svd::RecordKind kind) {
+    static constexpr std::array<UsedByColumn, 2> tone{{
+        {svd::RecordKind::liveSet, "usedByLiveSets", "liveSets", "Used by live sets"},
+        {svd::RecordKind::registration, "usedByRegistrations", "registrations", "Used by registrations"},
+    }};
+    switch (kind) {
+    case svd::RecordKind::registration: return {};
+    case svd::RecordKind::liveSet: return std::span(tone).subspan(1);
+    case svd::RecordKind::tone: return tone;
     }
     return {};
 }

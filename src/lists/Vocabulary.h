@@ -30,9 +30,20 @@ struct ModeInfo {
 const ModeInfo& modeInfo(DependencyMode mode);
 
 // The columns of a table of users of `kind` ("Used by registrations"):
-// order number and name; with `viaLiveSets`, registrations also say whether
-// they reach the used record only through a live set ("Via live set").
+// order number and name; with `viaLiveSets`, registrations also name the
+// live sets they reach the used records through ("Via live set").
 std::span<const svd::FieldInfo> userColumns(svd::RecordKind kind, bool viaLiveSets = false);
+
+// The columns a list's export adds with its users ("svd-tool list --users"):
+// per row, the order numbers of the records of `userKind` that use it.
+struct UsedByColumn {
+    svd::RecordKind userKind;
+    std::string_view key;    // "usedByRegistrations": CSV header
+    std::string_view jsonKey;  // "registrations": in a row's "usedBy" object
+    std::string_view title;  // "Used by registrations"
+};
+// None for registrations, which nothing uses.
+std::span<const UsedByColumn> usedByColumns(svd::RecordKind kind);
 
 // The submitted text of each search field, in field order; empty = no search.
 using SearchTexts = std::array<std::string, svd::searchFieldCount>;

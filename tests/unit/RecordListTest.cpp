@@ -416,10 +416,19 @@ TEST(UserList, KeepsItsOwnSortWhenTheUsersChange) {
     EXPECT_EQ(users.cell(1, FieldId::orderNr), (Cell{"5", Color::labelColor}));
     // "Via live set" is a column of its own, neither searchable nor the order number.
     users.setSortKeys({{FieldId::viaLiveSet, false}, {FieldId::orderNr, true}});
-    // Registrations 3 and 4 reach tone 1 only through live set 1.
-    EXPECT_EQ(orderNrsOf(users.rows()), (V{3, 4, 1, 5}));
-    EXPECT_EQ(users.cell(1, FieldId::viaLiveSet).text, "Yes");
-    EXPECT_EQ(users.cell(2, FieldId::viaLiveSet).text, "");
+    // It names the live sets a registration goes through: registration 1
+    // plays tone 1 itself and both tones through live sets 1 and 3 too,
+    // registration 3 tone 1 through live set 1, registration 4 tone 2 through
+    // live set 3 (twice, named once), registration 5 tone 2 only itself.
+    EXPECT_EQ(orderNrsOf(users.rows()), (V{4, 1, 3, 5}));
+    EXPECT_EQ(users.cell(0, FieldId::viaLiveSet).text, "3 Strings");
+    EXPECT_EQ(users.cell(1, FieldId::viaLiveSet).text, "1 Grand Piano; 3 Strings");
+    EXPECT_EQ(users.cell(2, FieldId::viaLiveSet).text, "1 Grand Piano");
+    EXPECT_EQ(users.cell(3, FieldId::viaLiveSet).text, "");
+    // Without the live sets' registrations there is no such column.
+    EXPECT_TRUE(users.setUsers(tones->users(false)));
+    EXPECT_EQ(users.cell(0, FieldId::viaLiveSet).text, "");
+    EXPECT_EQ(users.columns().size(), 2U);
     // Live sets in a table of registrations are not its rows.
     lists::UserList liveSets(RecordKind::liveSet);
     EXPECT_TRUE(liveSets.setUsers(tones->users(true)));

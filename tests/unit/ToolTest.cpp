@@ -438,6 +438,30 @@ FileSpec listFile(const std::string& model = "JPTR") {
     return backup;
 }
 
+// --users: each row's own users, space separated in CSV, arrays in JSON, as
+// columns in the table; nothing for registrations, which nothing uses.
+TEST_F(ToolTest, ListUsersAddsTheUsedByColumns) {
+    const std::string path = write("users.svd", svdtest::writeSVD(listFile()));
+    const ToolRun csv = run({"list", "tones", path, "--csv", "--users"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out,
+              "orderNr,name,partial1,partial2,partial3,usedByLiveSets,usedByRegistrations\r\n"
+              "1,Kick Lead,Saw,Sine,Saw,1,3\r\n"
+              "2,INIT SYNTH,Saw,Saw,Saw,2,1 2\r\n");
+    const json lives = json::parse(run({"list", "live-sets", path, "--json", "--users"}).out);
+    EXPECT_EQ(lives["rows"][0]["usedBy"], json::parse(R"({"registrations": [1, 2]})"));
+    EXPECT_EQ(lives["rows"][1]["usedBy"], json::parse(R"({"registrations": [1, 3]})"));
+    const json tones = json::parse(run({"list", "tones", path, "--json", "--users", "--name", "init"}).out);
+    EXPECT_EQ(tones["rows"][0]["usedBy"], json::parse(R"({"liveSets": [2], "registrations": [1, 2]})"));
+    const std::string table = run({"list", "live-sets", path, "--users"}).out;
+    EXPECT_NE(table.find("Used by registrations"), std::string::npos) << table;
+    EXPECT_NE(table.find("1 3"), std::string::npos) << table;
+    // Without the flag, and for registrations, nothing is added.
+    EXPECT_EQ(run({"list", "tones", path, "--csv"}).out.find("usedBy"), std::string::npos);
+    EXPECT_EQ(run({"list", "registrations", path, "--csv", "--users"}).out, run({"list", "registrations", path, "--csv"}).out);
+    EXPECT_FALSE(json::parse(run({"list", "tones", path, "--json"}).out)["rows"][0].contains("usedBy"));
+}
+
 TEST_F(ToolTest, ListJsonFollowsTheContract) {
     const std::string path = write("list.svd", svdtest::writeSVD(listFile()));
     const ToolRun tones = run({"list", "tones", path, "--select", "1", "--json"});

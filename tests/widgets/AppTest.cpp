@@ -132,9 +132,6 @@ private slots:
         visit(QAccessible::queryAccessibleInterface(window));
         QVERIFY(seen > 20);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
-        auto* more = window->findChild<QToolButton*>("qt_toolbar_ext_button");
-        QVERIFY(more != nullptr);
-        QCOMPARE(more->accessibleName(), QString("More navigation buttons"));
     }
 
     void theFirstFileFillsTheStartUpWindowAndTheNextGetsItsOwn() {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -17,7 +18,9 @@
 
 #include "WidgetTestSupport.h"
 #include "app/DocumentWindow.h"
+#include "gui/FilterHeader.h"
 #include "gui/ListPage.h"
+#include "gui/Palette.h"
 
 using namespace widgettest;
 using svd::RecordKind;
@@ -46,6 +49,61 @@ private:
         return page;
     }
     V selectedTones() const { return orderNrs(document_->selectedTones); }
+
+    // Each search field of `page` lies under its own column, as wide as it;
+    // a field of a hidden column is hidden.
+    static void checkFieldsFollowTheirColumns(const gui::ListPage* page) {
+        QHeaderView* header = table(page)->horizontalHeader();
+        const auto columns = svd::fields(page->kind());
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (!columns[i].searchField) continue;
+            const QString name = gui::searchFieldObjectName(*columns[i].searchField);
+            auto* edit = page->findChild<QLineEdit*>(name);
+            const int section = static_cast<int>(i);
+            if (header->isSectionHidden(section)) {
+                QVERIFY2(!edit->isVisible(), qPrintable(name));
+                continue;
+            }
+            QVERIFY2(edit->isVisible(), qPrintable(name));
+            const QRect column(header->sectionViewportPosition(section), 0, header->sectionSize(section), 1);
+            QVERIFY2(edit->x() == column.x() && edit->width() == column.width(),
+                     qPrintable(QString("%1 at %2+%3, its column at %4+%5")
+                                    .arg(name).arg(edit->x()).arg(edit->width()).arg(column.x()).arg(column.width())));
+            QVERIFY2(edit->y() >= header->viewport()->geometry().bottom(), qPrintable(name));  // below the titles
+            QVERIFY2(edit->geometry().bottom() <= header->rect().bottom(), qPrintable(name));
+        }
+    }
+
+    // Drags with the left button held in `widget` from `from` to `to`.
+    static void drag(QWidget* widget, QPoint from, QPoint to) {
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = from + (to - from) * step / 4;
+            QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(widget, &move);
+        }
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
+    }
+
+    // The header's context menu, as a right click opens it.
+    static QMenu* columnsMenu(const gui::ListPage* page) {
+        QHeaderView* header = table(page)->horizontalHeader();
+        qDeleteAll(header->findChildren<QMenu*>("columnsMenu"));  // the ones closed before
+        const QPoint at(5, header->viewport()->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(header->viewport(), &event);
+        QMenu* menu = header->findChild<QMenu*>("columnsMenu");
+        if (menu == nullptr) qFatal("no columns menu");
+        return menu;
+    }
+    static void chooseColumn(const gui::ListPage* page, const char* key, bool shown) {
+        QMenu* menu = columnsMenu(page);
+        auto* action = menu->findChild<QAction*>(QStringLiteral("showColumn_") + key);
+        QVERIFY2(action != nullptr, key);
+        QVERIFY2(action->isChecked() != shown, key);
+        action->trigger();
+        menu->close();
+    }
 
 private slots:
     void cleanup() { delete window_.data(); }
@@ -101,6 +159,110 @@ private slots:
         }
         QCOMPARE(name->text(), QString());
         QCOMPARE(shownOrderNrs(table(regs)), (V{1, 2, 3, 4}));
+    }
+
+    // The search fields sit in the header under their columns and follow
+    // them, however the columns change.
+    void searchFieldsFollowTheirColumns_data() {
+        QTest::addColumn<QString>("how");
+        for (const char* how : {"as opened", "resized", "moved", "hidden", "scrolled"}) QTest::newRow(how) << how;
+    }
+    void searchFieldsFollowTheirColumns() {
+        QFETCH(QString, how);
+        open();
+        window_->resize(900, 500);
+        gui::ListPage* regs = page(RecordKind::registration);
+        QTableView* regsTable = table(regs);
+        QHeaderView* header = regsTable->horizontalHeader();
+        QTest::qWait(0);
+        const int upper = 2;  // #, Registration, Upper, Lower, Solo, Percussion
+        if (how == "resized") {
+            // The border between Upper and Lower, dragged 70 pixels right.
+            const int border = header->sectionViewportPosition(upper) + header->sectionSize(upper) - 1;
+            const int before = header->sectionSize(upper);
+            drag(header->viewport(), QPoint(border, 5), QPoint(border + 70, 5));
+            QCOMPARE(header->sectionSize(upper), before + 70);
+        } else if (how == "moved") {
+            // Solo dragged before Upper.
+            const int solo = 4;
+            const QPoint from(header->sectionViewportPosition(solo) + 20, 5);
+            drag(header->viewport(), from, QPoint(header->sectionViewportPosition(upper) + 5, 5));
+            QCOMPARE(header->visualIndex(solo), upper);
+        } else if (how == "hidden") {
+            chooseColumn(regs, "upper", false);
+            QVERIFY(header->isSectionHidden(upper));
+        } else if (how == "scrolled") {
+            for (int i = 0; i < header->count(); ++i) header->resizeSection(i, 300);
+            QTest::qWait(0);  // the scroll range follows the widths
+            regsTable->horizontalScrollBar()->setValue(regsTable->horizontalScrollBar()->maximum());
+            QVERIFY(header->offset() > 0);
+        }
+        QTest::qWait(20);  // the header drawn as it now stands
+        checkFieldsFollowTheirColumns(regs);
+        // The column titles still sort on a click.
+        if (how != "scrolled") {
+            clickHeader(regsTable, 1);
+            QCOMPARE(shownOrderNrs(regsTable), (V{2, 3, 4, 1}));
+        }
+        if (how == "hidden") chooseColumn(regs, "upper", true);
+    }
+
+    // Down in a search field goes on into the list.
+    void downInASearchFieldMovesIntoTheTable() {
+        open();
+        QApplication::setActiveWindow(window_);
+        gui::ListPage* tones = page(RecordKind::tone);
+        QLineEdit* name = field(tones, "nameSearchField");
+        typeAndReturn(name, "pad");
+        QTRY_VERIFY(name->hasFocus());
+        QTest::keyClick(name, Qt::Key_Down);
+        QTRY_VERIFY(table(tones)->hasFocus());
+        QCOMPARE(table(tones)->currentIndex().row(), 0);
+        QCOMPARE(selectedTones(), V{});  // going into the list selects nothing
+        QTest::keyClick(table(tones), Qt::Key_Down);
+        QCOMPARE(selectedTones(), (V{3}));  // the second of Pad 10, Pad 2
+    }
+
+    // Columns are hidden and shown from the header's context menu, the
+    // choice remembered; a JUPITER-50 hides its Lower column by default.
+    void columnsAreShownAsChosen() {
+        QSettings().remove("columns");
+        open(smallBackup("JP50"));
+        gui::ListPage* regs = page(RecordKind::registration);
+        QHeaderView* header = table(regs)->horizontalHeader();
+        const int lower = 3;
+        const int solo = 4;
+        QVERIFY(header->isSectionHidden(lower));
+        QVERIFY(!header->isSectionHidden(solo));
+        QMenu* menu = columnsMenu(regs);
+        QStringList titles;
+        for (const QAction* action : menu->actions()) {
+            titles << action->text();
+            // The order number and the name always stay.
+            QCOMPARE(action->isEnabled(), action->text() != "#" && action->text() != "Name");
+        }
+        QCOMPARE(titles, (QStringList{"#", "Name", "Upper", "Lower", "Solo", "Percussion"}));
+        menu->close();
+        chooseColumn(regs, "solo", false);
+        QVERIFY(header->isSectionHidden(solo));
+        checkFieldsFollowTheirColumns(regs);
+        // A JUPITER-80 shows its Lower column; the hidden Solo stays hidden,
+        // in a new window too.
+        delete window_.data();
+        open();
+        regs = page(RecordKind::registration);
+        header = table(regs)->horizontalHeader();
+        QVERIFY(!header->isSectionHidden(lower));
+        QVERIFY(header->isSectionHidden(solo));
+        chooseColumn(regs, "solo", true);
+        QVERIFY(!header->isSectionHidden(solo));
+        // Lower shown on a JUPITER-50 when the user asks for it.
+        chooseColumn(regs, "lower", false);
+        chooseColumn(regs, "lower", true);
+        delete window_.data();
+        open(smallBackup("JP50"));
+        QVERIFY(!table(page(RecordKind::registration))->horizontalHeader()->isSectionHidden(lower));
+        QSettings().remove("columns");
     }
 
     void modesShowTheirRecordsOfTheWholeKindNarrowedByTheSearch() {
@@ -288,6 +450,10 @@ private slots:
         QVERIFY(check->isChecked());
         QCOMPARE(shownOrderNrs(regs), (V{2, 4}));
         QCOMPARE(shownOrderNrs(lives), (V{2}));
+        // Ballad reaches it through live set 2, which the column names; Jam plays it itself.
+        QCOMPARE(regs->model()->headerData(2, Qt::Horizontal).toString(), QString("Via live set"));
+        QCOMPARE(regs->model()->index(0, 2).data().toString(), QString("2 Strings"));
+        QCOMPARE(regs->model()->index(1, 2).data().toString(), QString());
         QTest::mouseClick(check, Qt::LeftButton);
         QCOMPARE(shownOrderNrs(regs), (V{4}));
         table(tones)->clearSelection();
@@ -328,9 +494,10 @@ private slots:
             return model->index(row, column).data(Qt::ForegroundRole).value<QColor>();
         };
         QCOMPARE(model->index(0, 3).data().toString(), QString("NOT USED"));
-        QCOMPARE(colour(0, 3), palette.color(QPalette::PlaceholderText));
+        const QColor dimmed = gui::colorFor(lists::Color::secondaryLabelColor, palette);
+        QCOMPARE(colour(0, 3), dimmed);
         QCOMPARE(colour(2, 0), palette.color(QPalette::Text));
-        QCOMPARE(colour(2, 1), palette.color(QPalette::PlaceholderText));
+        QCOMPARE(colour(2, 1), dimmed);
         QVERIFY(colour(0, 5) != palette.color(QPalette::Text));  // a drum kit
         QVERIFY(model->index(0, 5).data(Qt::ToolTipRole).toString().contains("drum kit"));
         QVERIFY(!model->index(0, 1).data(Qt::ToolTipRole).isValid());

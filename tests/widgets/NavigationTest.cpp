@@ -17,12 +17,14 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
+#include <QProxyStyle>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QToolBar>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 
@@ -45,6 +47,20 @@
 using namespace widgettest;
 using svd::RecordKind;
 using V = std::vector<std::int64_t>;
+
+// A style whose tool buttons show their text as `style` says.
+class ToolButtonStyle : public QProxyStyle {
+public:
+    ToolButtonStyle(const QString& base, Qt::ToolButtonStyle style) : QProxyStyle(base), style_(style) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_ToolButtonStyle) return style_;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+private:
+    Qt::ToolButtonStyle style_;
+};
 
 class NavigationTest : public QObject {
     Q_OBJECT
@@ -264,8 +280,7 @@ private slots:
         QVERIFY(tones->state() == before);
         QVERIFY(window_->navigator()->forwardAction()->isEnabled());
         // So does the Forward button beside the tabs.
-        auto* bar = child<QToolBar>(window_, "navigationToolBar");
-        QTest::mouseClick(bar->widgetForAction(window_->navigator()->forwardAction()), Qt::LeftButton);
+        QTest::mouseClick(child<QToolButton>(window_, "forwardButton"), Qt::LeftButton);
         QCOMPARE(window_->shownPage(), regs);
         QVERIFY(regs->state() == there);
     }
@@ -303,16 +318,20 @@ private slots:
         backup.tones.push_back(backup.tones[4]);  // a second Bells
         open(backup);
         app::ListOutput* output = window_->output();
+        // Each list with and without its users (Export List with Users…, --users).
         const auto compare = [&](const std::vector<std::string>& args) {
             for (const auto& [format, flag] :
                  {std::pair{gui::ExportFormat::csv, "--csv"}, std::pair{gui::ExportFormat::json, "--json"}}) {
-                const QString file = dir_.filePath(format == gui::ExportFormat::csv ? "out.csv" : "out.json");
-                QCOMPARE(output->exportShownList(file, format), QString());
-                std::vector<std::string> full = args;
-                full.push_back(flag);
-                const QString expected = QString::fromStdString(toolOutput(full));
-                QVERIFY(!expected.isEmpty());
-                QCOMPARE(fileText(file), expected);
+                for (const bool withUsers : {false, true}) {
+                    const QString file = dir_.filePath(format == gui::ExportFormat::csv ? "out.csv" : "out.json");
+                    QCOMPARE(output->exportShownList(file, format, withUsers), QString());
+                    std::vector<std::string> full = args;
+                    full.push_back(flag);
+                    if (withUsers) full.push_back("--users");
+                    const QString expected = QString::fromStdString(toolOutput(full));
+                    QVERIFY(!expected.isEmpty());
+                    QCOMPARE(fileText(file), expected);
+                }
             }
         };
         // Tones: selection, name sort, mode, search, and the live sets' registrations.
@@ -398,7 +417,7 @@ private slots:
         QVERIFY(child<QLabel>(window_, "listStatus")->text().startsWith("JUPITER-50 · "));
     }
 
-    void registrationsReachedOnlyThroughALiveSetAreMarked() {
+    void registrationsReachedThroughLiveSetsNameThem() {
         open();
         gui::ListPage* tones = page(RecordKind::tone);
         clickRows(table(tones), {0});  // Saw Lead: Show's solo; a layer of Grand Piano and Stack
@@ -406,19 +425,25 @@ private slots:
         QCOMPARE(users->model()->columnCount(), 2);
         QCOMPARE(shownOrderNrs(users), (V{1}));
         child<QCheckBox>(tones, "includeLiveSetRegistrations")->setChecked(true);
-        // Jam plays Stack as its upper part and the tone nowhere itself.
+        // Jam plays Stack and Grand Piano and the tone nowhere itself; Show
+        // plays it itself and through the same two live sets.
         QCOMPARE(shownOrderNrs(users), (V{1, 4}));
         QCOMPARE(users->model()->columnCount(), 3);
         QCOMPARE(users->model()->headerData(2, Qt::Horizontal).toString(), QString("Via live set"));
-        QCOMPARE(users->model()->index(0, 2).data().toString(), QString());
-        QCOMPARE(users->model()->index(1, 2).data().toString(), QString("Yes"));
+        QCOMPARE(users->model()->index(0, 2).data().toString(), QString("1 Grand Piano; 3 Stack"));
+        QCOMPARE(users->model()->index(1, 2).data().toString(), QString("1 Grand Piano; 3 Stack"));
+        // Tone 5, Bells, reaches no registration but through INIT LIVESET, which nothing may use.
+        clickRows(table(tones), {1});  // Pad 10: Jam's solo, through Strings for Ballad
+        QCOMPARE(shownOrderNrs(users), (V{2, 4}));
+        QCOMPARE(users->model()->index(0, 2).data().toString(), QString("2 Strings"));
+        QCOMPARE(users->model()->index(1, 2).data().toString(), QString());
         clickHeader(users, 2);
-        QCOMPARE(shownOrderNrs(users), (V{1, 4}));
+        QCOMPARE(shownOrderNrs(users), (V{4, 2}));
         clickHeader(users, 2);
-        QCOMPARE(shownOrderNrs(users), (V{4, 1}));
+        QCOMPARE(shownOrderNrs(users), (V{2, 4}));
         child<QCheckBox>(tones, "includeLiveSetRegistrations")->setChecked(false);
         QCOMPARE(users->model()->columnCount(), 2);
-        QCOMPARE(shownOrderNrs(users), (V{1}));
+        QCOMPARE(shownOrderNrs(users), (V{4}));
     }
 
     void windowsOfSameNamedFilesNameTheirFolders() {
@@ -441,6 +466,79 @@ private slots:
         QApplication::closeAllWindows();
     }
 
+    // Back and Forward read in full whatever the style does with text and
+    // icons: never "…" nor "Fo…rd".
+    void backAndForwardAreNeverCut_data() {
+        QTest::addColumn<int>("buttonStyle");
+        QTest::newRow("icons only") << int(Qt::ToolButtonIconOnly);
+        QTest::newRow("text only") << int(Qt::ToolButtonTextOnly);
+        QTest::newRow("text beside icons") << int(Qt::ToolButtonTextBesideIcon);
+        QTest::newRow("text under icons") << int(Qt::ToolButtonTextUnderIcon);
+    }
+    void backAndForwardAreNeverCut() {
+        QFETCH(int, buttonStyle);
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(new ToolButtonStyle(before, static_cast<Qt::ToolButtonStyle>(buttonStyle)));
+        open();
+        for (const int width : {1180, 800}) {
+            window_->resize(width, 600);
+            QTest::qWait(0);
+            for (const char* name : {"backButton", "forwardButton"}) {
+                auto* button = child<QToolButton>(window_, name);
+                QVERIFY2(button->isVisible(), name);
+                QVERIFY2(button->width() >= button->sizeHint().width(), name);
+                QVERIFY2(button->height() >= button->sizeHint().height(), name);
+                QVERIFY2(window_->rect().contains(QRect(button->mapTo(window_, QPoint()), button->size())), name);
+                QCOMPARE(button->toolButtonStyle() == Qt::ToolButtonIconOnly, buttonStyle == Qt::ToolButtonIconOnly);
+            }
+        }
+        QVERIFY(window_->findChild<QToolButton*>("qt_toolbar_ext_button") == nullptr);
+        delete window_.data();
+        QApplication::setStyle(before);
+    }
+
+    // Zoom: Ctrl+Plus, Ctrl+Minus, Ctrl+0 size the lists' text and rows,
+    // remembered for the next window; printing keeps its own.
+    void zoomSizesTheListsAndIsRemembered() {
+        open();
+        QApplication::setActiveWindow(window_);
+        gui::ListPage* tones = page(RecordKind::tone);
+        tones->focusTable();
+        const qreal normal = table(tones)->font().pointSizeF();
+        const int normalRow = table(tones)->rowHeight(0);
+        const QString pdfBefore = dir_.filePath("before.pdf");
+        QCOMPARE(window_->output()->printShownListToPdf(pdfBefore), QString());
+        QTest::keyClick(window_, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(window_, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(table(tones)->font().pointSizeF() > normal * 1.15);
+        QVERIFY(table(tones)->rowHeight(0) > normalRow);
+        QCOMPARE(table(tones, "registrationUsersTable")->font(), table(tones)->font());
+        // The printed pages are the same as before.
+        const QString after = dir_.filePath("after.pdf");
+        QCOMPARE(window_->output()->printShownListToPdf(after), QString());
+        // The same bytes but for the moment each was made and its random id.
+        const auto pdfText = [](const QString& path) {
+            static const QRegularExpression made("/CreationDate \\([^)]*\\)|/ID \\[[^]]*\\]");
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).remove(made) : QString();
+        };
+        QVERIFY(!pdfText(after).isEmpty());
+        QCOMPARE(pdfText(after), pdfText(pdfBefore));
+        QCOMPARE(table(page(RecordKind::registration))->font(), table(tones)->font());  // every tab
+        // A new window starts at the same size.
+        delete window_.data();
+        open();
+        QVERIFY(table(page(RecordKind::tone))->font().pointSizeF() > normal * 1.15);
+        QApplication::setActiveWindow(window_);
+        QTest::keyClick(window_, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(window_, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(window_, Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(table(page(RecordKind::tone))->font().pointSizeF() < normal);
+        QTest::keyClick(window_, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(table(page(RecordKind::tone))->font().pointSizeF(), normal);
+        QCOMPARE(table(page(RecordKind::tone))->rowHeight(0), normalRow);
+    }
+
     void aWindowIsUsableAt800PixelsWide() {
         open();
         window_->resize(800, 600);
@@ -452,8 +550,10 @@ private slots:
             for (auto* button : child<QWidget>(shown, "modeButtons")->findChildren<QAbstractButton*>()) {
                 QVERIFY2(button->width() >= button->sizeHint().width(), name);  // every mode reads in full
             }
-            for (auto* field : child<QWidget>(shown, "filterRow")->findChildren<QLineEdit*>()) {
-                QVERIFY2(field->width() >= 80, name);
+            // The search fields are as wide as their columns, which the user can widen.
+            QHeaderView* header = table(shown)->horizontalHeader();
+            for (auto* field : header->findChildren<QLineEdit*>()) {
+                if (field->isVisible()) QVERIFY2(field->width() >= 56, name);
             }
             QVERIFY2(table(shown)->width() >= 400, name);
         }
@@ -538,8 +638,12 @@ private slots:
         QCOMPARE(window_->output()->printShownListToPdf(pdf), QString());
         const qint64 elapsed = timer.elapsed();
 
+        // The default page with margins of at least half an inch.
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
+        gui::keepMinimumMargins(printer);
+        const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+        QVERIFY(std::min({margins.left(), margins.top(), margins.right(), margins.bottom()}) >= 12.7);
         const gui::ListPrinter::Layout layout = gui::ListPrinter(regs->list(), "test.svd").layout(printer);
         QVERIFY(layout.rowsPerPage >= 40);  // A4 or Letter at 9 points
         QCOMPARE(layout.pageCount, (2560 + layout.rowsPerPage - 1) / layout.rowsPerPage);

@@ -102,7 +102,7 @@ inline void clickRows(QTableView* table, const std::vector<int>& rows) {
 inline void clickHeader(QTableView* table, int section) {
     QHeaderView* header = table->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+                      QPoint(header->sectionViewportPosition(section) + 5, header->viewport()->height() / 2));
 }
 
 inline void clickMode(const QWidget* page, const char* name) {

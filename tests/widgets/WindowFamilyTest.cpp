@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include "app/DocumentWindow.h"
 #include "app/LibraryWindow.h"
 #include "app/Navigator.h"
+#include "app/WindowPlacement.h"
 #include "gui/LibraryModels.h"
 #include "gui/ListPage.h"
 #include "gui/Text.h"
@@ -103,6 +105,63 @@ private slots:
     void cleanup() {
         QApplication::closeAllWindows();
         application_.reset();
+    }
+
+    // Every window of every kind lies wholly on the screen it opens on, each
+    // a step after the one before.
+    void everyWindowOpensOnTheScreenAfterTheLast() {
+        openFamily();
+        const QRect available = QApplication::primaryScreen()->availableGeometry();
+        QList<QWidget*> shown;
+        for (const char* kind : {"backup", "library", "compare"}) {
+            app::FamilyWindow* window = windowOfKind(kind);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const QRect at = window->frameGeometry();
+            QVERIFY2(available.contains(at), qPrintable(QString("%1 at %2,%3 %4x%5 on %6x%7")
+                                                              .arg(kind).arg(at.x()).arg(at.y()).arg(at.width())
+                                                              .arg(at.height()).arg(available.width()).arg(available.height())));
+            shown << window;
+        }
+        auto* second = application_->windows()[1];
+        QVERIFY(available.contains(second->frameGeometry()));
+        QVERIFY(second->pos() != application_->windows()[0]->pos());  // not on top of the first
+    }
+
+    // The placement itself, on screens of several sizes.
+    void placement_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("remembered");
+        QTest::addColumn<QRect>("previous");
+        QTest::addColumn<QRect>("expected");
+        const QRect hd(0, 0, 1920, 1050);
+        // A 1080-line screen at 150%: 1280 x 720 pixels of the program, less a panel.
+        const QRect scaled(0, 0, 1280, 690);
+        QTest::newRow("first, centred") << hd << QSize() << QRect() << QRect(370, 180, 1180, 720);
+        QTest::newRow("remembered size") << hd << QSize(900, 500) << QRect() << QRect(510, 290, 900, 500);
+        QTest::newRow("remembered too large") << scaled << QSize(1600, 900) << QRect() << QRect(50, 30, 1180, 660);
+        QTest::newRow("after the last") << hd << QSize() << QRect(100, 130, 800, 600) << QRect(132, 162, 1180, 720);
+        QTest::newRow("past the bottom: from the top again")
+            << hd << QSize() << QRect(600, 340, 1180, 720) << QRect(0, 30, 1180, 720);
+        QTest::newRow("the last on another screen") << hd << QSize() << QRect(2500, 100, 800, 600)
+                                                    << QRect(370, 180, 1180, 720);
+        QTest::newRow("second screen") << QRect(1920, 0, 1280, 994) << QSize() << QRect()
+                                       << QRect(1970, 152, 1180, 720);
+    }
+    void placement() {
+        QFETCH(QRect, available);
+        QFETCH(QSize, remembered);
+        QFETCH(QRect, previous);
+        QFETCH(QRect, expected);
+        app::PlacementRequest request;
+        request.available = available;
+        request.preferred = QSize(1180, 720);
+        request.remembered = remembered;
+        if (previous.isValid()) request.previous = previous;
+        request.frame = QMargins(0, 30, 0, 0);
+        const QRect placed = app::placeWindow(request);
+        QCOMPARE(placed, expected);
+        QVERIFY(available.contains(placed.marginsAdded(request.frame)));
     }
 
     void everyKindHasTheCommonMenusAndKeys_data() {
