@@ -114,7 +114,7 @@ private:
     QTemporaryDir dir_;
     QString path_;
 
-    desktop::RecentDocuments list() const { return {path_, "SVD Browser", "'svd-browser %u'"}; }
+    desktop::RecentDocuments list() const { return {path_, "SVD Browser", "svd-browser %u"}; }
 
 private slots:
     void init() {
@@ -337,7 +337,7 @@ private slots:
         }
         bytes.replace("</xbel>", padding + "</xbel>");
         write(xbel, bytes);
-        const bool noted = desktop::RecentDocuments(xbel, "SVD Browser", "'svd-browser %u'")
+        const bool noted = desktop::RecentDocuments(xbel, "SVD Browser", "svd-browser %u")
                                .noteNewRecentDocument("/home/user/Music/live/ballad.svd", svdType);
         const QByteArray after = bytesOf(xbel);
         const QStringList entries = QDir(mountPoint).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -443,7 +443,7 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 5 && arguments[1] == "--note-many") {
-        desktop::RecentDocuments writer(arguments[2], "SVD Browser", "'svd-browser %u'");
+        desktop::RecentDocuments writer(arguments[2], "SVD Browser", "svd-browser %u");
         writer.setLockTimeout(std::chrono::seconds(30));
         for (int i = 0; i < arguments[4].toInt(); ++i) {
             if (!writer.noteNewRecentDocument(arguments[3] + QString::number(i) + ".svd", svdType)) return 1;
