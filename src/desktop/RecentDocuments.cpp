@@ -54,8 +54,9 @@ struct Snapshot {
 };
 
 // Reads a regular file without ever blocking: a FIFO or device in its
-// place, a symbolic link or a file that changes under us is "unreadable".
-Snapshot readSnapshot(const QByteArray& path) {
+// place or a symbolic link is "unreadable"; a list renamed over it while it
+// is opened is read in its turn.
+Snapshot readSnapshot(const QByteArray& path, int attempts = 8) {
     Snapshot snapshot;
     struct stat status {};
     if (lstat(path.constData(), &status) != 0) {
@@ -67,10 +68,14 @@ Snapshot readSnapshot(const QByteArray& path) {
     const int fd = open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return snapshot;
     struct stat opened {};
-    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_ino != status.st_ino ||
-        opened.st_dev != status.st_dev) {
+    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         close(fd);
         return snapshot;
+    }
+    if (opened.st_ino != status.st_ino || opened.st_dev != status.st_dev) {
+        // Another program renamed a new list in between: read that one.
+        close(fd);
+        return attempts > 1 ? readSnapshot(path, attempts - 1) : snapshot;
     }
     QByteArray bytes;
     char buffer[65536];
@@ -136,8 +141,9 @@ Replacement replaceFile(const QByteArray& path, const QByteArray& bytes, const S
     // Merge before installing: when another program replaced the list while
     // ours was written, ours goes, and the caller merges into the new one.
     const auto stillAsExpected = [&] {
-        const Snapshot now = readSnapshot(path);
-        return now.state == expected.state && (now.state == Snapshot::missing || now.identity == expected.identity);
+        struct stat now {};
+        if (lstat(path.constData(), &now) != 0) return errno == ENOENT && expected.state == Snapshot::missing;
+        return expected.state == Snapshot::regular && Identity::of(now) == expected.identity;
     };
     if (!stillAsExpected()) {
         discard();
@@ -163,6 +169,17 @@ Replacement replaceFile(const QByteArray& path, const QByteArray& bytes, const S
             result.outcome = Replacement::asRead;
             return result;
         }
+        // Another program wrote in the instant before the swap: its list goes
+        // back at once, before it is read without its change, and the
+        // caller merges into it.
+        struct stat back {};
+        if (renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, path.constData(), RENAME_EXCHANGE) == 0 &&
+            lstat(temporary.constData(), &back) == 0 && Identity::of(back) == result.installed) {
+            unlink(temporary.constData());
+            return {Replacement::notInstalled, {}, {}};
+        }
+        // It wrote again meanwhile: ours (or its older list) stays in place
+        // and the caller merges the note into what the swap brought back.
         result.replaced = readSnapshot(temporary);
         unlink(temporary.constData());
         result.outcome = Replacement::byAnother;
@@ -197,9 +214,9 @@ using GLibPointer = std::unique_ptr<T, GLibDeleter>;
 // The list of `snapshot` as GLib reads it: empty when there is none (or only
 // blanks), nothing when GLib cannot read it.
 GLibPointer<GBookmarkFile> parsed(const Snapshot& snapshot) {
+    if (snapshot.state == Snapshot::unreadable) return nullptr;
     GLibPointer<GBookmarkFile> list(g_bookmark_file_new());
     if (snapshot.state == Snapshot::missing || snapshot.bytes.trimmed().isEmpty()) return list;
-    if (snapshot.state != Snapshot::regular) return nullptr;
     GError* error = nullptr;
     if (!g_bookmark_file_load_from_data(list.get(), snapshot.bytes.constData(),
                                         static_cast<gsize>(snapshot.bytes.size()), &error)) {
