@@ -3,10 +3,10 @@
 // program, read and written with GLib's GBookmarkFile as GTK programs do.
 //
 // What a note guarantees: every entry of other programs is kept with all that
-// GLib keeps of it (GLib's own layout replaces the list's: a time without
-// fraction loses its ".000000", and GLib drops metadata of other owners); a
-// list that GLib cannot read, or that is not a regular file, is left exactly
-// as it is. The new list is written beside the old one, checked (every
+// GLib keeps of it (GLib's own layout replaces the list's: a time with a
+// zero fraction loses its ".000000"; GLib drops metadata of other owners and
+// bookmarks that no application registered); a list that GLib cannot read,
+// or that is not a regular file, is left exactly as it is. The new list is written beside the old one, checked (every
 // write, the flush, the close) and only then renamed over it, so a full disk
 // leaves the old list byte for byte. Our own writers take turns through a
 // lock file and re-read the list right before writing, so two instances never
@@ -14,11 +14,10 @@
 // before installing: just before the rename the list is looked at again, and
 // when another program replaced it since it was read, the note is merged
 // into the new one instead; the rename swaps the files and checks that the
-// one replaced is the one read, and merges again if a writer slipped into the
-// instant between. What remains possible: a program that does not lock and
-// writes a list it read before our rename loses our entry, and an entry
-// written in that instant can be lost when the same program writes again
-// before our second merge is in place.
+// one replaced is the one read, and a list another program renamed in the
+// instant before the swap goes back at once and is merged into. What remains
+// possible: a program that does not lock and writes a list it read before
+// our rename loses our entry.
 #pragma once
 
 #include <QByteArray>
