@@ -41,7 +41,7 @@ if command -v dbus-run-session >/dev/null; then
     dbus-run-session -- sh -c '
       id=$1 entry=$2 file=$3 home=$4
       owner() { gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-                  --method org.freedesktop.DBus.GetConnectionUnixProcessID "$id" 2>/dev/null | tr -dc 0-9; }
+                  --method org.freedesktop.DBus.GetConnectionUnixProcessID "$id" 2>/dev/null | awk "{print \$2}" | tr -dc 0-9; }
       gio launch "$entry" "$file" || exit 1
       for i in $(seq 100); do
         grep -q "launched.svd" "$home/recently-used.xbel" 2>/dev/null && break
