@@ -1,5 +1,5 @@
 # Run at install time (install(SCRIPT)), after the files of data/ are in place.
-# Expects SVD_APP_ID, SVD_DESKTOP_TEMPLATE, SVD_ZSH_COMPLETION and the install
+# Expects SVD_APP_ID, SVD_DESKTOP_TEMPLATE, SVD_SERVICE_TEMPLATE, SVD_ZSH_COMPLETION and the install
 # folders SVD_INSTALL_BINDIR and SVD_INSTALL_DATADIR (relative to the prefix or
 # absolute), set by install(CODE) just before.
 #
@@ -7,6 +7,9 @@
 #   bin folder is not on a desktop session's standard PATH (~/.local/bin, for
 #   one, is not until the next login), so that opening a backup from a file
 #   manager works at once.
+# - The D-Bus service file, through which launchers start the program when
+#   they activate it over the session bus (DBusActivatable), names it by
+#   absolute path, as the bus requires.
 # - zsh completion goes where zsh looks: Debian's zsh searches
 #   /usr/share/zsh/vendor-completions and /usr/local/share/zsh/site-functions.
 # - A plain install refreshes the prefix's MIME and desktop databases; a staged
@@ -43,6 +46,17 @@ function(svd_desktop_exec_argument result argument)
   set(${result} "${quoted}" PARENT_SCOPE)
 endfunction()
 
+# The program's path in a D-Bus service's Exec, which the bus splits as a
+# shell does: in single quotes when it holds anything but safe characters.
+function(svd_service_exec_argument result argument)
+  set(quoted "${argument}")
+  if(NOT quoted MATCHES "^[A-Za-z0-9_./+-]+$")
+    string(REPLACE "'" "'\\''" quoted "${quoted}")
+    set(quoted "'${quoted}'")
+  endif()
+  set(${result} "${quoted}" PARENT_SCOPE)
+endfunction()
+
 function(svd_install_file destination)
   list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${destination}")
   set(CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_MANIFEST_FILES}" PARENT_SCOPE)
@@ -62,6 +76,12 @@ endif()
 set(desktop_entry "${datadir}/applications/${SVD_APP_ID}.desktop")
 configure_file("${SVD_DESKTOP_TEMPLATE}" "$ENV{DESTDIR}${desktop_entry}" @ONLY)
 svd_install_file("${desktop_entry}")
+
+# The D-Bus service.
+svd_service_exec_argument(SVD_SERVICE_EXEC "${bindir}/svd-browser")
+set(service "${datadir}/dbus-1/services/${SVD_APP_ID}.service")
+configure_file("${SVD_SERVICE_TEMPLATE}" "$ENV{DESTDIR}${service}" @ONLY)
+svd_install_file("${service}")
 
 # zsh completion.
 if(datadir STREQUAL "/usr/share")

@@ -23,7 +23,7 @@
 #include "app/CompareWindow.h"
 #include "app/DocumentWindow.h"
 #include "app/LibraryWindow.h"
-#include "app/StartupNotification.h"
+#include "app/StartupFeedback.h"
 #include "desktop/FileUri.h"
 #include "library/Library.h"
 #include "app/WindowTitles.h"
@@ -42,7 +42,7 @@ constexpr std::chrono::milliseconds openDelay{200};
 Application::Application(QString recentDocumentsPath, QObject* parent)
     : QObject(parent),
       recentDocuments_(recentDocumentsPath.isEmpty() ? desktop::RecentDocuments::defaultPath() : recentDocumentsPath,
-                       "SVD Browser", "'svd-browser %u'") {
+                       "SVD Browser", "svd-browser %u") {
     presentWarning_ = [](const QString& title, const QString& text) {
         // Not modal to the application: a warning must not stop other windows.
         // A long list shows its start; the whole list is one click away.
@@ -164,7 +164,7 @@ void Application::openFiles(const QStringList& paths) {
     openNativeFiles(native);
 }
 
-void Application::openHandOver(const desktop::HandOver& request) {
+void Application::openHandOver(const desktop::OpenRequest& request) {
     activationToken_ = request.activationToken;
     startupId_ = request.startupId;
     openNativeFiles(request.paths, request.refused);
@@ -172,6 +172,9 @@ void Application::openHandOver(const desktop::HandOver& request) {
 
 void Application::bringForward(QWidget* window) {
     window->show();
+    // The launch that asked for this window is done; on X11 the window
+    // manager reads its startup id for the focus.
+    if (!startupId_.isEmpty()) completeStartup(window, std::exchange(startupId_, {}));
     // On Wayland the compositor lets a window take the focus with the
     // launcher's token; Qt's Wayland support reads it from the environment.
     if (!activationToken_.isEmpty()) {
@@ -179,8 +182,6 @@ void Application::bringForward(QWidget* window) {
     }
     window->raise();
     window->activateWindow();
-    // The launch that asked for this window is done.
-    if (!startupId_.isEmpty()) completeStartup(window, std::exchange(startupId_, {}));
 }
 
 void Application::openNativeFiles(const std::vector<QByteArray>& paths, const QStringList& refused) {

@@ -1,5 +1,5 @@
 // The application: the empty window at start-up, the Open command, open
-// requests for given files (command line, hand-over from a later start,
+// requests for given files (command line, a later start or a launcher over D-Bus,
 // drops, Open Recent) and the windows that show opened backups.
 #pragma once
 
@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "desktop/RecentDocuments.h"
-#include "desktop/SingleInstance.h"
+#include "desktop/ApplicationService.h"
 #include "document/Document.h"
 #include "lists/Vocabulary.h"
 #include "svd/SVDFileLoader.h"
@@ -54,9 +54,9 @@ public:
     // The same for file names as the file system's bytes (absolute), with the
     // refusals of names that could not be taken, reported with the failures.
     void openNativeFiles(const std::vector<QByteArray>& paths, const QStringList& refused = {});
-    // A request another start handed over: its files, and the launcher's
-    // activation token for the window it shows.
-    void openHandOver(const desktop::HandOver& request);
+    // A request of a start or a launcher: its files, and the launcher's
+    // startup id or activation token for the window it shows.
+    void openHandOver(const desktop::OpenRequest& request);
     // Shows record `orderNr` of `kind` in the window of the backup at `path`,
     // opening it when it is not open.
     void showRecord(const QByteArray& path, svd::RecordKind kind, std::int64_t orderNr);

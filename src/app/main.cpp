@@ -11,7 +11,7 @@
 #include "app/Application.h"
 #include "app/GuardedApplication.h"
 #include "data/AppIdentity.h"
-#include "desktop/SingleInstance.h"
+#include "desktop/ApplicationService.h"
 #include "gui/Translations.h"
 
 namespace {
@@ -59,7 +59,7 @@ std::optional<int> answerCommandLine(QCommandLineParser& parser) {
 
 int main(int argc, char** argv) {
     // Before QApplication, whose X11 support takes DESKTOP_STARTUP_ID away.
-    const desktop::HandOver startup = desktop::HandOver::fromEnvironment();
+    const desktop::OpenRequest startup = desktop::OpenRequest::fromEnvironment();
     {
         // --help and --version answer without a display: the command line is
         // read before the GUI starts.
@@ -90,18 +90,16 @@ int main(int argc, char** argv) {
             files << argument;
         }
     }
-    const desktop::HandOver request = desktop::HandOver::fromArguments(files, startup);
+    const desktop::OpenRequest request = desktop::OpenRequest::fromArguments(files, startup);
 
-    // A running instance of this user's session takes the files and shows them.
-    desktop::SingleInstance instance(desktop::SingleInstance::defaultServerName());
-    if (instance.handOver(request) == desktop::SingleInstance::Sent::handedOver) {
-        return 0;
-    }
+    // The running instance of this session takes the files and shows them;
+    // without a session bus, or when it does not answer, this start runs alone.
+    desktop::ApplicationService service(data::appId);
+    if (service.startOrHandOver(request) == desktop::ApplicationService::Start::handedOver) return 0;
 
     app::Application app;
-    instance.setHandOverReceived([&app](const desktop::HandOver& received) { app.openHandOver(received); });
-    // Without the socket the application still works; it just stays alone.
-    instance.listen();
+    QObject::connect(&service, &desktop::ApplicationService::requested, &app,
+                     [&app](const desktop::OpenRequest& received) { app.openHandOver(received); });
     app.start();
     app.openHandOver(request);
     return QApplication::exec();

@@ -16,13 +16,6 @@ namespace {
 // Longer names are shortened in messages: a dialog must not stall on a huge one.
 constexpr qsizetype displayedCharacters = 200;
 
-// "scheme://..." or "file:/...": an address, not a file name. A relative
-// name like "notes:v2.svd" stays a file name.
-bool looksLikeUri(const QByteArray& argument) {
-    static const QRegularExpression scheme("^[A-Za-z][A-Za-z0-9+.-]*://");
-    return argument.startsWith("file:/") || scheme.match(QString::fromLatin1(argument.left(64))).hasMatch();
-}
-
 bool isLocalHost(const QByteArray& host) {
     return host.isEmpty() || host.compare("localhost", Qt::CaseInsensitive) == 0 ||
            host.compare(QSysInfo::machineHostName().toUtf8(), Qt::CaseInsensitive) == 0;
@@ -31,6 +24,11 @@ bool isLocalHost(const QByteArray& host) {
 QString tooLong() { return QObject::tr("the file name is longer than the system allows"); }
 
 }  // namespace
+
+bool isUri(const QByteArray& argument) {
+    static const QRegularExpression scheme("^[A-Za-z][A-Za-z0-9+.-]*://");
+    return argument.startsWith("file:/") || scheme.match(QString::fromLatin1(argument.left(64))).hasMatch();
+}
 
 bool isAcceptableLocalPath(const QByteArray& path) {
     return path.startsWith('/') && !path.contains('\0') && path.size() < PATH_MAX;
@@ -75,7 +73,7 @@ std::optional<QByteArray> localPathFromFileUri(const QByteArray& uri, QString* e
 
 LocalFileArgument localFileFromArgument(const QByteArray& argument) {
     if (argument.isEmpty()) return {{}, QObject::tr("an empty file name was given")};
-    if (looksLikeUri(argument)) {
+    if (isUri(argument)) {
         QString error;
         if (std::optional<QByteArray> path = localPathFromFileUri(argument, &error)) return {*path, {}};
         return {{}, error};

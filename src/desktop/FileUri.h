@@ -26,6 +26,10 @@ struct LocalFileArgument {
 // PATH_MAX are refused with a message.
 LocalFileArgument localFileFromArgument(const QByteArray& argument);
 
+// Whether `argument` is an address ("scheme://…" or "file:/…") rather than
+// a file name; "notes:v2.svd" is a file name.
+bool isUri(const QByteArray& argument);
+
 // The file: URI of a local path, percent-encoded as other desktop programs write it.
 QByteArray fileUriFromLocalPath(const QByteArray& path);
 

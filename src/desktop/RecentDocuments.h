@@ -1,19 +1,23 @@
 // The desktop's list of recently used files: the freedesktop
 // recently-used.xbel in the user's data folder, shared with every other
-// program.
+// program, read and written with GLib's GBookmarkFile as GTK programs do.
 //
-// What a note guarantees: the list is edited in place, so every byte of
-// other programs' entries (their encoding, entity references, layout) stays
-// as it was; a list that cannot be parsed, or cannot be written back in its
-// own encoding, or is not a regular file, is left exactly as it is. The new
-// list is written beside the old one, checked (every write, the flush, the
-// close) and only then renamed over it, so a full disk leaves the old list
-// byte for byte. Our own writers take turns through a lock file and re-read
-// the list right before writing, so two instances never lose each other's
-// entries. The rename swaps the files and checks that the one replaced is
-// the one read; when another program replaced it in between, its version is
-// merged again. What remains possible: a program that does not lock and
-// writes a list it read before our rename loses our entry.
+// What a note guarantees: every entry of other programs is kept with all that
+// GLib keeps of it (GLib's own layout replaces the list's: a time with a
+// zero fraction loses its ".000000"; GLib drops metadata of other owners and
+// bookmarks that no application registered); a list that GLib cannot read,
+// or that is not a regular file, is left exactly as it is. The new list is written beside the old one, checked (every
+// write, the flush, the close) and only then renamed over it, so a full disk
+// leaves the old list byte for byte. Our own writers take turns through a
+// lock file and re-read the list right before writing, so two instances never
+// lose each other's entries. Programs that do not lock are met by merging
+// before installing: just before the rename the list is looked at again, and
+// when another program replaced it since it was read, the note is merged
+// into the new one instead; the rename swaps the files and checks that the
+// one replaced is the one read, and a list another program renamed in the
+// instant before the swap goes back at once and is merged into. What remains
+// possible: a program that does not lock and writes a list it read before
+// our rename loses our entry.
 #pragma once
 
 #include <QByteArray>
@@ -35,8 +39,9 @@ struct RecentDocument {
 class RecentDocuments {
 public:
     // `xbelPath`: the list's file; `applicationName` and `exec`: how this
-    // application is named in it ("SVD Browser", "'svd-browser %u'": GLib
-    // expands %u to the file's URI, which the application accepts).
+    // application is named in it ("SVD Browser", "svd-browser %u", which
+    // GLib writes quoted and expands %u in to the file's URI, which the
+    // application accepts).
     RecentDocuments(QString xbelPath, QString applicationName, QString exec);
 
     // The user's list: $XDG_DATA_HOME/recently-used.xbel.
@@ -44,7 +49,7 @@ public:
 
     // Notes that the file at `localPath` (absolute, the file system's
     // bytes) was opened, with its MIME type. False, with the list untouched,
-    // when it cannot be read, parsed or written faithfully, or when another
+    // when it cannot be read, GLib cannot parse it, writing fails, or another
     // of our writers holds it for longer than `lockTimeout`.
     bool noteRecentFile(const QByteArray& localPath, const QString& mimeType);
     // The same for a path in Qt's encoding of file names.

@@ -32,6 +32,8 @@ dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./$' | grep -v '^\./usr/' && 
 dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'preinst|postinst|prerm|postrm' && fail "maintainer scripts in the package"
 dpkg-deb -x "$deb" "$work/root"
 grep -qx 'Exec=svd-browser %F' "$work/root/usr/share/applications/$id.desktop" || fail "the packaged Exec is not 'svd-browser %F'"
+grep -qx 'Exec=/usr/bin/svd-browser' "$work/root/usr/share/dbus-1/services/$id.service" ||
+  fail "the packaged D-Bus service does not start /usr/bin/svd-browser"
 for file in usr/bin/svd-browser usr/bin/svd-tool usr/share/metainfo/$id.metainfo.xml \
             usr/share/icons/hicolor/256x256/apps/$id.png usr/share/man/man1/svd-tool.1.gz \
             usr/share/bash-completion/completions/svd-tool usr/share/zsh/vendor-completions/_svd-tool \

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs into temporary prefixes and checks what the desktop sees there: a
-# valid desktop entry whose Exec works off PATH, valid AppStream data, the
+# valid desktop entry whose Exec works off PATH, a D-Bus service through which
+# a launcher starts the program and hands it a file, valid AppStream data, the
 # icons, the manual pages, and the MIME type of backups by name (any case)
 # and by content, but not of text that merely starts like one.
 # Usage: check_install.sh BUILD_DIR DEMO_FILE APP_ID VERSION
@@ -23,7 +24,35 @@ grep -qx "Exec=\"$prefix/bin/svd-browser\" %F" "$entry" || fail "Exec of $entry:
 grep -qx 'MimeType=application/x-roland-svd;' "$entry" || fail "no MimeType in $entry"
 grep -qx "Icon=$id" "$entry" || fail "Icon of $entry is not $id"
 grep -qx 'StartupWMClass=svd-browser' "$entry" || fail "no StartupWMClass in $entry"
+grep -qx 'DBusActivatable=true' "$entry" || fail "$entry is not D-Bus activatable"
 test -x "$prefix/bin/svd-browser" || fail "svd-browser not installed"
+service="$prefix/share/dbus-1/services/$id.service"
+grep -qx "Name=$id" "$service" || fail "$service does not name $id"
+grep -qx "Exec='$prefix/bin/svd-browser'" "$service" || fail "Exec of $service: $(grep ^Exec= "$service")"
+
+# A launcher that honours DBusActivatable (gio, as GNOME's and others do)
+# calls Open over a session bus of our own; the bus starts the program from
+# its service file, which opens the file and notes it in the recent list.
+if command -v dbus-run-session >/dev/null; then
+  home="$work/home"
+  mkdir -p "$home"
+  cp "$demo" "$work/launched.svd"
+  XDG_DATA_DIRS="$prefix/share:/usr/share" XDG_DATA_HOME="$home" XDG_CONFIG_HOME="$home" QT_QPA_PLATFORM=offscreen \
+    dbus-run-session -- sh -c '
+      id=$1 entry=$2 file=$3 home=$4
+      owner() { gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+                  --method org.freedesktop.DBus.GetConnectionUnixProcessID "$id" 2>/dev/null | awk "{print \$2}" | tr -dc 0-9; }
+      gio launch "$entry" "$file" || exit 1
+      for i in $(seq 100); do
+        grep -q "launched.svd" "$home/recently-used.xbel" 2>/dev/null && break
+        sleep 0.2
+      done
+      pid=$(owner)
+      [ -n "$pid" ] || { echo "nobody owns $id" >&2; exit 1; }
+      kill "$pid"
+      grep -q "launched.svd" "$home/recently-used.xbel" || { echo "the launched program did not open $file" >&2; exit 1; }
+    ' sh "$id" "$entry" "$work/launched.svd" "$home" || fail "gio launch did not start the program over D-Bus"
+fi
 
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" >/dev/null || appstreamcli validate --no-net "$metainfo" >&2 || fail "$metainfo is not valid"

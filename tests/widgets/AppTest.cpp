@@ -20,7 +20,6 @@
 #include "WidgetTestSupport.h"
 #include "app/Application.h"
 #include "app/DocumentWindow.h"
-#include "app/StartupNotification.h"
 #include "gui/ListPage.h"
 
 using namespace widgettest;
@@ -285,18 +284,6 @@ private slots:
         QCOMPARE(next->size(), QSize(700, 500));
         QCOMPARE(next->tabs()->currentIndex(), 2);
         QCOMPARE(table(next, svd::RecordKind::tone)->columnWidth(1), 222);
-    }
-
-    void theStartupMessageIsQuotedAndCutIntoPieces() {
-        const QByteArray message = app::startupRemoveMessage("host\"1 x\\_TIME42");
-        QCOMPARE(message, QByteArray("remove: ID=\"host\\\"1 x\\\\_TIME42\"\0", 32));
-        const auto pieces = app::startupMessagePieces(message);
-        QCOMPARE(pieces.size(), 2u);
-        QCOMPARE(QByteArray(pieces[0].data(), 20), message.left(20));
-        QCOMPARE(QByteArray(pieces[1].data(), 12), message.mid(20));
-        QCOMPARE(pieces[1][12], '\0');  // padded
-        // Off X11 there is nothing to send, and nothing breaks.
-        app::completeStartup(nullptr, "id");
     }
 
     void theChosenFileOpensAfterTheDialogHasGone() {
