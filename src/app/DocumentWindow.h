@@ -23,10 +23,12 @@ class QTableView;
 
 namespace gui {
 class ListPage;
+class MessageBar;
 }
 
 namespace app {
 
+class FileWatch;
 class ListAids;
 class ListOutput;
 class Navigator;
@@ -40,6 +42,13 @@ public:
 
     // Shows `document`, opened from `path`, in every tab.
     void setDocument(const std::shared_ptr<document::Document>& document, const QByteArray& path);
+    // Shows `document`, read again from the same file, keeping the tab and
+    // each list's search, mode, sort and the selected records that remain.
+    void reloadDocument(const std::shared_ptr<document::Document>& document);
+    // Watches the file shown; the bar above the tabs says when it changed on
+    // disk (with Reload) or went.
+    FileWatch* fileWatch() const { return fileWatch_; }
+    gui::MessageBar* changeBar() const { return changeBar_; }
     bool hasDocument() const { return document_ != nullptr; }
     const std::shared_ptr<document::Document>& document() const { return document_; }
     // While `fileName` is read for this window: its title says so and, after
@@ -68,6 +77,8 @@ signals:
     void filesDropped(const std::vector<QByteArray>& paths);
     // File > Compare With… (Ctrl+D).
     void compareWithRequested();
+    // File > Reload (F5), or the bar's Reload.
+    void reloadRequested();
 
 protected:
     QTableView* mainTable() const override;
@@ -85,6 +96,7 @@ private:
     void fillSortMenu(QMenu* menu);
     // The commands that need a backup are offered only with one.
     void updateActions();
+    void showFileState();
 
     QTabWidget* tabs_ = nullptr;
     std::array<gui::ListPage*, 3> pages_{};
@@ -92,6 +104,9 @@ private:
     QMenu* goMenu_ = nullptr;
     QList<QAction*> documentActions_;
     QLabel* truncationNote_ = nullptr;
+    FileWatch* fileWatch_ = nullptr;
+    gui::MessageBar* changeBar_ = nullptr;
+    QAction* reloadAction_ = nullptr;
     QWidget* loadingIndicator_ = nullptr;
     QString loadingName_;
     std::shared_ptr<document::Document> document_;

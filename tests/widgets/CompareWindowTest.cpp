@@ -65,7 +65,7 @@ private slots:
         auto* compareMenu = application.windows()[0]->findChild<QMenu*>("compareWithMenu");
         QCOMPARE(compareMenu->actions().size(), 1);
         compareMenu->actions()[0]->trigger();
-        QCOMPARE(application.compareWindowList().size(), 1);
+        QTRY_COMPARE(application.compareWindowList().size(), 1);
         app::CompareWindow* compare = application.compareWindowList()[0];
         QCOMPARE(compare->windowTitle(), QString("before.svd ↔ after.svd"));
 

@@ -58,6 +58,7 @@ private:
         application_->libraryWindow()->addPaths({dir_.filePath("a"), dir_.filePath("b")});
         QTRY_VERIFY(!application_->libraryWindow()->isIndexing());
         application_->compareWindows(application_->windows()[0], application_->windows()[1]);
+        QTRY_COMPARE(application_->compareWindowList().size(), 1);
         compare_ = application_->compareWindowList().value(0);
         QVERIFY(compare_ != nullptr);
     }
