@@ -251,7 +251,7 @@ void Application::compareFiles(const QByteArray& pathA, const QByteArray& pathB)
         const QByteArray path = first ? pathA : pathB;
         readBackup(path, [pair, path, first, done](svd::SVDFileLoadResult loaded) {
             if (!loaded.file) {
-                pair->failures << tr("“%1” could not be opened: %2.")
+                pair->failures << tr("“%1” %2.")
                                       .arg(desktop::displayName(path), QString::fromStdString(loaded.error));
             } else {
                 (first ? pair->a : pair->b) = documentOf(loaded, path);
@@ -273,7 +273,7 @@ void Application::reload(DocumentWindow* window, const std::function<void()>& th
         --pendingLoads_;
         if (!loaded.file) {
             presentWarning_(tr("Cannot reload %1").arg(desktop::displayName(path.mid(path.lastIndexOf('/') + 1))),
-                            tr("“%1” could not be opened: %2.")
+                            tr("“%1” %2.")
                                 .arg(desktop::displayName(path), QString::fromStdString(loaded.error)));
         } else if (target) {
             target->reloadDocument(documentOf(loaded, path));
@@ -351,7 +351,7 @@ void Application::load(const QByteArray& path, const std::shared_ptr<Request>& r
     readBackup(path, [this, window, hadWindow, reuse, path, name, request, then](svd::SVDFileLoadResult loaded) {
         --pendingLoads_;
         if (!loaded.file) {
-            request->failures << tr("“%1” could not be opened: %2.")
+            request->failures << tr("“%1” %2.")
                                      .arg(desktop::displayName(path), QString::fromStdString(loaded.error));
             request->names << name;
             if (window) {
