@@ -23,6 +23,7 @@
 #include "app/CompareWindow.h"
 #include "app/DocumentWindow.h"
 #include "app/FileWatch.h"
+#include "app/StartPage.h"
 #include "app/LibraryWindow.h"
 #include "app/StartupNotification.h"
 #include "desktop/FileUri.h"
@@ -92,6 +93,8 @@ DocumentWindow* Application::newWindow() {
     });
     connect(window, &DocumentWindow::compareWithRequested, this, [this, window] { compareWith(window); });
     connect(window, &DocumentWindow::reloadRequested, this, [this, window] { reload(window); });
+    connect(window->startPage(), &StartPage::recentChosen, this, [this](const QByteArray& path) { openNativeFiles({path}); });
+    fillStartPage(window);
     adopt(window);
     windows_.append(window);
     return window;
@@ -409,9 +412,8 @@ void Application::finish(const std::shared_ptr<Request>& request) {
     if (pendingLoads_ == 0) emit openingFinished();
 }
 
-void Application::fillRecentMenu(QMenu* menu) {
+std::vector<desktop::RecentDocument> Application::shownRecentDocuments() const {
     constexpr std::size_t shown = 12;
-    menu->clear();
     // "Clear Menu" hides the files used before it was chosen; the desktop's
     // shared list itself, which other programs read, stays as it is.
     const QDateTime clearedAt = QSettings().value(QStringLiteral("recent/clearedAt")).toDateTime();
@@ -420,6 +422,20 @@ void Application::fillRecentMenu(QMenu* menu) {
         return clearedAt.isValid() && document.modified <= clearedAt;
     });
     if (documents.size() > shown) documents.resize(shown);
+    return documents;
+}
+
+void Application::fillStartPage(DocumentWindow* window) {
+    std::vector<StartPage::Entry> entries;
+    for (const desktop::RecentDocument& document : shownRecentDocuments()) {
+        entries.push_back({document.localPath, document.path, document.modified});
+    }
+    window->startPage()->setEntries(entries);
+}
+
+void Application::fillRecentMenu(QMenu* menu) {
+    menu->clear();
+    const std::vector<desktop::RecentDocument> documents = shownRecentDocuments();
     QStringList paths;
     for (const desktop::RecentDocument& document : documents) paths << document.path;
     const QStringList names = distinguishedNames(paths);

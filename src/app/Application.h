@@ -116,6 +116,9 @@ private:
     void finish(const std::shared_ptr<Request>& request);
     QStringList runOpenDialog(bool several);
     void fillRecentMenu(QMenu* menu);
+    // The recent backups Open Recent and the start page offer, newest first.
+    std::vector<desktop::RecentDocument> shownRecentDocuments() const;
+    void fillStartPage(DocumentWindow* window);
 
     QList<QPointer<DocumentWindow>> windows_;
     QList<QPointer<CompareWindow>> compareWindows_;

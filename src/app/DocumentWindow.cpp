@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUrl>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -32,6 +33,7 @@
 #include "desktop/FileUri.h"
 #include "app/FileWatch.h"
 #include "app/ListAids.h"
+#include "app/StartPage.h"
 #include "app/ListOutput.h"
 #include "app/Navigator.h"
 #include "gui/FilterRow.h"
@@ -90,6 +92,10 @@ DocumentWindow::DocumentWindow(QWidget* parent) : FamilyWindow(parent) {
     QPushButton* reload = changeBar_->addButton(tr("&Reload"), QStringLiteral("reloadButton"));
     connect(reload, &QPushButton::clicked, this, &DocumentWindow::reloadRequested);
     contentLayout->addWidget(changeBar_);
+    startPage_ = new StartPage(content);
+    connect(startPage_, &StartPage::openRequested, this, &FamilyWindow::openRequested);
+    connect(startPage_, &StartPage::libraryRequested, this, &FamilyWindow::libraryRequested);
+    contentLayout->addWidget(startPage_, 1);
     contentLayout->addWidget(tabs_, 1);
     setCentralWidget(content);
     fileWatch_ = new FileWatch(this);
@@ -133,6 +139,15 @@ DocumentWindow::DocumentWindow(QWidget* parent) : FamilyWindow(parent) {
     documentActions_ << copyAction() << findAction();
     updateActions();
     restoreSettings();
+    showStartPageOrTabs();
+}
+
+void DocumentWindow::showStartPageOrTabs() {
+    const bool start = !hasDocument() && !isLoading();
+    startPage_->setVisible(start);
+    tabs_->setVisible(!start);
+    // The keyboard starts on the recent backups.
+    if (start) startPage_->recentList()->setFocus();
 }
 
 void DocumentWindow::updateActions() {
@@ -249,6 +264,7 @@ void DocumentWindow::addKeyboardCommands() {
 
 void DocumentWindow::showLoading(const QString& fileName) {
     loadingName_ = fileName;
+    showStartPageOrTabs();
     if (fileName.isEmpty()) {
         if (loadingIndicator_ != nullptr) loadingIndicator_->hide();
         tabs_->setEnabled(true);
@@ -285,6 +301,7 @@ void DocumentWindow::setDocument(const std::shared_ptr<document::Document>& docu
     for (gui::ListPage* page : pages_) page->setDocument(document);
     navigator_->clear();
     updateActions();
+    showStartPageOrTabs();
     const svd::SVDFile* file = document ? document->openedSVDFile.get() : nullptr;
     if (file != nullptr) fileWatch_->watch(path, file->fileData());
     changeBar_->hide();

@@ -29,6 +29,7 @@ class MessageBar;
 namespace app {
 
 class FileWatch;
+class StartPage;
 class ListAids;
 class ListOutput;
 class Navigator;
@@ -49,6 +50,8 @@ public:
     // disk (with Reload) or went.
     FileWatch* fileWatch() const { return fileWatch_; }
     gui::MessageBar* changeBar() const { return changeBar_; }
+    // What the window shows while it has no backup: recent ones, Open…, Open Library.
+    StartPage* startPage() const { return startPage_; }
     bool hasDocument() const { return document_ != nullptr; }
     const std::shared_ptr<document::Document>& document() const { return document_; }
     // While `fileName` is read for this window: its title says so and, after
@@ -97,6 +100,8 @@ private:
     // The commands that need a backup are offered only with one.
     void updateActions();
     void showFileState();
+    // The start page while there is no backup and none is being read; the tabs otherwise.
+    void showStartPageOrTabs();
 
     QTabWidget* tabs_ = nullptr;
     std::array<gui::ListPage*, 3> pages_{};
@@ -106,6 +111,7 @@ private:
     QLabel* truncationNote_ = nullptr;
     FileWatch* fileWatch_ = nullptr;
     gui::MessageBar* changeBar_ = nullptr;
+    StartPage* startPage_ = nullptr;
     QAction* reloadAction_ = nullptr;
     QWidget* loadingIndicator_ = nullptr;
     QString loadingName_;
