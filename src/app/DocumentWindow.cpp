@@ -138,8 +138,9 @@ DocumentWindow::DocumentWindow(QWidget* parent) : FamilyWindow(parent) {
     });
     documentActions_ << copyAction() << findAction();
     updateActions();
-    restoreSettings();
+    // Before the size is restored: only one of the two takes room.
     showStartPageOrTabs();
+    restoreSettings();
 }
 
 void DocumentWindow::showStartPageOrTabs() {

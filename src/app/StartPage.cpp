@@ -38,6 +38,8 @@ QString modelOf(const QByteArray& path) {
 
 StartPage::StartPage(QWidget* parent) : QWidget(parent) {
     setObjectName("startPage");
+    // Small windows keep their size: the list gives way, as a table does.
+    setMinimumSize(240, 160);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(40, 30, 40, 30);
     auto* title = new QLabel(tr("Open a JUPITER-80/50 backup"), this);
@@ -49,7 +51,7 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent) {
     auto* hint = new QLabel(tr("Choose a backup file (.svd) saved by the instrument, drop one on this window, "
                                "or search many at once in the library."),
                             this);
-    hint->setWordWrap(true);
+    // Not wrapped: a wrapped label makes the window's height depend on its width.
     layout->addWidget(hint);
 
     auto* buttons = new QHBoxLayout;

@@ -111,7 +111,7 @@ private slots:
         QTest::addColumn<QStringList>("ownMenus");
         QTest::newRow("backup") << "backup" << QStringList{"&View", "&Go"};
         QTest::newRow("library") << "library" << QStringList{};
-        QTest::newRow("compare") << "compare" << QStringList{};
+        QTest::newRow("compare") << "compare" << QStringList{"&Compare"};
     }
     void everyKindHasTheCommonMenusAndKeys() {
         QFETCH(QString, kind);
