@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "BenchFiles.h"
-#include "cli/JsonDump.h"
+#include "lists/JsonDump.h"
 #include "svd/SVDFile.h"
 #include "svd/SVDFileLoader.h"
 
@@ -115,7 +115,7 @@ void BM_DumpJson(benchmark::State& state) {
     DiscardingBuffer discard;
     std::ostream out(&discard);
     for (auto _ : state) {
-        cli::writeDumpJson(file, "full.svd", out);
+        lists::writeDumpJson(file, "full.svd", out);
     }
     setBytes(state);
 }

@@ -22,6 +22,8 @@
 
 #include "app/CompareWindow.h"
 #include "app/DocumentWindow.h"
+#include "app/FileWatch.h"
+#include "app/StartPage.h"
 #include "app/LibraryWindow.h"
 #include "app/StartupFeedback.h"
 #include "desktop/FileUri.h"
@@ -90,6 +92,9 @@ DocumentWindow* Application::newWindow() {
         });
     });
     connect(window, &DocumentWindow::compareWithRequested, this, [this, window] { compareWith(window); });
+    connect(window, &DocumentWindow::reloadRequested, this, [this, window] { reload(window); });
+    connect(window->startPage(), &StartPage::recentChosen, this, [this](const QByteArray& path) { openNativeFiles({path}); });
+    fillStartPage(window);
     adopt(window);
     windows_.append(window);
     return window;
@@ -208,28 +213,78 @@ void Application::compareWith(DocumentWindow* window) {
     if (window == nullptr || !window->hasDocument()) return;
     const QStringList chosenFiles = chooseFile_(false);
     if (chosenFiles.isEmpty()) return;
-    const QString chosen = chosenFiles.front();
-    const QByteArray pathB = QFile::encodeName(QFileInfo(chosen).absoluteFilePath());
-    QPointer<DocumentWindow> a = window;
-    ++pendingLoads_;
-    readBackup(pathB, [this, a, pathB](svd::SVDFileLoadResult loaded) {
-        --pendingLoads_;
-        if (!loaded.file) {
-            presentWarning_(tr("Cannot compare with %1").arg(desktop::displayName(pathB.mid(pathB.lastIndexOf('/') + 1))),
-                            tr("“%1” could not be opened: %2.")
-                                .arg(desktop::displayName(pathB), QString::fromStdString(loaded.error)));
-        } else if (a) {
-            auto document = std::make_shared<document::Document>();
-            document->openedSVDFile = std::move(loaded.file);
-            showCompare(a->document(), a->nativePath(), document, pathB);
-        }
-        if (pendingLoads_ == 0) emit openingFinished();
-    });
+    compareFiles(window->nativePath(), QFile::encodeName(QFileInfo(chosenFiles.front()).absoluteFilePath()));
 }
 
 void Application::compareWindows(DocumentWindow* a, DocumentWindow* b) {
     if (a == nullptr || b == nullptr || !a->hasDocument() || !b->hasDocument()) return;
-    showCompare(a->document(), a->nativePath(), b->document(), b->nativePath());
+    compareFiles(a->nativePath(), b->nativePath());
+}
+
+std::shared_ptr<document::Document> Application::documentOf(svd::SVDFileLoadResult& loaded, const QByteArray& path) {
+    auto document = std::make_shared<document::Document>();
+    document->openedSVDFile = std::move(loaded.file);
+    document->fileName = path.mid(path.lastIndexOf('/') + 1).toStdString();
+    return document;
+}
+
+void Application::compareFiles(const QByteArray& pathA, const QByteArray& pathB) {
+    // Both files as they are now, never as a window read them earlier; both
+    // are read, so that each one that fails is named.
+    struct Pair {
+        std::shared_ptr<document::Document> a;
+        std::shared_ptr<document::Document> b;
+        QStringList failures;
+        int pending = 2;
+    };
+    auto pair = std::make_shared<Pair>();
+    const auto done = [this, pair, pathA, pathB] {
+        if (--pair->pending > 0) return;
+        --pendingLoads_;
+        if (!pair->failures.isEmpty()) {
+            presentWarning_(tr("Cannot compare %1 and %2").arg(desktop::displayName(pathA.mid(pathA.lastIndexOf('/') + 1)),
+                                                              desktop::displayName(pathB.mid(pathB.lastIndexOf('/') + 1))),
+                            pair->failures.join('\n'));
+        } else {
+            showCompare(pair->a, pathA, pair->b, pathB);
+        }
+        if (pendingLoads_ == 0) emit openingFinished();
+    };
+    ++pendingLoads_;
+    for (const bool first : {true, false}) {
+        const QByteArray path = first ? pathA : pathB;
+        readBackup(path, [pair, path, first, done](svd::SVDFileLoadResult loaded) {
+            if (!loaded.file) {
+                pair->failures << tr("“%1” %2.")
+                                      .arg(desktop::displayName(path), QString::fromStdString(loaded.error));
+            } else {
+                (first ? pair->a : pair->b) = documentOf(loaded, path);
+            }
+            done();
+        });
+    }
+}
+
+void Application::reload(DocumentWindow* window, const std::function<void()>& then) {
+    if (window == nullptr || !window->hasDocument()) {
+        if (then) then();
+        return;
+    }
+    QPointer<DocumentWindow> target = window;
+    const QByteArray path = window->nativePath();
+    ++pendingLoads_;
+    readBackup(path, [this, target, path, then](svd::SVDFileLoadResult loaded) {
+        --pendingLoads_;
+        if (!loaded.file) {
+            presentWarning_(tr("Cannot reload %1").arg(desktop::displayName(path.mid(path.lastIndexOf('/') + 1))),
+                            tr("“%1” %2.")
+                                .arg(desktop::displayName(path), QString::fromStdString(loaded.error)));
+        } else if (target) {
+            target->reloadDocument(documentOf(loaded, path));
+        }
+        if (then) then();
+        if (pendingLoads_ == 0) emit openingFinished();
+    });
 }
 
 LibraryWindow* Application::libraryWindow() const { return libraryWindow_.data(); }
@@ -262,11 +317,22 @@ void Application::showCompare(std::shared_ptr<document::Document> a, const QByte
 void Application::load(const QByteArray& path, const std::shared_ptr<Request>& request,
                        const std::function<void(DocumentWindow*)>& then) {
     // A backup that is open already comes forward instead of opening twice.
+    // Read again first when the file changed since.
     for (DocumentWindow* open : windows()) {
         if (open->showsFile(path)) {
-            bringForward(open);
-            if (then) then(open);
-            finish(request);
+            QPointer<DocumentWindow> shown = open;
+            const auto show = [this, shown, then, request] {
+                if (shown) {
+                    bringForward(shown);
+                    if (then) then(shown);
+                }
+                finish(request);
+            };
+            if (open->hasDocument() && open->fileWatch()->check() == FileWatch::State::changed) {
+                reload(open, show);
+            } else {
+                show();
+            }
             return;
         }
     }
@@ -289,7 +355,7 @@ void Application::load(const QByteArray& path, const std::shared_ptr<Request>& r
     readBackup(path, [this, window, hadWindow, reuse, path, name, request, then](svd::SVDFileLoadResult loaded) {
         --pendingLoads_;
         if (!loaded.file) {
-            request->failures << tr("“%1” could not be opened: %2.")
+            request->failures << tr("“%1” %2.")
                                      .arg(desktop::displayName(path), QString::fromStdString(loaded.error));
             request->names << name;
             if (window) {
@@ -303,10 +369,7 @@ void Application::load(const QByteArray& path, const std::shared_ptr<Request>& r
         } else if (window || !hadWindow) {
             // A window closed while its file was read wants it no more.
             DocumentWindow* target = window ? window.data() : newWindow();
-            auto document = std::make_shared<document::Document>();
-            document->openedSVDFile = std::move(loaded.file);
-            document->fileName = path.mid(path.lastIndexOf('/') + 1).toStdString();
-            target->setDocument(document, path);
+            target->setDocument(documentOf(loaded, path), path);
             distinguishTitles(windows());
             bringForward(target);
             recentDocuments_.noteRecentFile(path, svdMimeType);
@@ -350,9 +413,8 @@ void Application::finish(const std::shared_ptr<Request>& request) {
     if (pendingLoads_ == 0) emit openingFinished();
 }
 
-void Application::fillRecentMenu(QMenu* menu) {
+std::vector<desktop::RecentDocument> Application::shownRecentDocuments() const {
     constexpr std::size_t shown = 12;
-    menu->clear();
     // "Clear Menu" hides the files used before it was chosen; the desktop's
     // shared list itself, which other programs read, stays as it is.
     const QDateTime clearedAt = QSettings().value(QStringLiteral("recent/clearedAt")).toDateTime();
@@ -361,6 +423,20 @@ void Application::fillRecentMenu(QMenu* menu) {
         return clearedAt.isValid() && document.modified <= clearedAt;
     });
     if (documents.size() > shown) documents.resize(shown);
+    return documents;
+}
+
+void Application::fillStartPage(DocumentWindow* window) {
+    std::vector<StartPage::Entry> entries;
+    for (const desktop::RecentDocument& document : shownRecentDocuments()) {
+        entries.push_back({document.localPath, document.path, document.modified});
+    }
+    window->startPage()->setEntries(entries);
+}
+
+void Application::fillRecentMenu(QMenu* menu) {
+    menu->clear();
+    const std::vector<desktop::RecentDocument> documents = shownRecentDocuments();
     QStringList paths;
     for (const desktop::RecentDocument& document : documents) paths << document.path;
     const QStringList names = distinguishedNames(paths);

@@ -62,8 +62,13 @@ public:
     void showRecord(const QByteArray& path, svd::RecordKind kind, std::int64_t orderNr);
     // Compare With…: asks for a second backup and compares `window`'s with it.
     void compareWith(DocumentWindow* window);
-    // Compares the backups of two open windows.
+    // Compares the backups of two open windows, as their files are now.
     void compareWindows(DocumentWindow* a, DocumentWindow* b);
+    // Compares the backups at `pathA` and `pathB`, read now.
+    void compareFiles(const QByteArray& pathA, const QByteArray& pathB);
+    // Reads `window`'s file again and shows it there, keeping what the
+    // window shows; `then` runs once it is done, whether it worked or not.
+    void reload(DocumentWindow* window, const std::function<void()>& then = {});
     QList<QPointer<CompareWindow>> compareWindowList() const { return compareWindows_; }
     // File > Library: the one library window, opened or brought forward.
     void showLibrary();
@@ -99,6 +104,8 @@ private:
     void readBackup(const QByteArray& path, std::function<void(svd::SVDFileLoadResult)> done);
     void showCompare(std::shared_ptr<document::Document> a, const QByteArray& pathA, std::shared_ptr<document::Document> b,
                      const QByteArray& pathB);
+    // The decoded file as a new document named after `path`.
+    static std::shared_ptr<document::Document> documentOf(svd::SVDFileLoadResult& loaded, const QByteArray& path);
     // Gives `window` the application's part of the common menus: Open, Open
     // Recent, Library and the Window menu.
     void adopt(FamilyWindow* window);
@@ -109,6 +116,9 @@ private:
     void finish(const std::shared_ptr<Request>& request);
     QStringList runOpenDialog(bool several);
     void fillRecentMenu(QMenu* menu);
+    // The recent backups Open Recent and the start page offer, newest first.
+    std::vector<desktop::RecentDocument> shownRecentDocuments() const;
+    void fillStartPage(DocumentWindow* window);
 
     QList<QPointer<DocumentWindow>> windows_;
     QList<QPointer<CompareWindow>> compareWindows_;

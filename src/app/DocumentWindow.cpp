@@ -18,20 +18,26 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <QStatusBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QUrl>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 #include <sys/stat.h>
 
 #include "desktop/FileUri.h"
+#include "app/FileWatch.h"
 #include "app/ListAids.h"
+#include "app/StartPage.h"
 #include "app/ListOutput.h"
 #include "app/Navigator.h"
 #include "app/WindowPlacement.h"
 #include "gui/FilterHeader.h"
 #include "gui/ListPage.h"
+#include "gui/MessageBar.h"
 #include "gui/TableModels.h"
 #include "gui/Text.h"
 
@@ -75,7 +81,24 @@ DocumentWindow::DocumentWindow(QWidget* parent) : FamilyWindow(parent) {
             }
         });
     }
-    setCentralWidget(tabs_);
+    // The bar about the file on disk above the tabs.
+    auto* content = new QWidget(this);
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(0);
+    changeBar_ = new gui::MessageBar(content);
+    changeBar_->setObjectName("fileChangedBar");
+    QPushButton* reload = changeBar_->addButton(tr("&Reload"), QStringLiteral("reloadButton"));
+    connect(reload, &QPushButton::clicked, this, &DocumentWindow::reloadRequested);
+    contentLayout->addWidget(changeBar_);
+    startPage_ = new StartPage(content);
+    connect(startPage_, &StartPage::openRequested, this, &FamilyWindow::openRequested);
+    connect(startPage_, &StartPage::libraryRequested, this, &FamilyWindow::libraryRequested);
+    contentLayout->addWidget(startPage_, 1);
+    contentLayout->addWidget(tabs_, 1);
+    setCentralWidget(content);
+    fileWatch_ = new FileWatch(this);
+    connect(fileWatch_, &FileWatch::stateChanged, this, &DocumentWindow::showFileState);
     // The shown list's table takes the keyboard.
     connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         statusBar()->clearMessage();
@@ -101,6 +124,13 @@ DocumentWindow::DocumentWindow(QWidget* parent) : FamilyWindow(parent) {
         compare->setObjectName("compareWithAction");
         compare->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
         documentActions_ << compare;
+        reloadAction_ = file->addAction(tr("&Reload"), this, &DocumentWindow::reloadRequested);
+        reloadAction_->setObjectName("reloadAction");
+        reloadAction_->setShortcuts(QKeySequence::keyBindings(QKeySequence::Refresh).contains(QKeySequence(Qt::Key_F5))
+                                        ? QKeySequence::keyBindings(QKeySequence::Refresh)
+                                        : QList<QKeySequence>{QKeySequence(Qt::Key_F5)});
+        reloadAction_->setStatusTip(tr("Read the backup again from its file"));
+        documentActions_ << reloadAction_;
         file->addSeparator();
         const qsizetype before = file->actions().size();
         output_->addActions(file);
@@ -108,7 +138,17 @@ DocumentWindow::DocumentWindow(QWidget* parent) : FamilyWindow(parent) {
     });
     documentActions_ << copyAction() << findAction();
     updateActions();
+    // Before the size is restored: only one of the two takes room.
+    showStartPageOrTabs();
     restoreSettings();
+}
+
+void DocumentWindow::showStartPageOrTabs() {
+    const bool start = !hasDocument() && !isLoading();
+    startPage_->setVisible(start);
+    tabs_->setVisible(!start);
+    // The keyboard starts on the recent backups.
+    if (start) startPage_->recentList()->setFocus();
 }
 
 void DocumentWindow::updateActions() {
@@ -247,6 +287,7 @@ void DocumentWindow::setZoom(int step) {
 
 void DocumentWindow::showLoading(const QString& fileName) {
     loadingName_ = fileName;
+    showStartPageOrTabs();
     if (fileName.isEmpty()) {
         if (loadingIndicator_ != nullptr) loadingIndicator_->hide();
         tabs_->setEnabled(true);
@@ -283,16 +324,70 @@ void DocumentWindow::setDocument(const std::shared_ptr<document::Document>& docu
     for (gui::ListPage* page : pages_) page->setDocument(document);
     navigator_->clear();
     updateActions();
+    showStartPageOrTabs();
     const svd::SVDFile* file = document ? document->openedSVDFile.get() : nullptr;
-    if (file != nullptr && file->isTruncated() && truncationNote_ == nullptr) {
-        truncationNote_ =
-            new QLabel(tr("This backup ends early: only the records that lie wholly inside it are shown."), this);
+    if (file != nullptr) fileWatch_->watch(path, file->fileData());
+    changeBar_->hide();
+    const bool truncated = file != nullptr && file->isTruncated();
+    if (truncated && truncationNote_ == nullptr) {
+        truncationNote_ = new QLabel(this);
         truncationNote_->setObjectName("truncationNote");
         statusBar()->addWidget(truncationNote_);
+    }
+    if (truncationNote_ != nullptr) {
+        truncationNote_->setVisible(truncated);
+        if (truncated) {
+            truncationNote_->setText(tr("This backup ends early: %1.").arg(toQString(svd::describeTruncation(*file->truncation()))));
+        }
+    }
+}
+
+void DocumentWindow::reloadDocument(const std::shared_ptr<document::Document>& document) {
+    struct Kept {
+        gui::PageState state;
+        lists::SortKeys sort;
+        int section = -1;
+        Qt::SortOrder order = Qt::AscendingOrder;
+    };
+    std::array<Kept, 3> kept;
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        const QHeaderView* header = pages_[i]->recordTable()->horizontalHeader();
+        kept[i] = {pages_[i]->state(), pages_[i]->recordModel()->sortKeys(), header->sortIndicatorSection(),
+                   header->sortIndicatorOrder()};
+    }
+    const int tab = tabs_->currentIndex();
+    setDocument(document, nativePath_);
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        if (!kept[i].sort.empty()) {
+            pages_[i]->recordModel()->sortBy(kept[i].sort);
+            pages_[i]->recordTable()->horizontalHeader()->setSortIndicator(kept[i].section, kept[i].order);
+        }
+        pages_[i]->restoreState(kept[i].state);
+    }
+    tabs_->setCurrentIndex(tab);
+    statusBar()->showMessage(tr("Reloaded from disk"), 4000);
+}
+
+void DocumentWindow::showFileState() {
+    const QString name = desktop::displayName(nativePath_.mid(nativePath_.lastIndexOf('/') + 1));
+    QPushButton* reload = changeBar_->findChild<QPushButton*>("reloadButton");
+    switch (fileWatch_->state()) {
+    case FileWatch::State::same: changeBar_->hide(); return;
+    case FileWatch::State::changed:
+        changeBar_->showMessage(tr("“%1” has changed on disk since it was opened.").arg(name));
+        reload->show();
+        return;
+    case FileWatch::State::gone:
+        changeBar_->showMessage(tr("“%1” was deleted or moved: this window keeps what it read.").arg(name),
+                                gui::MessageBar::Tone::warning);
+        reload->hide();
+        return;
     }
 }
 
 bool DocumentWindow::showsFile(const QByteArray& path) const {
+    // By its name too: a file replaced under it is a new file with the old name.
+    if (!nativePath_.isEmpty() && path == nativePath_) return true;
     struct stat status {};
     if (!fileIdentity_ || ::stat(path.constData(), &status) != 0) return false;
     return *fileIdentity_ == std::pair<std::uint64_t, std::uint64_t>(status.st_dev, status.st_ino);

@@ -23,10 +23,13 @@ class QTableView;
 
 namespace gui {
 class ListPage;
+class MessageBar;
 }
 
 namespace app {
 
+class FileWatch;
+class StartPage;
 class ListAids;
 class ListOutput;
 class Navigator;
@@ -40,6 +43,15 @@ public:
 
     // Shows `document`, opened from `path`, in every tab.
     void setDocument(const std::shared_ptr<document::Document>& document, const QByteArray& path);
+    // Shows `document`, read again from the same file, keeping the tab and
+    // each list's search, mode, sort and the selected records that remain.
+    void reloadDocument(const std::shared_ptr<document::Document>& document);
+    // Watches the file shown; the bar above the tabs says when it changed on
+    // disk (with Reload) or went.
+    FileWatch* fileWatch() const { return fileWatch_; }
+    gui::MessageBar* changeBar() const { return changeBar_; }
+    // What the window shows while it has no backup: recent ones, Open…, Open Library.
+    StartPage* startPage() const { return startPage_; }
     bool hasDocument() const { return document_ != nullptr; }
     const std::shared_ptr<document::Document>& document() const { return document_; }
     // While `fileName` is read for this window: its title says so and, after
@@ -68,6 +80,8 @@ signals:
     void filesDropped(const std::vector<QByteArray>& paths);
     // File > Compare With… (Ctrl+D).
     void compareWithRequested();
+    // File > Reload (F5), or the bar's Reload.
+    void reloadRequested();
 
 protected:
     QTableView* mainTable() const override;
@@ -88,6 +102,9 @@ private:
     void fillSortMenu(QMenu* menu);
     // The commands that need a backup are offered only with one.
     void updateActions();
+    void showFileState();
+    // The start page while there is no backup and none is being read; the tabs otherwise.
+    void showStartPageOrTabs();
 
     QTabWidget* tabs_ = nullptr;
     std::array<gui::ListPage*, 3> pages_{};
@@ -96,6 +113,10 @@ private:
     QMenu* goMenu_ = nullptr;
     QList<QAction*> documentActions_;
     QLabel* truncationNote_ = nullptr;
+    FileWatch* fileWatch_ = nullptr;
+    gui::MessageBar* changeBar_ = nullptr;
+    StartPage* startPage_ = nullptr;
+    QAction* reloadAction_ = nullptr;
     QWidget* loadingIndicator_ = nullptr;
     QString loadingName_;
     std::shared_ptr<document::Document> document_;

@@ -14,6 +14,7 @@
 #include "app/DocumentWindow.h"
 #include "gui/ListPage.h"
 #include "gui/TableModels.h"
+#include "gui/Text.h"
 
 namespace app {
 
@@ -47,7 +48,14 @@ QString emptyMessage(const lists::RecordList& list) {
         return ListAids::tr("No records match");
     }
     switch (list.mode()) {
-    case lists::DependencyMode::all: return ListAids::tr("No records");
+    case lists::DependencyMode::all: {
+        // A kind with no records because the file ends before them says so.
+        const std::optional<svd::SVDTruncation>& truncation = list.file()->truncation();
+        if (truncation && truncation->section <= list.kind()) {
+            return ListAids::tr("This backup ends before its %1").arg(gui::toQString(svd::kindInfo(list.kind()).title).toLower());
+        }
+        return ListAids::tr("No records");
+    }
     case lists::DependencyMode::selected: return ListAids::tr("No records selected");
     case lists::DependencyMode::inUse: return ListAids::tr("No records in use");
     case lists::DependencyMode::notInUse: return ListAids::tr("No unused records");

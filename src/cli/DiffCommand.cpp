@@ -2,9 +2,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <tuple>
 
 #include "cli/FileArguments.h"
-#include "cli/JsonDump.h"
+#include "lists/DiffExport.h"
 #include "cli/TerminalText.h"
 #include "compare/BackupComparison.h"
 #include "svd/RecordSchema.h"
@@ -14,86 +15,10 @@ namespace cli {
 namespace {
 
 using compare::SlotChange;
-using lists::JsonWriter;
+using lists::diffFileName;
 
-std::string fileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
-
-// The record as `dump --json` shows it, without its used-by lists: those
-// describe the rest of the file, not the slot.
-void writeRecord(JsonWriter& json, const svd::SVDRegistration& reg) {
-    writeRecordJson(json, reg, reg.svdFile().fileFormat());
-}
-void writeRecord(JsonWriter& json, const svd::SVDLiveSet& liveSet) {
-    writeRecordJson(json, liveSet, RecordUsers::leftOut);
-}
-void writeRecord(JsonWriter& json, const svd::SVDTone& tone) { writeRecordJson(json, tone, RecordUsers::leftOut); }
-
-template <typename Record>
-void writeRecordOrNull(JsonWriter& json, const Record* record) {
-    if (record != nullptr) {
-        writeRecord(json, *record);
-    } else {
-        json.null();
-    }
-}
-
-// The slots of one kind, each written and flushed as it comes.
-template <typename Record>
-void writeSlots(JsonWriter& json, std::string_view key, const std::vector<compare::SlotComparison<Record>>& slots) {
-    json.key(key);
-    json.beginArray();
-    for (const auto& slot : slots) {
-        json.beginObject();
-        json.key("after");
-        writeRecordOrNull(json, slot.after);
-        json.key("before");
-        writeRecordOrNull(json, slot.before);
-        json.key("change");
-        json.value(compare::changeName(slot.change));
-        json.key("movedFrom");
-        if (slot.movedFrom) {
-            json.value(*slot.movedFrom);
-        } else {
-            json.null();
-        }
-        json.key("orderNr");
-        json.value(slot.orderNr);
-        json.endObject();
-        json.flushIfFull();
-        if (json.failed()) {
-            return;
-        }
-    }
-    json.endArray();
-}
-
-void writeFile(JsonWriter& json, std::string_view key, const svd::SVDFile& file, const std::string& path) {
-    json.key(key);
-    json.beginObject();
-    json.key("fileName");
-    json.value(fileNameOf(path));
-    json.key("format");
-    json.value(svd::caseName(file.fileFormat()));
-    json.key("truncated");
-    json.boolean(file.isTruncated());
-    json.endObject();
-}
-
-// The whole comparison, keys in sorted order as every JSON output has them.
-void writeDiffJson(const svd::SVDFile& a, const std::string& pathA, const svd::SVDFile& b, const std::string& pathB,
-                   const compare::BackupComparison& comparison, std::ostream& out) {
-    JsonWriter json(out);
-    json.beginObject();
-    writeFile(json, "a", a, pathA);
-    writeFile(json, "b", b, pathB);
-    writeSlots(json, "liveSets", comparison.liveSets);
-    writeSlots(json, "registrations", comparison.registrations);
-    writeSlots(json, "tones", comparison.tones);
-    json.endObject();
-    json.newline();
-}
-
-std::string_view changeColour(SlotChange change) {
+std::string_view changeColour(SlotChange change, bool beyondEnd) {
+    if (beyondEnd) return ansi::dim;
     switch (change) {
     case SlotChange::added: return ansi::green;
     case SlotChange::removed: return ansi::red;
@@ -118,18 +43,23 @@ void printSummary(std::string_view label, const std::vector<compare::SlotCompari
                   std::ostream& out) {
     const compare::ChangeCounts counts = compare::countChanges(slots);
     out << label << counts.added << " added, " << counts.removed << " removed, " << counts.renamed << " renamed, "
-        << counts.edited << " edited, " << counts.replaced << " replaced, " << counts.moved << " moved\n";
+        << counts.edited << " edited, " << counts.replaced << " replaced, " << counts.moved << " moved";
+    // Only where a file ends early, so that other summaries read as before.
+    if (counts.notInA > 0) out << ", " << counts.notInA << " not in A (file ends early)";
+    if (counts.notInB > 0) out << ", " << counts.notInB << " not in B (file ends early)";
+    out << '\n';
 }
 
 // `tone 12  edited  "Fat Saw Lead"`, `live set 7  replaced  "Pads" -> "Strings" (moved from 9)`,
-// then the parts whose names changed.
+// then the parts, layers or partials whose names changed, or how many bytes of
+// other settings differ.
 template <typename Record>
 void printSlots(const std::vector<compare::SlotComparison<Record>>& slots, std::ostream& out, bool colour) {
     using Schema = svd::Schema<Record>;
     const std::string_view kind = svd::kindInfo(Schema::kind).singular;
     for (const auto& slot : slots) {
-        out << kind << ' ' << slot.orderNr << "  " << coloured(compare::changeName(slot.change),
-                                                                changeColour(slot.change), colour)
+        out << kind << ' ' << slot.orderNr << "  "
+            << coloured(compare::changeText(slot), changeColour(slot.change, slot.beyondEnd), colour)
             << "  ";
         if (slot.before == nullptr || slot.after == nullptr || slot.change == SlotChange::edited) {
             out << shownName(Schema::name(slot.after != nullptr ? *slot.after : *slot.before));
@@ -144,6 +74,9 @@ void printSlots(const std::vector<compare::SlotComparison<Record>>& slots, std::
             out << "  " << compare::partLabel(Schema::kind, part.part) << ": " << shownName(part.before) << " -> "
                 << shownName(part.after) << '\n';
         }
+        if (compare::onlyOtherSettingsDiffer(slot)) {
+            out << "  " << lists::otherSettingsText(slot.differingBytes) << '\n';
+        }
     }
 }
 
@@ -154,7 +87,8 @@ void setUpDiffCommand(CLI::App& app, DiffOptions& options, Completions& completi
                                                 "renamed, edited or replaced.");
     diff->footer("Exit status: 0 when the records are identical, 3 when they differ, 1 when a file cannot be read "
                  "or is not a backup, 2 for a usage error.");
-    diff->add_flag("--json", options.json, "Print JSON");
+    CLI::Option* json = diff->add_flag("--json", options.json, "Print JSON");
+    diff->add_flag("--csv", options.csv, "Print CSV: one line per slot that differs")->excludes(json);
     backups(diff->add_option("A", options.pathA, "The earlier backup"), completions)->required();
     backups(diff->add_option("B", options.pathB, "The later backup"), completions)->required();
 }
@@ -166,18 +100,23 @@ int runDiffCommand(const DiffOptions& options, std::ostream& out, std::ostream& 
     if (!a || !b) {
         return exitInvalidFile;
     }
-    return writeDiff(*a, options.pathA, *b, options.pathB, options.json, out, colour) ? exitDiffer : 0;
+    const DiffFormat format = options.json ? DiffFormat::json : options.csv ? DiffFormat::csv : DiffFormat::text;
+    return writeDiff(*a, options.pathA, *b, options.pathB, format, out, colour) ? exitDiffer : 0;
 }
 
 bool writeDiff(const svd::SVDFile& a, const std::string& pathA, const svd::SVDFile& b, const std::string& pathB,
-               bool json, std::ostream& out, bool colour) {
+               DiffFormat format, std::ostream& out, bool colour) {
     const compare::BackupComparison comparison = compare::compareBackups(a, b);
-    if (json) {
-        writeDiffJson(a, pathA, b, pathB, comparison, out);
+    if (format == DiffFormat::json) {
+        lists::writeDiffJson(a, pathA, b, pathB, comparison, out);
+    } else if (format == DiffFormat::csv) {
+        lists::writeDiffCsv(comparison, out);
     } else {
-        for (const auto& [file, path] : {std::pair{&a, &pathA}, std::pair{&b, &pathB}}) {
+        for (const auto& [file, path, side] : {std::tuple{&a, &pathA, 'A'}, std::tuple{&b, &pathB, 'B'}}) {
             if (file->isTruncated()) {
-                out << printable(fileNameOf(*path)) << " ends early: only its whole records are compared\n";
+                out << printable(diffFileName(*path)) << " (" << side
+                    << ") ends early: " << svd::describeTruncation(*file->truncation())
+                    << "; the slots past its end are not in " << side << ", not removed\n";
             }
         }
         printSummary("registrations: ", comparison.registrations, out);

@@ -19,14 +19,17 @@ struct DiffOptions {
     std::string pathA;
     std::string pathB;
     bool json = false;
+    bool csv = false;
 };
+
+enum class DiffFormat { text, json, csv };
 
 void setUpDiffCommand(CLI::App& app, DiffOptions& options, Completions& completions);
 
-// The comparison of two decoded backups as diff prints it, text or JSON;
+// The comparison of two decoded backups as diff prints it, text, JSON or CSV;
 // `nameA` and `nameB` are the files' names. Answers whether they differ.
 bool writeDiff(const svd::SVDFile& a, const std::string& nameA, const svd::SVDFile& b, const std::string& nameB,
-               bool json, std::ostream& out, bool colour);
+               DiffFormat format, std::ostream& out, bool colour);
 
 // `colour`: mark the changes with ANSI colours (for a terminal).
 int runDiffCommand(const DiffOptions& options, std::ostream& out, std::ostream& err, bool colour);

@@ -14,7 +14,7 @@
 #include "cli/Completion.h"
 #include "cli/DiffCommand.h"
 #include "cli/FileArguments.h"
-#include "cli/JsonDump.h"
+#include "lists/JsonDump.h"
 #include "cli/LibraryCommand.h"
 #include "cli/ListCommand.h"
 #include "cli/TerminalText.h"
@@ -64,7 +64,7 @@ int runDump(const std::string& path, std::ostream& out, std::ostream& err) {
     if (!file) {
         return exitInvalidFile;
     }
-    writeDumpJson(*file, fileName(path), out);
+    lists::writeDumpJson(*file, fileName(path), out);
     return 0;
 }
 

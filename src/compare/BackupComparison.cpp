@@ -11,15 +11,39 @@ namespace {
 // Names are stored as 7-bit values packed eight to seven bytes.
 constexpr std::size_t packedLength(std::int64_t values) { return static_cast<std::size_t>(values * 7 + 7) / 8; }
 
-// The fields of `Record` that play other records or presets: the parts whose
-// names an edit can change. A tone's partials are its own bytes.
+// The fields of `Record` that name what it plays: the parts that play other
+// records or presets, and a tone's own partials.
 template <typename Record>
 std::vector<const svd::Field<Record>*> playedParts() {
     std::vector<const svd::Field<Record>*> parts;
     for (const svd::Field<Record>& field : svd::Schema<Record>::fields()) {
-        if (field.info.role == svd::FieldRole::part) parts.push_back(&field);
+        if (field.info.role == svd::FieldRole::part || field.info.role == svd::FieldRole::partial) {
+            parts.push_back(&field);
+        }
     }
     return parts;
+}
+
+// What a part plays, or a partial's oscillator, as scripts name it.
+std::string_view typeOf(const svd::FieldValue& value) {
+    if (value.oscillator) return svd::caseName(*value.oscillator);
+    if (value.partType) return svd::caseName(value.partType->mainType);
+    return {};
+}
+
+std::size_t countDiffering(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
+    std::size_t count = 0;
+    for (const ByteRange& range : differingRanges(a, b)) count += range.length;
+    return count;
+}
+
+// Whether the file lacks slot `index` of `Record`'s section because its data
+// ends before it: its own section ends early, or an earlier one did.
+template <typename Record>
+bool endsBefore(const svd::SVDFile& file, std::size_t index) {
+    const std::optional<svd::SVDTruncation>& truncation = file.truncation();
+    return truncation && truncation->section <= svd::Schema<Record>::kind &&
+           index >= svd::Schema<Record>::records(file).size();
 }
 
 std::string_view asText(std::span<const std::uint8_t> bytes) {
@@ -78,16 +102,39 @@ std::vector<PartNameChange> partChanges(const Record& before, const Record& afte
     std::vector<PartNameChange> changes;
     static const std::vector<const svd::Field<Record>*> parts = playedParts<Record>();
     for (std::size_t part = 0; part < parts.size(); ++part) {
-        const auto nameBefore = parts[part]->value(before).text;
-        const auto nameAfter = parts[part]->value(after).text;
-        if (nameBefore != nameAfter) {
-            changes.push_back({part, nameBefore, nameAfter});
+        const svd::FieldValue valueBefore = parts[part]->value(before);
+        const svd::FieldValue valueAfter = parts[part]->value(after);
+        const std::string_view typeBefore = typeOf(valueBefore);
+        const std::string_view typeAfter = typeOf(valueAfter);
+        if (valueBefore.text != valueAfter.text || typeBefore != typeAfter) {
+            changes.push_back({part, valueBefore.text, valueAfter.text, typeBefore, typeAfter});
         }
     }
     return changes;
 }
 
 }  // namespace
+
+std::string_view changeText(SlotChange change, bool beyondEnd) {
+    if (beyondEnd && change == SlotChange::removed) return "not in B (file ends early)";
+    if (beyondEnd && change == SlotChange::added) return "not in A (file ends early)";
+    return changeName(change);
+}
+
+std::vector<ByteRange> differingRanges(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
+    std::vector<ByteRange> ranges;
+    const std::size_t length = std::max(a.size(), b.size());
+    for (std::size_t i = 0; i < length; ++i) {
+        const bool differs = i >= a.size() || i >= b.size() || a[i] != b[i];
+        if (!differs) continue;
+        if (!ranges.empty() && ranges.back().offset + ranges.back().length == i) {
+            ++ranges.back().length;
+        } else {
+            ranges.push_back({i, 1});
+        }
+    }
+    return ranges;
+}
 
 std::string_view changeName(SlotChange change) {
     switch (change) {
@@ -151,8 +198,10 @@ std::vector<SlotComparison<Record>> compareSlots(const svd::SVDFile& a, const sv
         slot.after = i < recordsB.size() ? &recordsB[i] : nullptr;
         if (slot.before == nullptr) {
             slot.change = SlotChange::added;
+            slot.beyondEnd = endsBefore<Record>(a, i);
         } else if (slot.after == nullptr) {
             slot.change = SlotChange::removed;
+            slot.beyondEnd = endsBefore<Record>(b, i);
         } else if (!std::ranges::equal(recordBytes(*slot.before), recordBytes(*slot.after))) {
             slot.change = changeOf(*slot.before, *slot.after);
         } else if (!options.includeUnchanged) {
@@ -163,6 +212,14 @@ std::vector<SlotComparison<Record>> compareSlots(const svd::SVDFile& a, const sv
         }
         if (slot.before != nullptr && slot.after != nullptr) {
             slot.partChanges = partChanges(*slot.before, *slot.after);
+            const auto bytesBefore = recordBytes(*slot.before);
+            const auto bytesAfter = recordBytes(*slot.after);
+            const std::size_t nameBytes = nameByteCount(svd::Schema<Record>::kind);
+            if (slot.change == SlotChange::edited) {
+                slot.differingBytes = countDiffering(bytesBefore, bytesAfter);
+            } else if (slot.change == SlotChange::replaced) {
+                slot.differingBytes = countDiffering(bytesBefore.subspan(nameBytes), bytesAfter.subspan(nameBytes));
+            }
         }
         slots.push_back(std::move(slot));
     }
@@ -191,8 +248,8 @@ ChangeCounts countChanges(const std::vector<SlotComparison<Record>>& slots) {
     for (const SlotComparison<Record>& slot : slots) {
         switch (slot.change) {
         case SlotChange::unchanged: break;
-        case SlotChange::added: ++counts.added; break;
-        case SlotChange::removed: ++counts.removed; break;
+        case SlotChange::added: ++(slot.beyondEnd ? counts.notInA : counts.added); break;
+        case SlotChange::removed: ++(slot.beyondEnd ? counts.notInB : counts.removed); break;
         case SlotChange::renamed: ++counts.renamed; break;
         case SlotChange::edited: ++counts.edited; break;
         case SlotChange::replaced: ++counts.replaced; break;

@@ -5,17 +5,14 @@
 #include <QPalette>
 
 #include "gui/Palette.h"
-#include "svd/RecordSchema.h"
 #include "gui/Text.h"
+#include "lists/DiffExport.h"
+#include "lists/TextMatching.h"
+#include "svd/RecordSchema.h"
 
 namespace gui {
 
 namespace {
-
-
-QString partName(const std::optional<std::string_view>& name) {
-    return name ? QStringLiteral("“%1”").arg(toQString(*name)) : QStringLiteral("NOT USED");
-}
 
 template <typename Record>
 std::vector<CompareModel::Row> rowsOf(const svd::SVDFile& a, const svd::SVDFile& b, compare::ChangeCounts& counts) {
@@ -30,15 +27,16 @@ std::vector<CompareModel::Row> rowsOf(const svd::SVDFile& a, const svd::SVDFile&
         row.movedFrom = slot.movedFrom;
         row.inA = slot.before != nullptr;
         row.inB = slot.after != nullptr;
-        if (slot.before != nullptr) row.before = toQString(svd::Schema<Record>::name(*slot.before));
-        if (slot.after != nullptr) row.after = toQString(svd::Schema<Record>::name(*slot.after));
-        QStringList parts;
-        for (const compare::PartNameChange& part : slot.partChanges) {
-            parts << QStringLiteral("%1: %2 → %3")
-                         .arg(toQString(compare::partLabel(svd::Schema<Record>::kind, part.part)), partName(part.before),
-                              partName(part.after));
+        row.beyondEnd = slot.beyondEnd;
+        if (slot.before != nullptr) {
+            row.before = toQString(svd::Schema<Record>::name(*slot.before));
+            row.bytesBefore = compare::recordBytes(*slot.before);
         }
-        row.parts = parts.join(QStringLiteral("; "));
+        if (slot.after != nullptr) {
+            row.after = toQString(svd::Schema<Record>::name(*slot.after));
+            row.bytesAfter = compare::recordBytes(*slot.after);
+        }
+        row.parts = QString::fromStdString(lists::describeParts(slot));
         rows.push_back(std::move(row));
     }
     return rows;
@@ -65,7 +63,15 @@ CompareModel::CompareModel(svd::RecordKind kind, const svd::SVDFile& a, const sv
     refilter();
 }
 
-void CompareModel::setFilter(std::optional<compare::SlotChange> change, bool showUnchanged) {
+void CompareModel::setNameFilter(const QString& text) {
+    if (text == nameFilter_) return;
+    beginResetModel();
+    nameFilter_ = text;
+    refilter();
+    endResetModel();
+}
+
+void CompareModel::setFilter(std::optional<int> change, bool showUnchanged) {
     if (change == change_ && showUnchanged == showUnchanged_) return;
     beginResetModel();
     change_ = change;
@@ -76,9 +82,17 @@ void CompareModel::setFilter(std::optional<compare::SlotChange> change, bool sho
 
 void CompareModel::refilter() {
     shown_.clear();
+    const lists::SearchPattern pattern(nameFilter_.toStdString());
     for (const Row& row : rows_) {
         const bool unchanged = row.change == compare::SlotChange::unchanged;
-        if (unchanged ? showUnchanged_ : (!change_ || *change_ == row.change)) shown_.push_back(&row);
+        const bool wanted = !change_ || (row.beyondEnd ? *change_ == beyondEndFilter
+                                                       : *change_ == static_cast<int>(row.change));
+        if (!(unchanged ? showUnchanged_ : wanted)) continue;
+        if (!nameFilter_.isEmpty() && !pattern.matches(row.before.toStdString()) &&
+            !pattern.matches(row.after.toStdString())) {
+            continue;
+        }
+        shown_.push_back(&row);
     }
 }
 
@@ -94,7 +108,7 @@ QVariant CompareModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
         case OrderNr: return QVariant::fromValue(row.orderNr);
-        case Change: return toQString(compare::changeName(row.change));
+        case Change: return toQString(compare::changeText(row.change, row.beyondEnd));
         case NameBefore: return row.before;
         case NameAfter: return row.after;
         case MovedFrom: return row.movedFrom ? QVariant::fromValue(*row.movedFrom) : QVariant();
@@ -103,9 +117,12 @@ QVariant CompareModel::data(const QModelIndex& index, int role) const {
         }
     }
     if (role == Qt::ForegroundRole && index.column() == Change) {
+        // Lost to a file's end: no change of the user's, so dimmed.
+        if (row.beyondEnd) return colorFor(lists::Color::secondaryLabelColor, QApplication::palette());
         return changeColor(row.change, QApplication::palette());
     }
-    if (role == Qt::FontRole && index.column() == Change && row.change != compare::SlotChange::unchanged) {
+    if (role == Qt::FontRole && index.column() == Change && row.change != compare::SlotChange::unchanged &&
+        !row.beyondEnd) {
         QFont bold = QApplication::font();
         bold.setBold(true);
         return bold;

@@ -86,19 +86,39 @@ QString filterDescription(const lists::RecordList& list) {
     return parts.isEmpty() ? tr("All records") : parts.join(QStringLiteral(" · "));
 }
 
-ListPrinter::ListPrinter(const lists::RecordList& list, QString fileName) : list_(list), fileName_(std::move(fileName)) {}
+ListPrinter::ListPrinter(const lists::RecordList& list, QString fileName) : list_(list), fileName_(std::move(fileName)) {
+    table_.title = title();
+    table_.subtitle = filterDescription(list_);
+    const auto columns = svd::fields(list_.kind());
+    for (const svd::FieldInfo& column : columns) table_.columns.push_back({toQString(column.title), column.width});
+    table_.rowCount = list_.rowCount();
+    table_.cell = [this, columns](std::size_t row, std::size_t column, const QPalette& paper) {
+        const lists::Cell cell = list_.cell(row, columns[column].id);
+        return PrintedTable::Cell{toQString(cell.text), colorFor(cell.color, paper)};
+    };
+    table_.shaded = [this](std::size_t row) { return list_.alternateGroupAt(row); };
+    table_.emptyText = tr("No records");
+}
 
 QString ListPrinter::title() const {
     return QStringLiteral("%1 — %2").arg(fileName_, toQString(svd::kindInfo(list_.kind()).title));
 }
 
-ListPrinter::Layout ListPrinter::layout(QPagedPaintDevice& device) const {
+ListPrinter::Layout ListPrinter::layout(QPagedPaintDevice& device) const { return TablePrinter(table_).layout(device); }
+
+int ListPrinter::print(QPagedPaintDevice& device) const { return TablePrinter(table_).print(device); }
+
+QByteArray ListPrinter::pdf(const QPageLayout& layout, int resolution, QString& error) const {
+    return TablePrinter(table_).pdf(layout, resolution, fileName_, error);
+}
+
+TablePrinter::Layout TablePrinter::layout(QPagedPaintDevice& device) const {
     const int perPage = rowsPerPage(measure(device));
-    const auto rows = static_cast<int>(list_.rowCount());
+    const auto rows = static_cast<int>(table_.rowCount);
     return {perPage, std::max(1, (rows + perPage - 1) / perPage)};
 }
 
-int ListPrinter::print(QPagedPaintDevice& printer) const {
+int TablePrinter::print(QPagedPaintDevice& printer) const {
     const Metrics metrics = measure(printer);
     const Layout pages = layout(printer);
     QPainter painter;
@@ -114,14 +134,14 @@ int ListPrinter::print(QPagedPaintDevice& printer) const {
     const QFontMetrics boldMetrics(bold, &printer);
 
     // The columns share the width in proportion to their widths on screen.
-    const auto columns = svd::fields(list_.kind());
+    const std::vector<PrintedTable::Column>& columns = table_.columns;
     int preferred = 0;
-    for (const svd::FieldInfo& column : columns) preferred += column.width;
+    for (const PrintedTable::Column& column : columns) preferred += column.width;
     std::vector<int> lefts;
     std::vector<int> widths;
     int left = 0;
-    for (const svd::FieldInfo& column : columns) {
-        const int width = metrics.width * column.width / preferred;
+    for (const PrintedTable::Column& column : columns) {
+        const int width = metrics.width * column.width / std::max(1, preferred);
         lefts.push_back(left);
         widths.push_back(width);
         left += width;
@@ -130,46 +150,44 @@ int ListPrinter::print(QPagedPaintDevice& printer) const {
         return QRect(lefts[c] + metrics.padding, top, widths[c] - 2 * metrics.padding, metrics.rowHeight);
     };
 
-    const QString title = this->title();
-    const QString filters = filterDescription(list_);
     const int tableTop = metrics.titleHeight;
     for (int page = 0; page < pages.pageCount; ++page) {
         if (page > 0) printer.newPage();
         painter.setPen(palette.color(QPalette::Text));
         painter.setFont(titleFont);
-        painter.drawText(QRect(0, 0, metrics.width, metrics.titleHeight), Qt::AlignLeft | Qt::AlignTop, title);
+        painter.drawText(QRect(0, 0, metrics.width, metrics.titleHeight), Qt::AlignLeft | Qt::AlignTop, table_.title);
         painter.setFont(body);
         painter.drawText(QRect(0, QFontMetrics(titleFont, &printer).height(), metrics.width, bodyMetrics.height()),
-                         Qt::AlignLeft | Qt::AlignTop, filters);
+                         Qt::AlignLeft | Qt::AlignTop, table_.subtitle);
 
         painter.setFont(bold);
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const QRect rect = cellRect(c, tableTop);
             painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
-                             boldMetrics.elidedText(toQString(columns[c].title), Qt::ElideRight, rect.width()));
+                             boldMetrics.elidedText(columns[c].title, Qt::ElideRight, rect.width()));
         }
         painter.drawLine(0, tableTop + metrics.rowHeight, metrics.width, tableTop + metrics.rowHeight);
 
         painter.setFont(body);
         const std::size_t first = static_cast<std::size_t>(page) * static_cast<std::size_t>(pages.rowsPerPage);
-        const std::size_t last = std::min(list_.rowCount(), first + static_cast<std::size_t>(pages.rowsPerPage));
+        const std::size_t last = std::min(table_.rowCount, first + static_cast<std::size_t>(pages.rowsPerPage));
         int top = tableTop + metrics.rowHeight;
         for (std::size_t row = first; row < last; ++row, top += metrics.rowHeight) {
-            if (list_.alternateGroupAt(row)) {
+            if (table_.shaded && table_.shaded(row)) {
                 painter.fillRect(QRect(0, top, metrics.width, metrics.rowHeight), groupShade(palette));
             }
             for (std::size_t c = 0; c < columns.size(); ++c) {
-                const lists::Cell cell = list_.cell(row, columns[c].id);
+                const PrintedTable::Cell cell = table_.cell(row, c, palette);
                 const QRect rect = cellRect(c, top);
-                painter.setPen(colorFor(cell.color, palette));
+                painter.setPen(cell.color.isValid() ? cell.color : palette.color(QPalette::Text));
                 painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
-                                 bodyMetrics.elidedText(toQString(cell.text), Qt::ElideRight, rect.width()));
+                                 bodyMetrics.elidedText(cell.text, Qt::ElideRight, rect.width()));
             }
         }
         if (first >= last && page == 0) {
             painter.setPen(palette.color(QPalette::PlaceholderText));
             painter.drawText(QRect(0, top, metrics.width, metrics.rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                             tr("No records"));
+                             table_.emptyText);
         }
         painter.setPen(palette.color(QPalette::Text));
         painter.drawText(QRect(0, metrics.height - metrics.footerHeight, metrics.width, metrics.footerHeight),
@@ -179,14 +197,16 @@ int ListPrinter::print(QPagedPaintDevice& printer) const {
     return painter.end() ? pages.pageCount : 0;
 }
 
-QByteArray ListPrinter::pdf(const QPageLayout& layout, int resolution, QString& error) const {
+QByteArray TablePrinter::pdf(const QPageLayout& layout, int resolution, const QString& documentTitle,
+                             QString& error) const {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
         writer.setPageLayout(layout);
+        keepMinimumMargins(writer);
         writer.setResolution(resolution);
-        writer.setTitle(fileName_);
+        writer.setTitle(documentTitle);
         if (print(writer) == 0) {
             error = tr("the PDF could not be made");
             return {};

@@ -17,7 +17,7 @@ namespace {
 std::string cannotBeRead(const std::string& reason) { return "cannot be read: " + reason; }
 
 std::string tooLarge() {
-    return "too large: more than " + std::to_string(maxSVDFileSize >> 20) + " MiB, which no backup reaches";
+    return "is too large: more than " + std::to_string(maxSVDFileSize >> 20) + " MiB, which no backup reaches";
 }
 
 class Descriptor {
@@ -78,13 +78,25 @@ std::string readAll(int fd, std::size_t expectedSize, Bytes& bytes) {
 std::string describeProblem(SVDFileProblem problem) {
     switch (problem) {
     case SVDFileProblem::noSVDSignature:
-        return "not an SVD file: no \"SVD\" signature at byte 2";
+        return "is not a JUPITER-80/50 backup (no \"SVD\" signature at byte 2)";
     case SVDFileProblem::noREGBlock:
-        return "not an SVD file: no \"REG\" block at byte 16";
+        return "is not a JUPITER-80/50 backup (no \"REG\" block at byte 16)";
     case SVDFileProblem::none:
         break;
     }
     return {};
+}
+
+std::string describeProblem(const SVDFile& file) {
+    const std::size_t size = file.fileData().size();
+    if (size == 0) {
+        return "is empty (0 bytes)";
+    }
+    // A backup's start that stops before its blocks was cut, not written so.
+    if (file.problem() == SVDFileProblem::noREGBlock && size < 19) {
+        return "ends early, after " + std::to_string(size) + " bytes (before the \"REG\" block at byte 16)";
+    }
+    return describeProblem(file.problem());
 }
 
 SVDFileLoadResult loadSVDFile(const std::filesystem::path& path) {
@@ -102,7 +114,7 @@ SVDFileLoadResult loadSVDFile(const std::filesystem::path& path) {
         return {nullptr, cannotBeRead("it is a folder")};
     }
     if (!S_ISREG(status.st_mode)) {
-        return {nullptr, "not a regular file"};
+        return {nullptr, "is not a regular file"};
     }
     if (static_cast<std::uint64_t>(status.st_size) > maxSVDFileSize) {
         return {nullptr, tooLarge()};
@@ -121,7 +133,7 @@ SVDFileLoadResult loadSVDFile(int fd, std::uint64_t expectedSize) {
         }
         auto file = std::make_unique<const SVDFile>(std::move(bytes.data), bytes.size);
         if (!file->isFileValid()) {
-            return {nullptr, describeProblem(file->problem())};
+            return {nullptr, describeProblem(*file)};
         }
         return {std::move(file), {}};
     } catch (const std::bad_alloc&) {

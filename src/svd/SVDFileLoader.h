@@ -17,8 +17,9 @@ inline constexpr std::uint64_t maxSVDFileSize = std::uint64_t{256} << 20;
 struct SVDFileLoadResult {
     // The decoded file; null when it could not be read or is not a valid backup.
     std::unique_ptr<const SVDFile> file;
-    // Why there is no file, for a message that also names the path
-    // ("cannot be read: Permission denied"); empty on success.
+    // Why there is no file, in plain words first and the detail after, to
+    // follow the file's name ("cannot be read: Permission denied", "is
+    // empty (0 bytes)", "is not a JUPITER-80/50 backup (…)"); empty on success.
     std::string error;
 };
 
@@ -35,5 +36,7 @@ SVDFileLoadResult loadSVDFile(int fd, std::uint64_t expectedSize);
 
 // The reason an invalid file was refused, worded for the user.
 std::string describeProblem(SVDFileProblem problem);
+// The same for `file`, saying also when it is empty or ends before its blocks.
+std::string describeProblem(const SVDFile& file);
 
 }  // namespace svd

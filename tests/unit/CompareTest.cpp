@@ -21,10 +21,12 @@ struct Listed {
     std::int64_t orderNr;
     SlotChange change;
     std::optional<std::int64_t> movedFrom;
+    bool beyondEnd = false;  // the side that lacks it ends early
 
     friend bool operator==(const Listed&, const Listed&) = default;
     friend std::ostream& operator<<(std::ostream& out, const Listed& slot) {
-        out << svd::kindInfo(slot.kind).singular << ' ' << slot.orderNr << ' ' << compare::changeName(slot.change);
+        out << svd::kindInfo(slot.kind).singular << ' ' << slot.orderNr << ' '
+            << compare::changeText(slot.change, slot.beyondEnd);
         if (slot.movedFrom) out << " from " << *slot.movedFrom;
         return out;
     }
@@ -37,7 +39,9 @@ constexpr auto tone = RecordKind::tone;
 std::vector<Listed> listed(const compare::BackupComparison& comparison) {
     std::vector<Listed> slots;
     const auto add = [&](RecordKind kind, const auto& kindSlots) {
-        for (const auto& slot : kindSlots) slots.push_back({kind, slot.orderNr, slot.change, slot.movedFrom});
+        for (const auto& slot : kindSlots) {
+            slots.push_back({kind, slot.orderNr, slot.change, slot.movedFrom, slot.beyondEnd});
+        }
     };
     add(reg, comparison.registrations);
     add(live, comparison.liveSets);
@@ -193,9 +197,11 @@ std::vector<Case> cases() {
 
     auto cutInLastTone = base;
     cutInLastTone.resize(base.size() - 100);
+    // The slots past the end are lost to the cut, not removed: a file that
+    // simply holds fewer records (the case above) reads otherwise.
     all.push_back({"B ends inside its last tone", base, cutInLastTone,
-                   {{tone, 4, SlotChange::removed, {}}},
-                   {{tone, 4, SlotChange::added, {}}}});
+                   {{tone, 4, SlotChange::removed, {}, true}},
+                   {{tone, 4, SlotChange::added, {}, true}}});
 
     // Cut inside live set 2: the tone count is gone with it.
     const auto file = svdtest::decode(base);
@@ -204,12 +210,12 @@ std::vector<Case> cases() {
     cutInLiveSets.resize(static_cast<std::size_t>(firstLiveSet.data() - file->fileData().data()) + firstLiveSet.size() +
                          500);
     all.push_back({"B ends inside its live sets", base, cutInLiveSets,
-                   {{live, 2, SlotChange::removed, {}}, {live, 3, SlotChange::removed, {}},
-                    {tone, 1, SlotChange::removed, {}}, {tone, 2, SlotChange::removed, {}},
-                    {tone, 3, SlotChange::removed, {}}, {tone, 4, SlotChange::removed, {}}},
-                   {{live, 2, SlotChange::added, {}}, {live, 3, SlotChange::added, {}},
-                    {tone, 1, SlotChange::added, {}}, {tone, 2, SlotChange::added, {}},
-                    {tone, 3, SlotChange::added, {}}, {tone, 4, SlotChange::added, {}}}});
+                   {{live, 2, SlotChange::removed, {}, true}, {live, 3, SlotChange::removed, {}, true},
+                    {tone, 1, SlotChange::removed, {}, true}, {tone, 2, SlotChange::removed, {}, true},
+                    {tone, 3, SlotChange::removed, {}, true}, {tone, 4, SlotChange::removed, {}, true}},
+                   {{live, 2, SlotChange::added, {}, true}, {live, 3, SlotChange::added, {}, true},
+                    {tone, 1, SlotChange::added, {}, true}, {tone, 2, SlotChange::added, {}, true},
+                    {tone, 3, SlotChange::added, {}, true}, {tone, 4, SlotChange::added, {}, true}}});
     return all;
 }
 
@@ -270,6 +276,86 @@ TEST(Compare, NamesThePartsWhoseNamesChanged) {
               (Parts{{"upper", "Keys", "Layers"}, {"lower", "Stack", std::nullopt}}));
     ASSERT_EQ(comparison.liveSets.size(), 1U);
     EXPECT_EQ(parts(live, comparison.liveSets[0]), (Parts{{"layer 2", "Pad", "Bells"}}));
+}
+
+TEST(Compare, NamesTheChangedPartialsOfTonesWithTheirTypes) {
+    const auto fileA = svdtest::decode(baseFile());
+    const auto fileB = svdtest::decode(bytesOf([](FileSpec& f) {
+        // Lead: SuperSaw, a PCM wave, Saw -> Saw, Saw, Saw.
+        f.tones[0].partials = {PartialSpec::oscillator(0), PartialSpec::oscillator(0), PartialSpec::oscillator(0)};
+    }));
+    const auto tones = compare::compareBackups(*fileA, *fileB).tones;
+    ASSERT_EQ(tones.size(), 1U);
+    ASSERT_EQ(tones[0].partChanges.size(), 2U);
+    const compare::PartNameChange& first = tones[0].partChanges[0];
+    EXPECT_EQ(compare::partLabel(tone, first.part), "partial 1");
+    EXPECT_EQ(first.typeBefore, "superSaw");
+    EXPECT_EQ(first.typeAfter, "saw");
+    EXPECT_EQ(first.after, "Saw");
+    EXPECT_EQ(compare::partLabel(tone, tones[0].partChanges[1].part), "partial 2");
+    EXPECT_EQ(tones[0].partChanges[1].typeBefore, "pcm");
+    EXPECT_FALSE(compare::onlyOtherSettingsDiffer(tones[0]));
+}
+
+TEST(Compare, SaysHowManyBytesOfOtherSettingsDiffer) {
+    // Two bytes of tone 2 that neither its name nor a partial is read from,
+    // and the one of live set 1 right after its name.
+    const auto base = svdtest::writeSVD(baseFile());
+    const auto changed = poked(poked(poked(base, tone, 2, 40, 0x01), tone, 2, 41, 0x10), live, 1, 14, 0x04);
+    const auto fileA = svdtest::decode(base);
+    const auto fileB = svdtest::decode(changed);
+    const auto comparison = compare::compareBackups(*fileA, *fileB);
+    ASSERT_EQ(comparison.tones.size(), 1U);
+    const compare::ToneSlot& slot = comparison.tones[0];
+    EXPECT_EQ(slot.change, SlotChange::edited);
+    EXPECT_TRUE(slot.partChanges.empty());
+    EXPECT_EQ(slot.differingBytes, 2U);
+    EXPECT_TRUE(compare::onlyOtherSettingsDiffer(slot));
+    EXPECT_EQ(compare::differingRanges(compare::recordBytes(*slot.before), compare::recordBytes(*slot.after)),
+              (std::vector<compare::ByteRange>{{40, 2}}));
+    ASSERT_EQ(comparison.liveSets.size(), 1U);
+    EXPECT_EQ(comparison.liveSets[0].differingBytes, 1U);
+}
+
+TEST(Compare, DifferingRanges) {
+    const std::vector<std::uint8_t> a{1, 2, 3, 4, 5, 6};
+    struct RangeCase {
+        std::vector<std::uint8_t> b;
+        std::vector<compare::ByteRange> ranges;
+    };
+    const std::vector<RangeCase> cases{
+        {{1, 2, 3, 4, 5, 6}, {}},
+        {{0, 2, 3, 4, 5, 0}, {{0, 1}, {5, 1}}},
+        {{1, 0, 0, 4, 0, 6}, {{1, 2}, {4, 1}}},
+        {{1, 2, 3}, {{3, 3}}},
+    };
+    for (const RangeCase& c : cases) {
+        EXPECT_EQ(compare::differingRanges(a, c.b), c.ranges) << c.b.size();
+    }
+}
+
+TEST(Compare, CountsSlotsPastTheEndOfAFileApart) {
+    const auto base = svdtest::writeSVD(baseFile());
+    auto cut = base;
+    cut.resize(base.size() - 100);
+    auto fewer = baseFile();
+    fewer.tones.pop_back();
+    const auto fileA = svdtest::decode(base);
+    const auto cutB = svdtest::decode(cut);
+    const auto fewerB = svdtest::decode(svdtest::writeSVD(fewer));
+    const compare::ChangeCounts lost = compare::countChanges(compare::compareBackups(*fileA, *cutB).tones);
+    EXPECT_EQ(lost.notInB, 1U);
+    EXPECT_EQ(lost.removed, 0U);
+    EXPECT_EQ(lost.changed(), 0U);
+    const compare::ChangeCounts back = compare::countChanges(compare::compareBackups(*cutB, *fileA).tones);
+    EXPECT_EQ(back.notInA, 1U);
+    EXPECT_EQ(back.added, 0U);
+    const compare::ChangeCounts removed = compare::countChanges(compare::compareBackups(*fileA, *fewerB).tones);
+    EXPECT_EQ(removed.removed, 1U);
+    EXPECT_EQ(removed.lostToEnd(), 0U);
+    EXPECT_EQ(compare::changeText(SlotChange::removed, true), "not in B (file ends early)");
+    EXPECT_EQ(compare::changeText(SlotChange::added, true), "not in A (file ends early)");
+    EXPECT_EQ(compare::changeText(SlotChange::removed, false), "removed");
 }
 
 TEST(Compare, ListsUnchangedSlotsWhenAsked) {

@@ -78,8 +78,56 @@ TEST_F(DiffCommand, SaysWhichFileEndsEarly) {
     const std::string whole = write("a.svd", svdtest::writeSVD(svdtest::smallFile()));
     const ToolRun result = run({"diff", whole, write("cut.svd", cut)});
     EXPECT_EQ(result.status, 3);
-    EXPECT_EQ(result.out.find("cut.svd ends early: only its whole records are compared\n"), 0U) << result.out;
-    EXPECT_NE(result.out.find("tone 3  removed  \"Bass\"\n"), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("cut.svd (B) ends early: the tone section ends early: 3 announced, 2 kept; the slots "
+                              "past its end are not in B, not removed\n"),
+              0U)
+        << result.out;
+    EXPECT_NE(result.out.find("tones:         0 added, 0 removed, 0 renamed, 0 edited, 0 replaced, 0 moved, 1 not in B "
+                              "(file ends early)\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("tone 3  not in B (file ends early)  \"Bass\"\n"), std::string::npos) << result.out;
+    // The CSV words it as the text does; the JSON keeps its "removed" and
+    // says on each side whether the file is truncated.
+    const ToolRun csv = run({"diff", "--csv", whole, (dir_ / "cut.svd").string()});
+    EXPECT_NE(csv.out.find("tone,3,not in B (file ends early),Bass,,,\r\n"), std::string::npos) << csv.out;
+    const json diff = json::parse(run({"diff", "--json", whole, (dir_ / "cut.svd").string()}).out);
+    EXPECT_EQ(diff["b"]["truncated"], true);
+    EXPECT_EQ(diff["tones"][0]["change"], "removed");
+}
+
+TEST_F(DiffCommand, PrintsTheChangedPartialsOfTonesAndOtherSettings) {
+    FileSpec before = svdtest::smallFile();
+    before.tones[0].partials = {svdtest::PartialSpec::oscillator(6), svdtest::PartialSpec::pcmWave("17C"),
+                                svdtest::PartialSpec::oscillator(0)};
+    FileSpec after = before;
+    after.tones[0].partials = {svdtest::PartialSpec::oscillator(0), svdtest::PartialSpec::oscillator(0),
+                               svdtest::PartialSpec::oscillator(0)};
+    std::vector<std::uint8_t> bytesAfter = svdtest::writeSVD(after);
+    // One byte of tone 2 that neither its name nor a partial is read from.
+    const auto file = svdtest::decode(bytesAfter);
+    bytesAfter.at(static_cast<std::size_t>(file->tones()[1].bytes().data() - file->fileData().data()) + 40) ^= 1;
+    const std::string a = write("a.svd", svdtest::writeSVD(before));
+    const std::string b = write("b.svd", bytesAfter);
+    const ToolRun result = run({"diff", a, b});
+    EXPECT_EQ(result.status, 3);
+    // Partial 3 played Saw before too.
+    const std::string pcmName(svdtest::decode(svdtest::writeSVD(before))->tones()[0].partialName(1));
+    EXPECT_NE(result.out.find("tone 1  edited  \"Lead\"\n"
+                              "  partial 1: \"SuperSaw\" -> \"Saw\"\n"
+                              "  partial 2: \"" + pcmName + "\" -> \"Saw\"\n"
+                              "tone 2"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("tone 2  edited  \"Pad\"\n  other settings differ (1 byte)\n"), std::string::npos)
+        << result.out;
+    const ToolRun csv = run({"diff", "--csv", a, b});
+    EXPECT_EQ(csv.out.find("kind,orderNr,change,nameBefore,nameAfter,movedFrom,parts\r\n"), 0U) << csv.out;
+    EXPECT_NE(csv.out.find("tone,1,edited,Lead,Lead,,partial 1: \u201cSuperSaw\u201d (superSaw) \u2192 \u201cSaw\u201d (saw); "
+                           "partial 2: "),
+              std::string::npos)
+        << csv.out;
+    EXPECT_NE(csv.out.find("tone,2,edited,Pad,Pad,,other settings differ (1 byte)\r\n"), std::string::npos) << csv.out;
 }
 
 TEST_F(DiffCommand, ExitStatuses) {

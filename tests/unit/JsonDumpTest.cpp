@@ -9,7 +9,7 @@
 
 #include "JsonChecks.h"
 #include "TestFiles.h"
-#include "cli/JsonDump.h"
+#include "lists/JsonDump.h"
 #include "lists/JsonWriter.h"
 
 namespace {
@@ -81,7 +81,7 @@ json wholeDocument(const svd::SVDFile& file, const std::string& fileName) {
 
 std::string streamed(const svd::SVDFile& file, const std::string& fileName) {
     std::ostringstream out;
-    cli::writeDumpJson(file, fileName, out);
+    lists::writeDumpJson(file, fileName, out);
     return out.str();
 }
 
@@ -132,7 +132,7 @@ TEST(JsonDump, StopsWhenTheStreamFails) {
     Limited buffer;
     std::ostream out(&buffer);
     const auto file = svdtest::decode(svdtest::fullSizeFile());
-    cli::writeDumpJson(*file, "full.svd", out);
+    lists::writeDumpJson(*file, "full.svd", out);
     EXPECT_TRUE(out.fail());
     EXPECT_LT(buffer.written, 200000U);
 }

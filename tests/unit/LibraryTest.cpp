@@ -270,7 +270,7 @@ TEST_F(LibraryTest, AScanOfAnUnchangedLibraryReadsNoBackup) {
     fs::last_write_time(one, time + std::chrono::nanoseconds(1));
     EXPECT_EQ(library({"scan"}).out,
               "Indexed 0 backups, 1 file unchanged, 0 forgotten; 1 file could not be indexed (see library list).\n");
-    EXPECT_NE(library({"list"}).out.find(one + ": not an SVD file"), std::string::npos);
+    EXPECT_NE(library({"list"}).out.find(one + ": is not a JUPITER-80/50 backup"), std::string::npos);
 }
 
 TEST_F(LibraryTest, RemovingAFolderForgetsItsBackupsUntilItIsAddedAgain) {
@@ -316,7 +316,7 @@ TEST_F(LibraryTest, DuplicatesAndFilesThatCannotBeIndexedAreListed) {
     EXPECT_EQ(list["notIndexed"],
               json::parse(R"([{"file": ")" + (dir_ / "archive/dangling.svd").string() +
                           R"(", "reason": "cannot be read: No such file or directory"},
-                          {"file": ")" + junk + R"(", "reason": "not an SVD file: no \"REG\" block at byte 16"}])"));
+                          {"file": ")" + junk + R"x(", "reason": "ends early, after 5 bytes (before the \"REG\" block at byte 16)"}])x"));
 }
 
 TEST_F(LibraryTest, AFileThatIsNotALibraryIsRefusedAndLeftUntouched) {

@@ -49,7 +49,7 @@ TEST(Loader, RefusesWhatItCannotRead) {
     const Case cases[] = {
         // Reading a folder's descriptor fails (EISDIR).
         {std::filesystem::temp_directory_path(), 100, "cannot be read: a read error occurred"},
-        {path, svd::maxSVDFileSize + 1, "too large: more than 256 MiB, which no backup reaches"},
+        {path, svd::maxSVDFileSize + 1, "is too large: more than 256 MiB, which no backup reaches"},
     };
     for (const Case& c : cases) {
         const int fd = ::open(c.open.c_str(), O_RDONLY);

@@ -139,12 +139,13 @@ TEST_F(ToolTest, BadFilesGetOneLineAndStatusOne) {
     const Case cases[] = {
         {(dir_ / "missing.svd").string(), "cannot be read: No such file or directory"},
         {dir_.string(), "cannot be read: it is a folder"},
-        {write("text.svd", {'h', 'e', 'l', 'l', 'o'}), "not an SVD file: no \"SVD\" signature at byte 2"},
-        {write("empty.svd", {}), "not an SVD file: no \"SVD\" signature at byte 2"},
-        {write("noreg.svd", noReg), "not an SVD file: no \"REG\" block at byte 16"},
-        {"/dev/null", "not a regular file"},
-        {fifo(), "not a regular file"},
-        {sparse("huge.svd", (std::uint64_t{256} << 20) + 1), "too large: more than 256 MiB, which no backup reaches"},
+        {write("text.svd", {'h', 'e', 'l', 'l', 'o'}), "is not a JUPITER-80/50 backup (no \"SVD\" signature at byte 2)"},
+        {write("empty.svd", {}), "is empty (0 bytes)"},
+        {write("start.svd", {0, 0, 'S', 'V', 'D', 0, 0, 0, 0, 0}), "ends early, after 10 bytes (before the \"REG\" block at byte 16)"},
+        {write("noreg.svd", noReg), "is not a JUPITER-80/50 backup (no \"REG\" block at byte 16)"},
+        {"/dev/null", "is not a regular file"},
+        {fifo(), "is not a regular file"},
+        {sparse("huge.svd", (std::uint64_t{256} << 20) + 1), "is too large: more than 256 MiB, which no backup reaches"},
     };
     for (const Case& c : cases) {
         for (const char* command : {"info", "dump"}) {

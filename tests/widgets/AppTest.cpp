@@ -186,9 +186,10 @@ private slots:
             QString reason;
         } cases[] = {
             {dir_.filePath("missing.svd"), "cannot be read: No such file or directory"},
-            {writeFile(dir_, "text.svd", {'t', 'e', 'x', 't'}), "not an SVD file: no \"SVD\" signature at byte 2"},
-            {writeFile(dir_, "noreg.svd", noReg), "not an SVD file: no \"REG\" block at byte 16"},
+            {writeFile(dir_, "text.svd", {'t', 'e', 'x', 't'}), "is not a JUPITER-80/50 backup (no \"SVD\" signature at byte 2)"},
+            {writeFile(dir_, "noreg.svd", noReg), "is not a JUPITER-80/50 backup (no \"REG\" block at byte 16)"},
             {dir_.path(), "cannot be read: it is a folder"},
+            {writeFile(dir_, "empty.svd", {}), "is empty"},
         };
         for (const auto& c : cases) {
             warnings_.clear();
@@ -217,7 +218,8 @@ private slots:
         QCOMPARE(titles(*application), QStringList{"good.svd"});
         QCOMPARE(warnings_.size(), 1);
         QVERIFY(warnings_[0].startsWith("Cannot open 21 files | "));
-        QCOMPARE(warnings_[0].count("could not be opened"), 21);
+        QCOMPARE(warnings_[0].count("cannot be read: No such file or directory."), 20);
+        QVERIFY(warnings_[0].contains("text.svd” is not a JUPITER-80/50 backup"));
         QVERIFY(warnings_[0].contains(dir_.filePath("missing-19.svd")));
     }
 

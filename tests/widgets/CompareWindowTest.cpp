@@ -2,8 +2,17 @@
 // switch, and opening a slot in A's or B's window.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTableWidget>
+
+#include <sstream>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -12,7 +21,9 @@
 #include "app/Application.h"
 #include "app/CompareWindow.h"
 #include "app/DocumentWindow.h"
+#include "cli/DiffCommand.h"
 #include "gui/CompareModel.h"
+#include "gui/MessageBar.h"
 #include "gui/ListPage.h"
 #include "lists/RecordList.h"
 
@@ -46,8 +57,146 @@ private:
         return texts;
     }
 
+    // A compare of the files at `a` and `b`, through the application.
+    app::CompareWindow* compareFiles(app::Application& application, const QString& a, const QString& b) {
+        application.setWarningPresenter([this](const QString&, const QString& text) { warnings_ << text; });
+        application.compareFiles(QFile::encodeName(a), QFile::encodeName(b));
+        [&] { QTRY_COMPARE(application.compareWindowList().size(), 1); }();
+        return application.compareWindowList().value(0);
+    }
+    static QByteArray readAll(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // What svd-tool diff prints for the two files.
+    static QByteArray diffOutput(const QString& a, const QString& b, cli::DiffFormat format) {
+        std::ostringstream out;
+        const auto bytes = [](const QString& path) {
+            const QByteArray data = readAll(path);
+            return std::vector<std::uint8_t>(data.begin(), data.end());
+        };
+        const svd::SVDFile fileA(bytes(a));
+        const svd::SVDFile fileB(bytes(b));
+        cli::writeDiff(fileA, a.toStdString(), fileB, b.toStdString(), format, out, false);
+        return QByteArray::fromStdString(out.str());
+    }
+
 private slots:
-    void cleanup() { QApplication::closeAllWindows(); }
+    void cleanup() {
+        QApplication::closeAllWindows();
+        warnings_.clear();
+    }
+
+    void aTruncatedBIsSaidAsSuch() {
+        const QString a = writeFile(dir_, "whole.svd", svdtest::writeSVD(smallBackup()));
+        std::vector<std::uint8_t> cut = svdtest::writeSVD(smallBackup());
+        cut.resize(cut.size() - 2 * 168 - 20);  // inside tone 4: tones 1 to 3 are kept
+        const QString b = writeFile(dir_, "cut.svd", cut);
+        app::Application application(dir_.filePath("recently-used.xbel"));
+        app::CompareWindow* compare = compareFiles(application, a, b);
+        auto* banner = child<gui::MessageBar>(compare, "truncationBanner");
+        QVERIFY(!banner->isHidden());
+        QCOMPARE(banner->text(), QString("B (“cut.svd”) ends early: the tone section ends early: 6 announced, 3 kept. "
+                                         "Its slots past the end read “not in B (file ends early)”, not “removed”."));
+        QTableView* tones = compare->table(RecordKind::tone);
+        QCOMPARE(column(tones, gui::CompareModel::OrderNr), (QStringList{"4", "5", "6"}));
+        QCOMPARE(column(tones, gui::CompareModel::Change), QStringList(3, "not in B (file ends early)"));
+        QCOMPARE(compare->model(RecordKind::tone)->counts().changed(), 0U);
+        QCOMPARE(compare->model(RecordKind::tone)->counts().notInB, 3U);
+        auto* tabs = child<QTabWidget>(compare, "compareTabs");
+        QCOMPARE(tabs->tabText(2), QString("Tones (0) · 3 not in B"));
+        QVERIFY(compare->statusBar()->currentMessage().contains("Tones: 0 changed, 0 moved, 3 not in B: the file ends early"));
+        // Turned round, the slots are not in A.
+        compare->swapSides();
+        QCOMPARE(column(compare->table(RecordKind::tone), gui::CompareModel::Change),
+                 QStringList(3, "not in A (file ends early)"));
+        QVERIFY(banner->text().startsWith("A (“cut.svd”) ends early"));
+        QCOMPARE(child<QLabel>(compare, "sideALabel")->text().contains("cut.svd"), true);
+    }
+
+    void changedPartialsAndOtherSettingsAreShown() {
+        svdtest::FileSpec before = smallBackup();
+        svdtest::FileSpec after = before;
+        // Saw Lead: partials Saw, a PCM wave, SuperSaw to Saw, Saw, Saw.
+        after.tones[0].partials = {svdtest::PartialSpec::oscillator(0), svdtest::PartialSpec::oscillator(0),
+                                   svdtest::PartialSpec::oscillator(0)};
+        std::vector<std::uint8_t> bytesAfter = svdtest::writeSVD(after);
+        // Two bytes of tone 2 that neither its name nor a partial is read from.
+        const svd::SVDFile decoded(bytesAfter);
+        const auto at = static_cast<std::size_t>(decoded.tones()[1].bytes().data() - decoded.fileData().data());
+        bytesAfter.at(at + 40) = 0x12;
+        bytesAfter.at(at + 41) = 0x34;
+        const QString a = writeFile(dir_, "before.svd", svdtest::writeSVD(before));
+        const QString b = writeFile(dir_, "after.svd", bytesAfter);
+        app::Application application(dir_.filePath("recently-used.xbel"));
+        app::CompareWindow* compare = compareFiles(application, a, b);
+        QTableView* tones = compare->table(RecordKind::tone);
+        // The first kind with changes is shown.
+        QCOMPARE(child<QTabWidget>(compare, "compareTabs")->currentWidget(), tones);
+        const QStringList parts = column(tones, gui::CompareModel::Parts);
+        QCOMPARE(parts.size(), 2);
+        QCOMPARE(parts[0], QString("partial 2: “JD Fat Saw” (pcm) → “Saw” (saw); "
+                                   "partial 3: “SuperSaw” (superSaw) → “Saw” (saw)"));
+        QCOMPARE(parts[1], QString("other settings differ (2 bytes)"));
+
+        // The detail pane: the differing bytes, A beside B.
+        clickRows(tones, {1});
+        auto* detail = child<QTableWidget>(compare, "byteDetailTable");
+        QCOMPARE(detail->rowCount(), 1);
+        QCOMPARE(detail->item(0, 0)->text(), QString("0x0028"));
+        QCOMPARE(detail->item(0, 1)->text(), QString("00 00"));
+        QCOMPARE(detail->item(0, 2)->text(), QString("12 34"));
+        QVERIFY(child<QLabel>(compare, "byteDetailTitle")->text().startsWith("Tone 2: 2 bytes of 168 differ"));
+    }
+
+    void copiesExportsAndAnswersItsKeys() {
+        QString a;
+        QString b;
+        writePair(a, b);
+        app::Application application(dir_.filePath("recently-used.xbel"));
+        app::CompareWindow* compare = compareFiles(application, a, b);
+        compare->show();
+        QVERIFY(QTest::qWaitForWindowActive(compare));
+        QTableView* tones = compare->table(RecordKind::tone);
+        QCOMPARE(child<QTabWidget>(compare, "compareTabs")->currentWidget(), static_cast<QWidget*>(compare->table(RecordKind::liveSet)));
+        child<QTabWidget>(compare, "compareTabs")->setCurrentWidget(tones);
+
+        // Ctrl+C: the selected rows with their headings, as TSV and CSV.
+        clickRows(tones, {0, 2});
+        QTest::keyClick(tones, Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        QCOMPARE(copied->text(), QString("#\tChange\tName before\tName after\tMoved from\tParts changed\n"
+                                         "1\trenamed\tSaw Lead\tSaw Lead 2\t\t\n"
+                                         "7\tadded\t\tNew Tone\t\t\n"));
+        QVERIFY(copied->hasFormat("text/csv"));
+
+        // Export: the bytes svd-tool diff writes.
+        QCOMPARE(compare->exportComparison(dir_.filePath("diff.json"), gui::ExportFormat::json), QString());
+        QCOMPARE(readAll(dir_.filePath("diff.json")), diffOutput(a, b, cli::DiffFormat::json));
+        QCOMPARE(compare->exportComparison(dir_.filePath("diff.csv"), gui::ExportFormat::csv), QString());
+        QCOMPARE(readAll(dir_.filePath("diff.csv")), diffOutput(a, b, cli::DiffFormat::csv));
+        QVERIFY(readAll(dir_.filePath("diff.csv")).contains("tone,2,edited,Pad 10,Pad 10,,partial 1: "));
+        QCOMPARE(compare->exportPdf(dir_.filePath("diff.pdf")), QString());
+        QVERIFY(readAll(dir_.filePath("diff.pdf")).startsWith("%PDF"));
+
+        // Ctrl+F goes to the name filter, which narrows every tab.
+        QTest::keyClick(tones, Qt::Key_F, Qt::ControlModifier);
+        auto* name = child<QLineEdit>(compare, "nameFilter");
+        QVERIFY(name->hasFocus());
+        QTest::keyClicks(name, "new");
+        QCOMPARE(column(tones, gui::CompareModel::OrderNr), QStringList{"7"});
+        QCOMPARE(compare->table(RecordKind::liveSet)->model()->rowCount(), 0);
+        // Escape clears the filters, then closes; Ctrl+W and Ctrl+Q are there.
+        QTest::keyClick(name, Qt::Key_Escape);
+        QCOMPARE(name->text(), QString());
+        QCOMPARE(tones->model()->rowCount(), 3);
+        QVERIFY(child<QAction>(compare, "closeWindowAction")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)));
+        QVERIFY(child<QAction>(compare, "quitAction")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)));
+        QPointer<app::CompareWindow> alive = compare;
+        QTest::keyClick(tones, Qt::Key_Escape);
+        QTRY_VERIFY(alive.isNull());
+        QVERIFY(warnings_.isEmpty());
+    }
 
     void comparesTwoOpenWindowsAndOpensASlot() {
         QString a;
@@ -65,7 +214,7 @@ private slots:
         auto* compareMenu = application.windows()[0]->findChild<QMenu*>("compareWithMenu");
         QCOMPARE(compareMenu->actions().size(), 1);
         compareMenu->actions()[0]->trigger();
-        QCOMPARE(application.compareWindowList().size(), 1);
+        QTRY_COMPARE(application.compareWindowList().size(), 1);
         app::CompareWindow* compare = application.compareWindowList()[0];
         QCOMPARE(compare->windowTitle(), QString("before.svd ↔ after.svd"));
 
@@ -77,7 +226,7 @@ private slots:
         QTableView* lives = compare->table(RecordKind::liveSet);
         QCOMPARE(column(lives, gui::CompareModel::Change), QStringList{"replaced"});
         QCOMPARE(column(lives, gui::CompareModel::MovedFrom), QStringList{"1"});
-        QVERIFY(column(lives, gui::CompareModel::Parts)[0].contains("layer 1: “Pad 2” → “Concert Grand”"));
+        QVERIFY(column(lives, gui::CompareModel::Parts)[0].contains("layer 1: “Pad 2” (synth) → “Concert Grand” (acoustic)"));
         // Registrations 1 and 4 now use other names for their live set parts,
         // but their own bytes are the same: nothing listed.
         QCOMPARE(compare->table(RecordKind::registration)->model()->rowCount(), 0);

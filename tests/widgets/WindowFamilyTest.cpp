@@ -60,6 +60,7 @@ private:
         application_->libraryWindow()->addPaths({dir_.filePath("a"), dir_.filePath("b")});
         QTRY_VERIFY(!application_->libraryWindow()->isIndexing());
         application_->compareWindows(application_->windows()[0], application_->windows()[1]);
+        QTRY_COMPARE(application_->compareWindowList().size(), 1);
         compare_ = application_->compareWindowList().value(0);
         QVERIFY(compare_ != nullptr);
     }
@@ -169,7 +170,7 @@ private slots:
         QTest::addColumn<QStringList>("ownMenus");
         QTest::newRow("backup") << "backup" << QStringList{"&View", "&Go"};
         QTest::newRow("library") << "library" << QStringList{};
-        QTest::newRow("compare") << "compare" << QStringList{};
+        QTest::newRow("compare") << "compare" << QStringList{"&Compare"};
     }
     void everyKindHasTheCommonMenusAndKeys() {
         QFETCH(QString, kind);

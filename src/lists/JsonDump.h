@@ -1,7 +1,7 @@
 // The JSON form of a decoded file that `svd-tool dump --json` prints; other
 // programs read it, so its keys and values are a contract. Keys are written
 // in sorted order with two-space indentation; strings are escaped as
-// lists::JsonWriter escapes them (control characters as \uXXXX, invalid
+// JsonWriter escapes them (control characters as \uXXXX, invalid
 // UTF-8 replaced).
 #pragma once
 
@@ -11,7 +11,7 @@
 #include "lists/JsonWriter.h"
 #include "svd/SVDFile.h"
 
-namespace cli {
+namespace lists {
 
 // Writes the document and a final newline to `out` as the records are
 // visited, through a small buffer; stops early once `out` fails.
@@ -23,8 +23,8 @@ enum class RecordUsers { listed, leftOut };
 
 // One record as the dump lists it, written to `json`; `format` is the model
 // of its file. The same code writes the dump.
-void writeRecordJson(lists::JsonWriter& json, const svd::SVDRegistration& reg, svd::SVDFileFormat format);
-void writeRecordJson(lists::JsonWriter& json, const svd::SVDLiveSet& liveSet, RecordUsers users);
-void writeRecordJson(lists::JsonWriter& json, const svd::SVDTone& tone, RecordUsers users);
+void writeRecordJson(JsonWriter& json, const svd::SVDRegistration& reg, svd::SVDFileFormat format);
+void writeRecordJson(JsonWriter& json, const svd::SVDLiveSet& liveSet, RecordUsers users);
+void writeRecordJson(JsonWriter& json, const svd::SVDTone& tone, RecordUsers users);
 
-}  // namespace cli
+}  // namespace lists

@@ -1,12 +1,11 @@
-#include "cli/JsonDump.h"
+#include "lists/JsonDump.h"
 
 #include <span>
 
-namespace cli {
+namespace lists {
 
 namespace {
 
-using lists::JsonWriter;
 
 template <typename Record>
 void orderNrOrNull(JsonWriter& json, const Record* record) {
@@ -158,4 +157,4 @@ void writeDumpJson(const svd::SVDFile& file, std::string_view fileName, std::ost
     json.newline();
 }
 
-}  // namespace cli
+}  // namespace lists
