@@ -68,6 +68,8 @@ signals:
     void filesDropped(const std::vector<QByteArray>& paths);
     // File > Compare With… (Ctrl+D).
     void compareWithRequested();
+    // Edit > Find in Library: the backups that hold the current record.
+    void findInLibraryRequested(svd::RecordKind kind, std::int64_t orderNr);
 
 protected:
     QTableView* mainTable() const override;

@@ -17,6 +17,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "gui/Plurals.h"
 #include "gui/TableExport.h"
 #include "library/Library.h"
 
@@ -91,6 +92,8 @@ QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, const QKeySequen
 }  // namespace
 
 FamilyWindow::FamilyWindow(QWidget* parent) : QMainWindow(parent) {
+    // Counts in every window's texts read "1 backup", "2 backups".
+    gui::installEnglishPlurals();
     fileMenu_ = menuBar()->addMenu(tr("&File"));
     fileMenu_->setObjectName("fileMenu");
     QAction* open = fileMenu_->addAction(tr("&Open…"), this, &FamilyWindow::openRequested);
@@ -157,7 +160,7 @@ void FamilyWindow::copy() {
         field->copy();
         return;
     }
-    auto* table = qobject_cast<QTableView*>(focus);
+    auto* table = qobject_cast<QAbstractItemView*>(focus);
     if (table == nullptr || table->window() != this) table = mainTable();
     if (table != nullptr) gui::copySelectedRows(table);
 }

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTreeView>
 
 #include "gui/Palette.h"
 #include "gui/TableExport.h"
@@ -106,6 +108,37 @@ void UserTableModel::setUsers(const lists::Users& users) {
     endResetModel();
 }
 
+int listRowHeight(const QWidget* view) { return view->fontMetrics().height() + 6; }
+
+namespace {
+
+// Rows of the one height in a view that asks its delegate for it.
+class RowHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(listRowHeight(qobject_cast<const QWidget*>(parent())));
+        return size;
+    }
+};
+
+}  // namespace
+
+void setUpListTree(QTreeView* tree) {
+    tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree->setAlternatingRowColors(true);
+    tree->setWordWrap(false);
+    tree->setUniformRowHeights(true);
+    tree->setItemDelegate(new RowHeightDelegate(tree));
+    tree->header()->setStretchLastSection(true);
+    tree->header()->setSortIndicatorClearable(true);
+    tree->setSortingEnabled(true);
+    tree->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    enableRowCopy(tree);
+}
+
 void setUpListTable(QTableView* table) {
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -115,9 +148,9 @@ void setUpListTable(QTableView* table) {
     // Tab leaves the table instead of moving from cell to cell.
     table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
-    // One row height in every window: a line of text and a little air.
+    // One row height in every window.
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->verticalHeader()->setDefaultSectionSize(listRowHeight(table));
     table->horizontalHeader()->setStretchLastSection(true);
     // Copy takes whole rows with their headings.
     enableRowCopy(table);
