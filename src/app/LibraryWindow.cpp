@@ -267,6 +267,7 @@ void LibraryWindow::buildSearchPane(QWidget* pane) {
         if (fillingFields_) return;
         // The user's own search: no more the record looked for.
         looked_.reset();
+        findNote_->setVisible(false);
         searchTimer_->start();
     };
     connect(nameField_, &QLineEdit::textChanged, this, later);
@@ -456,9 +457,7 @@ bool LibraryWindow::isSearching() const { return searcher_ != nullptr && searche
 
 void LibraryWindow::takeResults(const std::vector<library::SearchResult>& results) {
     if (std::exchange(freshSearch_, false)) resultsModel_->clear();
-    for (const library::SearchResult& result : results) {
-        if (resultBackups_.empty() || !resultBackups_.contains(result.file)) resultBackups_.insert(result.file);
-    }
+    for (const library::SearchResult& result : results) resultBackups_.insert(result.file);
     resultsModel_->append(results);
     showCount(false);
 }
@@ -512,6 +511,12 @@ void LibraryWindow::setGrouped(bool grouped) {
     // The sort the user chose stays with its list.
     QAbstractItemModel* model = grouped ? static_cast<QAbstractItemModel*>(groupsModel_) : resultsModel_;
     if (resultsView_->model() == model) return;
+    // What the list held from an earlier search goes; the next search fills it.
+    if (grouped) {
+        groupsModel_->clear();
+    } else {
+        resultsModel_->clear();
+    }
     resultsView_->setModel(model);
     resultsView_->setRootIsDecorated(grouped);
     QHeaderView* header = resultsView_->header();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QPalette>
@@ -20,6 +21,16 @@ namespace {
 // A path as the file system's bytes, for display.
 QString shownPath(std::string_view path) {
     return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+// A path as the window shows it: the home folder as "~".
+QString abbreviatedPath(std::string_view path) {
+    const QString shown = shownPath(path);
+    const QString home = QDir::homePath();
+    if (home.size() > 1 && shown.startsWith(home) && (shown.size() == home.size() || shown[home.size()] == QLatin1Char('/'))) {
+        return QLatin1Char('~') + shown.mid(home.size());
+    }
+    return shown;
 }
 
 // The file name and the folder of a path.
@@ -120,7 +131,8 @@ QVariant LibraryBackupsModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     if (column == FileName || column == Folder) {
         const std::string_view part = column == FileName ? fileNameOf(path) : folderOf(path);
-        if (role == Qt::DisplayRole || role == librarySortRole) return shownPath(part);
+        if (role == Qt::DisplayRole) return column == FileName ? shownPath(part) : abbreviatedPath(part);
+        if (role == librarySortRole) return shownPath(part);
         if (role == Qt::ToolTipRole) return shownPath(path);
         return {};
     }
@@ -317,9 +329,10 @@ int LibraryResultsModel::columnCount(const QModelIndex& parent) const { return p
 QVariant LibraryResultsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const library::SearchResult& result = resultAt(index.row());
-    if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && (index.column() == Backup || index.column() == Parts))) {
+    if (role == Qt::ToolTipRole && index.column() == Backup) return shownPath(result.file);
+    if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && index.column() == Parts)) {
         switch (index.column()) {
-        case Backup: return shownPath(result.file);
+        case Backup: return abbreviatedPath(result.file);
         case Kind: return toQString(svd::kindInfo(result.kind).title);
         case OrderNr: return QVariant::fromValue(result.orderNr);
         case Name: return toQString(result.name);
@@ -434,9 +447,10 @@ QVariant LibraryGroupsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (!isGroup(index)) {
         const library::RecordSlot& slot = slotAt(index);
-        if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && index.column() == Name)) {
+        if (role == Qt::ToolTipRole && index.column() == Name) return shownPath(slot.file);
+        if (role == Qt::DisplayRole) {
             switch (index.column()) {
-            case Name: return shownPath(slot.file);
+            case Name: return abbreviatedPath(slot.file);
             case OrderNr: return QVariant::fromValue(slot.orderNr);
             case Backups: return modelTitle(slot.model);
             case Earliest: return libraryDate(slot.mtimeNs);
