@@ -113,7 +113,7 @@ private:
         return lib.search(last).size() == backups.size() ? backups.size() : 0;
     }
     // Three dated backups: a.svd and b.svd hold the same "Warm Pad", c.svd one
-    // of that name with other content; "Pad 2" is in each.
+    // of that name with other content and "Pad 20"; "Pad 2" is in each.
     struct Archive {
         QString a, b, c;
     };
@@ -124,7 +124,7 @@ private:
         first.tones[1].name = "Warm Pad";
         svdtest::FileSpec changed = first;
         changed.tones[1].partials[2] = svdtest::PartialSpec::oscillator(3);
-        changed.tones[5].name = "Brass 2";
+        changed.tones[5].name = "Pad 20";
         Archive archive{writeFile(dir, "Backups/2024-03-01/a.svd", svdtest::writeSVD(first)),
                         writeFile(dir, "Backups/2024-05-01/b.svd", svdtest::writeSVD(first)),
                         writeFile(dir, "Backups/c.svd", svdtest::writeSVD(changed))};
@@ -524,7 +524,7 @@ private slots:
         QVERIFY(resultsView(library)->isExpanded(groups->index(current.row(), 0)));
         QCOMPARE(column(groups, Groups::Name, groups->index(current.row(), 0)), QStringList{archive.c});
 
-        // "Pad 2": the exact name only, not "Pad 20" nor "Brass 2".
+        // "Pad 2": the exact name only, not "Pad 20".
         QVERIFY(document->showRecord(RecordKind::tone, 3));
         find->trigger();
         QTRY_VERIFY(!library->isSearching());
@@ -534,7 +534,7 @@ private slots:
         // Typing a search of one's own leaves the record behind.
         QTest::keyClick(child<QLineEdit>(library, "librarySearchName"), Qt::Key_Backspace);
         QVERIFY(!child<QLabel>(library, "libraryFindNote")->isVisible());
-        QTRY_COMPARE(column(groups, Groups::Name), (QStringList{"Pad 2", "Warm Pad", "Warm Pad"}));
+        QTRY_COMPARE(column(groups, Groups::Name), (QStringList{"Pad 2", "Pad 20", "Warm Pad", "Warm Pad"}));
     }
 
     void keysAndExportsOfTheWindow() {
