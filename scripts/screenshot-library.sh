@@ -1,7 +1,7 @@
 #!/bin/sh
 # Takes the library window's screenshots from an archive as a musician keeps
-# one: weekly backups in dated folders under ~/Music, a gig backup of the
-# JUPITER-50, a copy and a file that is no backup. The backups are made with
+# one: weekly backups in dated folders under ~/Music, a gig, a studio
+# session, a copy and a file that is no backup. The backups are made with
 # the tests' SVD writer from data/demo.json and data/demo-changed.json.
 # docs/screenshot-library.png: "pad" grouped by identical record, the first
 # group opened to its backups; docs/screenshot-library-backups.png: the
@@ -27,11 +27,11 @@ for day in 2024-04-07 2024-05-05 2024-06-02; do
 done
 backup demo-changed "$HOME/Music/Jupiter-80/Gigs/2024-05-18 Blue Note/BACKUP.SVD" "2024-05-18 17:05"
 cp -p "$backups/2024-06-02/BACKUP.SVD" "$HOME/Music/Jupiter-80/Gigs/BACKUP copy.SVD"
-backup duplicates "$HOME/Music/Jupiter-50/JP50 2024-03-30.SVD" "2024-03-30 11:20"
+backup duplicates "$HOME/Music/Jupiter-80/Studio/Session 2024-03-30.SVD" "2024-03-30 11:20"
 printf 'set list\n' >"$HOME/Music/Jupiter-80/Gigs/setlist.svd"
 build/src/svd-tool library add "$HOME/Music" >/dev/null
 
-Xvfb "$display" -screen 0 1240x820x24 -nolisten tcp &
+Xvfb "$display" -screen 0 1240x840x24 -nolisten tcp &
 xvfb=$!
 trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$top"' EXIT
 sleep 1
@@ -42,15 +42,17 @@ DISPLAY=$display xdotool key ctrl+shift+l
 sleep 2
 DISPLAY=$display xdotool key ctrl+f type --delay 50 "pad"
 sleep 1.5
-# The first group opened.
-DISPLAY=$display xdotool key Tab Down Right
+# Return goes to the results; the first group opened.
+DISPLAY=$display xdotool key Return
+sleep 0.5
+DISPLAY=$display xdotool key Down Right
 sleep 0.8
 mkdir -p docs
-DISPLAY=$display import -window root -crop 1100x780+0+0 docs/screenshot-library.png
+DISPLAY=$display import -window root -crop 1180x780+0+0 docs/screenshot-library.png
 # The backup list by date, newest first: two clicks on its heading.
-DISPLAY=$display xdotool mousemove 600 90 click 1
-sleep 0.3
+DISPLAY=$display xdotool mousemove 560 65 click 1
+sleep 0.8
 DISPLAY=$display xdotool click 1
 sleep 0.8
-DISPLAY=$display import -window root -crop 1100x780+0+0 docs/screenshot-library-backups.png
+DISPLAY=$display import -window root -crop 1180x780+0+0 docs/screenshot-library-backups.png
 echo "Wrote docs/screenshot-library.png and docs/screenshot-library-backups.png"

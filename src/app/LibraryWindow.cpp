@@ -64,7 +64,7 @@ LibraryWindow::LibraryWindow(std::filesystem::path file, QWidget* parent)
     : FamilyWindow(parent), file_(std::move(file)) {
     setObjectName("libraryWindow");
     setWindowTitle(tr("Backup Library"));
-    resize(1100, 760);
+    resize(1180, 780);
     chooseFolder_ = [this] { return QFileDialog::getExistingDirectory(this, tr("Folder of backups to add")); };
     chooseFiles_ = [this] {
         return QFileDialog::getOpenFileNames(this, tr("Backups to add"), {},
@@ -123,8 +123,8 @@ LibraryWindow::LibraryWindow(std::filesystem::path file, QWidget* parent)
     buildSearchPane(searchPane);
     splitter->addWidget(backupsTable_);
     splitter->addWidget(searchPane);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
     buildActions();
@@ -185,12 +185,12 @@ void LibraryWindow::buildBackupsPane(QWidget* parent) {
     backupsTable_->sortByColumn(gui::LibraryBackupsModel::Folder, Qt::AscendingOrder);
     using Column = gui::LibraryBackupsModel::Column;
     backupsTable_->setColumnWidth(Column::FileName, 170);
-    backupsTable_->setColumnWidth(Column::Folder, 330);
-    backupsTable_->setColumnWidth(Column::Date, 130);
-    backupsTable_->setColumnWidth(Column::Model, 100);
-    for (const int column : {Column::Registrations, Column::LiveSets, Column::Tones}) {
-        backupsTable_->setColumnWidth(column, 90);
-    }
+    backupsTable_->setColumnWidth(Column::Folder, 290);
+    backupsTable_->setColumnWidth(Column::Date, 125);
+    backupsTable_->setColumnWidth(Column::Model, 95);
+    backupsTable_->setColumnWidth(Column::Registrations, 95);
+    backupsTable_->setColumnWidth(Column::LiveSets, 70);
+    backupsTable_->setColumnWidth(Column::Tones, 55);
     // Double-click or Return opens the backup; the menu offers the rest.
     connect(backupsTable_, &QAbstractItemView::activated, this, &LibraryWindow::openBackups);
     backupsTable_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -319,6 +319,17 @@ void LibraryWindow::buildActions() {
     backupActions_ = {openBackupAction_, compareAction_, showInFolderAction_, sameContentAction_, removeAction_};
     connect(backups, &QMenu::aboutToShow, this, &LibraryWindow::updateEnabled);
     connect(backupsTable_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LibraryWindow::updateEnabled);
+    // The notes of the backup at hand in full, however narrow their column.
+    connect(backupsTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                const QString notes =
+                    backupsSorted_->index(current.row(), gui::LibraryBackupsModel::Notes).data(Qt::ToolTipRole).toString();
+                if (notes.isEmpty()) {
+                    statusBar()->clearMessage();
+                } else {
+                    statusBar()->showMessage(QString(notes).replace(QLatin1Char('\n'), QStringLiteral("; ")));
+                }
+            });
 }
 
 QAbstractItemView* LibraryWindow::mainTable() const { return resultsView_; }
@@ -497,7 +508,7 @@ void LibraryWindow::showCount(bool done) {
     if (grouped_) {
         const auto groups = static_cast<int>(groupsModel_->storedRows());
         text = tr("%Ln distinct record(s)", nullptr, groups);
-        if (groups > 0) text += QStringLiteral(", ") + tr("%Ln in all", nullptr, static_cast<int>(groupResults_));
+        if (groups > 0) text += QStringLiteral(", ") + tr("found %Ln time(s)", nullptr, static_cast<int>(groupResults_));
     } else {
         text = tr("%Ln record(s)", nullptr, static_cast<int>(resultsModel_->storedRows())) + QLatin1Char(' ') +
                tr("in %Ln backup(s)", nullptr, static_cast<int>(resultBackups_.size()));
@@ -523,12 +534,13 @@ void LibraryWindow::setGrouped(bool grouped) {
     if (grouped) {
         using Column = gui::LibraryGroupsModel::Column;
         header->setSortIndicator(groupsModel_->sortColumn(), groupsModel_->sortOrder());
-        resultsView_->setColumnWidth(Column::Name, 330);
-        resultsView_->setColumnWidth(Column::Kind, 90);
-        resultsView_->setColumnWidth(Column::OrderNr, 50);
-        resultsView_->setColumnWidth(Column::Parts, 280);
+        // Wide enough for a backup's path beneath its record.
+        resultsView_->setColumnWidth(Column::Name, 380);
+        resultsView_->setColumnWidth(Column::Kind, 80);
+        resultsView_->setColumnWidth(Column::OrderNr, 45);
+        resultsView_->setColumnWidth(Column::Parts, 250);
         resultsView_->setColumnWidth(Column::Backups, 110);
-        resultsView_->setColumnWidth(Column::Earliest, 130);
+        resultsView_->setColumnWidth(Column::Earliest, 125);
     } else {
         using Column = gui::LibraryResultsModel::Column;
         header->setSortIndicator(resultsModel_->sortColumn(), resultsModel_->sortOrder());

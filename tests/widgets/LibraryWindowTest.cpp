@@ -198,6 +198,8 @@ private slots:
         const QString problem = column(backups, Backups::Notes)[2];
         QVERIFY(problem.startsWith("Not indexed: "));
         QCOMPARE(backups->index(2, Backups::Notes).data(Qt::ToolTipRole).toString(), problem);
+        backupsTable(window)->setCurrentIndex(backups->index(2, Backups::FileName));
+        QCOMPARE(window->statusBar()->currentMessage(), problem);
 
         // Every record, one row each, with the total.
         setGrouped(window, false);
@@ -372,7 +374,7 @@ private slots:
                                                                   gui::libraryDate(QDateTime::fromString("2024-06-15T09:00:00", Qt::ISODate).toMSecsSinceEpoch() * 1'000'000)}));
         QCOMPARE(column(groups, Groups::Latest)[0],
                  gui::libraryDate(QDateTime::fromString("2024-05-01T18:30:00", Qt::ISODate).toMSecsSinceEpoch() * 1'000'000));
-        QCOMPARE(totalText(window), QString("2 distinct records, 3 in all"));
+        QCOMPARE(totalText(window), QString("2 distinct records, found 3 times"));
 
         // Sorting by the number of backups, fewest first.
         QTreeView* view = resultsView(window);
