@@ -31,6 +31,7 @@ backup duplicates "$HOME/Music/Jupiter-80/Studio/Session 2024-03-30.SVD" "2024-0
 printf 'set list\n' >"$HOME/Music/Jupiter-80/Gigs/setlist.svd"
 build/src/svd-tool library add "$HOME/Music" >/dev/null
 
+app=
 Xvfb "$display" -screen 0 1240x840x24 -nolisten tcp &
 xvfb=$!
 trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$top"' EXIT
