@@ -39,6 +39,7 @@
 #include "cli/Tool.h"
 #include "gui/LibraryModels.h"
 #include "gui/ListPage.h"
+#include "gui/TableModels.h"
 #include "library/Library.h"
 #include "lists/NameOrder.h"
 #include "lists/RecordList.h"
@@ -391,6 +392,10 @@ private slots:
         QTest::keyClick(view, Qt::Key_Right);
         QVERIFY(view->isExpanded(shared));
         QCOMPARE(column(groups, Groups::Name, shared), (QStringList{archive.a, archive.b}));
+        // Rows of the one height of every list, group and backup rows alike.
+        QCOMPARE(view->visualRect(shared).height(), gui::listRowHeight(view));
+        QCOMPARE(view->visualRect(groups->index(0, 0, shared)).height(), gui::listRowHeight(view));
+        QCOMPARE(backupsTable(window)->verticalHeader()->defaultSectionSize(), gui::listRowHeight(view));
         QCOMPARE(column(groups, Groups::OrderNr, shared), (QStringList{"2", "2"}));
 
         // Return on a backup opens it at the record.
