@@ -2,7 +2,9 @@
 // that svd_bench's library benchmarks leave in SVD_BENCH_DIR (library.sqlite):
 // the longest the UI thread is held while the user types a word and the
 // results come, how soon after Return the first rows are listed, and when
-// all of them are.
+// all of them are. The UI thread's longest hold is given in wall time and in
+// its own CPU time: on a machine busy with other work only the second tells
+// what the window itself does.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QTreeView>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "app/LibraryWindow.h"
@@ -24,7 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The longest gap between ticks of a 1 ms timer: how long the UI thread was
-// held at most.
+// held at most, in wall time (which the load of other processes on the
+// machine inflates) and in the thread's own CPU time (the work it did).
 class StallMeter {
 public:
     StallMeter() {
@@ -32,22 +36,33 @@ public:
         timer_.setInterval(1);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             longest_ = std::max(longest_, clock_.restart());
+            const std::int64_t cpu = threadCpuUs();
+            longestCpuUs_ = std::max(longestCpuUs_, cpu - lastCpuUs_);
+            lastCpuUs_ = cpu;
         });
     }
     void start() {
         longest_ = 0;
+        longestCpuUs_ = 0;
         clock_.start();
+        lastCpuUs_ = threadCpuUs();
         timer_.start();
     }
-    qint64 longestMs() {
-        timer_.stop();
-        return longest_;
-    }
+    void stop() { timer_.stop(); }
+    qint64 longestMs() const { return longest_; }
+    double longestCpuMs() const { return static_cast<double>(longestCpuUs_) / 1000.0; }
 
 private:
+    static std::int64_t threadCpuUs() {
+        timespec now{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<std::int64_t>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000;
+    }
     QTimer timer_;
     QElapsedTimer clock_;
     qint64 longest_ = 0;
+    std::int64_t lastCpuUs_ = 0;
+    std::int64_t longestCpuUs_ = 0;
 };
 
 void runEvents(int ms) {
@@ -87,6 +102,7 @@ void BM_TypingInTheLibraryWindow(benchmark::State& state, const std::string& wor
     auto* view = window.findChild<QTreeView*>("libraryResultsView");
     StallMeter meter;
     qint64 longest = 0, firstRows = 0, allRows = 0;
+    double longestCpu = 0;
     std::size_t results = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -110,10 +126,13 @@ void BM_TypingInTheLibraryWindow(benchmark::State& state, const std::string& wor
         runEventsUntil([&] { return !window.isSearching(); });
         allRows = clock.elapsed();
         QObject::disconnect(first);
+        meter.stop();
         longest = std::max(longest, meter.longestMs());
+        longestCpu = std::max(longestCpu, meter.longestCpuMs());
         results = grouped ? window.groupsModel()->storedRows() : window.resultsModel()->storedRows();
     }
     state.counters["uiHeldMaxMs"] = static_cast<double>(longest);
+    state.counters["uiWorkMaxMs"] = longestCpu;
     state.counters["firstRowsMs"] = static_cast<double>(firstRows);
     state.counters["allRowsMs"] = static_cast<double>(allRows);
     state.counters["rows"] = static_cast<double>(results);

@@ -458,7 +458,7 @@ void LibraryWindow::search() {
     if (looked_) request.exactName = looked_->name;
     // The rows shown stay until the new search's first rows come.
     freshSearch_ = true;
-    resultBackups_.clear();
+    resultBackups_ = 0;
     groupResults_ = 0;
     searcher_->start(std::move(request));
     showCount(false);
@@ -466,18 +466,19 @@ void LibraryWindow::search() {
 
 bool LibraryWindow::isSearching() const { return searcher_ != nullptr && searcher_->isRunning(); }
 
-void LibraryWindow::takeResults(const std::vector<library::SearchResult>& results) {
+void LibraryWindow::takeResults(const std::shared_ptr<std::vector<library::SearchResult>>& results,
+                                std::size_t backups) {
     if (std::exchange(freshSearch_, false)) resultsModel_->clear();
-    for (const library::SearchResult& result : results) resultBackups_.insert(result.file);
-    resultsModel_->append(results);
+    resultBackups_ = backups;
+    resultsModel_->append(std::move(*results));
     showCount(false);
 }
 
-void LibraryWindow::takeGroups(const std::vector<library::RecordGroup>& groups) {
+void LibraryWindow::takeGroups(const std::shared_ptr<std::vector<library::RecordGroup>>& groups) {
     if (std::exchange(freshSearch_, false)) groupsModel_->clear();
     if (looked_ && looked_->record) groupsModel_->setMarkedRecord(*looked_->record);
-    for (const library::RecordGroup& group : groups) groupResults_ += group.results;
-    groupsModel_->append(groups);
+    for (const library::RecordGroup& group : *groups) groupResults_ += group.results;
+    groupsModel_->append(std::move(*groups));
     showCount(false);
 }
 
@@ -511,7 +512,7 @@ void LibraryWindow::showCount(bool done) {
         if (groups > 0) text += QStringLiteral(", ") + tr("found %Ln time(s)", nullptr, static_cast<int>(groupResults_));
     } else {
         text = tr("%Ln record(s)", nullptr, static_cast<int>(resultsModel_->storedRows())) + QLatin1Char(' ') +
-               tr("in %Ln backup(s)", nullptr, static_cast<int>(resultBackups_.size()));
+               tr("in %Ln backup(s)", nullptr, static_cast<int>(resultBackups_));
     }
     if (!done) text = freshSearch_ ? tr("Searching…") : text + QStringLiteral(" ") + tr("so far…");
     resultCount_->setText(text);

@@ -16,7 +16,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 
 #include "app/FamilyWindow.h"
 #include "library/Library.h"
@@ -129,8 +128,8 @@ private:
     void refreshBackups();
     void search();
     library::SearchQuery currentQuery() const;
-    void takeResults(const std::vector<library::SearchResult>& results);
-    void takeGroups(const std::vector<library::RecordGroup>& groups);
+    void takeResults(const std::shared_ptr<std::vector<library::SearchResult>>& results, std::size_t backups);
+    void takeGroups(const std::shared_ptr<std::vector<library::RecordGroup>>& groups);
     void searchDone(const QString& error);
     void showCount(bool done);
     void setGrouped(bool grouped);
@@ -189,7 +188,7 @@ private:
     bool freshSearch_ = false;  // its first batch replaces the rows shown
     std::optional<Looked> looked_;
     bool fillingFields_ = false;  // the fields are set by Find in Library
-    std::unordered_set<std::string> resultBackups_;
+    std::size_t resultBackups_ = 0;
     std::size_t groupResults_ = 0;
 };
 

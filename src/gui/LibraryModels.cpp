@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QFont>
 #include <QPalette>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 
 #include "gui/Palette.h"
@@ -67,6 +69,20 @@ std::string partsSortKey(const std::vector<std::optional<std::string>>& parts) {
         key += '\x01';
     }
     return key;
+}
+
+// Empties `rows`, freeing them on another thread when they are many: the
+// rows of a search of everything take longer than a frame to free.
+template <typename Rows>
+void releaseElsewhere(Rows& rows) {
+    constexpr std::size_t many = 20000;
+    if (rows.size() < many) {
+        rows = Rows();
+        return;
+    }
+    auto doomed = std::make_shared<Rows>(std::move(rows));
+    rows = Rows();
+    QThreadPool::globalInstance()->start([doomed]() mutable { doomed.reset(); });
 }
 
 // How many of the other paths a tooltip lists; the rest are counted.
@@ -203,7 +219,7 @@ QVariant LibraryBackupsModel::headerData(int section, Qt::Orientation orientatio
 void LibraryRowsModel::forgetRows() {
     order_.clear();
     rowOf_.clear();
-    keys_.clear();
+    releaseElsewhere(keys_);
     shown_ = 0;
 }
 
@@ -304,14 +320,14 @@ void LibraryRowsModel::fetchMore(const QModelIndex& parent) {
 
 void LibraryResultsModel::clear() {
     beginResetModel();
-    results_.clear();
+    releaseElsewhere(results_);
     forgetRows();
     endResetModel();
 }
 
-void LibraryResultsModel::append(const std::vector<library::SearchResult>& results) {
+void LibraryResultsModel::append(std::vector<library::SearchResult>&& results) {
     if (results.empty()) return;
-    results_.insert(results_.end(), results.begin(), results.end());
+    results_.insert(results_.end(), std::make_move_iterator(results.begin()), std::make_move_iterator(results.end()));
     rowsStored(results.size());
 }
 
@@ -372,15 +388,15 @@ LibraryRowsModel::SortKey LibraryResultsModel::sortKey(std::size_t stored, int c
 
 void LibraryGroupsModel::clear() {
     beginResetModel();
-    groups_.clear();
+    releaseElsewhere(groups_);
     forgetRows();
     marked_ = -1;
     endResetModel();
 }
 
-void LibraryGroupsModel::append(const std::vector<library::RecordGroup>& groups) {
+void LibraryGroupsModel::append(std::vector<library::RecordGroup>&& groups) {
     if (groups.empty()) return;
-    for (const library::RecordGroup& group : groups) groups_.push_back({group, false, {}});
+    for (library::RecordGroup& group : groups) groups_.push_back({std::move(group), false, {}});
     rowsStored(groups.size());
 }
 

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -119,8 +120,8 @@ public:
 
     // No rows: a new search begins.
     void clear();
-    // More rows of the search, in its order.
-    void append(const std::vector<library::SearchResult>& results);
+    // More rows of the search, in its order, taken from `results`.
+    void append(std::vector<library::SearchResult>&& results);
 
     // The result of a shown row.
     const library::SearchResult& resultAt(int row) const { return results_[storedAt(row)]; }
@@ -137,7 +138,8 @@ protected:
     SortKey sortKey(std::size_t stored, int column) const override;
 
 private:
-    std::vector<library::SearchResult> results_;
+    // Stored as they come; a deque, so that growing never moves them.
+    std::deque<library::SearchResult> results_;
 };
 
 class LibraryGroupsModel : public LibraryRowsModel {
@@ -151,7 +153,7 @@ public:
     void setSlotSource(SlotSource source) { slotSource_ = std::move(source); }
 
     void clear();
-    void append(const std::vector<library::RecordGroup>& groups);
+    void append(std::vector<library::RecordGroup>&& groups);
     // A group shown first and marked, whatever the sort: the record looked for.
     void setMarkedRecord(std::int64_t record) { marked_ = record; }
 
@@ -180,7 +182,7 @@ private:
         bool fetched = false;
         std::vector<library::RecordSlot> holders;
     };
-    std::vector<Group> groups_;
+    std::deque<Group> groups_;
     SlotSource slotSource_;
     std::int64_t marked_ = -1;
 };

@@ -1,10 +1,12 @@
 #include "gui/LibrarySearch.h"
 
 #include <QMetaObject>
+#include <QTimer>
 
 #include <chrono>
 #include <map>
 #include <new>
+#include <unordered_set>
 
 namespace gui {
 
@@ -41,27 +43,42 @@ LibrarySearch::~LibrarySearch() {
 
 void LibrarySearch::stop() {
     ++*generation_;
+    dropPending();
     running_ = false;
+}
+
+void LibrarySearch::dropPending() {
+    if (pending_.empty()) return;
+    // Freed on another thread: they may hold many rows.
+    auto dropped = std::make_shared<std::deque<Batch>>(std::move(pending_));
+    pending_.clear();
+    QThreadPool::globalInstance()->start([dropped]() mutable { dropped.reset(); });
 }
 
 int LibrarySearch::start(LibrarySearchRequest request) {
     const int generation = ++*generation_;
+    dropPending();
     running_ = true;
     pool_.start([this, file = file_, request = std::move(request), generation, current = generation_] {
         const library::StopCheck superseded = [&] { return current->load() != generation; };
         if (superseded()) return;
-        std::vector<library::SearchResult> results;
-        std::vector<library::RecordGroup> groups;
+        auto results = std::make_shared<std::vector<library::SearchResult>>();
+        auto groups = std::make_shared<std::vector<library::RecordGroup>>();
+        // The backups of the results so far: they come backup by backup.
+        std::unordered_set<std::string> backups;
         Clock::time_point sent = Clock::now();
         bool first = true;
-        // Hands the batch gathered so far to the UI thread.
+        // Hands the batch gathered so far to the UI thread, which takes its
+        // rows without copying them.
         const auto send = [&](bool last, const QString& error = {}) {
-            QMetaObject::invokeMethod(this, [this, generation, results = std::move(results), groups = std::move(groups),
-                                             last, error]() mutable {
-                deliver(generation, std::move(results), std::move(groups), last, error);
-            }, Qt::QueuedConnection);
-            results.clear();
-            groups.clear();
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation, batch = Batch{results, backups.size(), groups, last, error}]() mutable {
+                    deliver(generation, std::move(batch));
+                },
+                Qt::QueuedConnection);
+            results = std::make_shared<std::vector<library::SearchResult>>();
+            groups = std::make_shared<std::vector<library::RecordGroup>>();
             sent = Clock::now();
             first = false;
         };
@@ -75,14 +92,15 @@ int LibrarySearch::start(LibrarySearchRequest request) {
             if (request.grouped) {
                 lib.searchGroups(request.query, [&](const library::RecordGroup& group) {
                     if (request.exactName && group.name != *request.exactName) return;
-                    groups.push_back(group);
-                    if (due(groups.size())) send(false);
+                    groups->push_back(group);
+                    if (due(groups->size())) send(false);
                 }, superseded);
             } else {
                 lib.search(request.query, [&](const library::SearchResult& result) {
                     if (request.exactName && result.name != *request.exactName) return;
-                    results.push_back(result);
-                    if (due(results.size())) send(false);
+                    if (results->empty() || results->back().file != result.file) backups.insert(result.file);
+                    results->push_back(result);
+                    if (due(results->size())) send(false);
                 }, superseded);
             }
         } catch (const std::bad_alloc&) {
@@ -95,15 +113,23 @@ int LibrarySearch::start(LibrarySearchRequest request) {
     return generation;
 }
 
-void LibrarySearch::deliver(int generation, std::vector<library::SearchResult> results,
-                            std::vector<library::RecordGroup> groups, bool last, const QString& error) {
+void LibrarySearch::deliver(int generation, Batch batch) {
     // A batch of a superseded search was on its way when the new one began.
     if (generation != generation_->load()) return;
-    if (!results.empty()) emit resultsFound(results);
-    if (!groups.empty()) emit groupsFound(groups);
-    if (last) {
+    pending_.push_back(std::move(batch));
+    if (pending_.size() == 1) QTimer::singleShot(0, this, &LibrarySearch::handOut);
+}
+
+void LibrarySearch::handOut() {
+    if (pending_.empty()) return;
+    const Batch batch = std::move(pending_.front());
+    pending_.pop_front();
+    if (!pending_.empty()) QTimer::singleShot(0, this, &LibrarySearch::handOut);
+    if (!batch.results->empty()) emit resultsFound(batch.results, batch.backups);
+    if (!batch.groups->empty()) emit groupsFound(batch.groups);
+    if (batch.last) {
         running_ = false;
-        emit finished(error);
+        emit finished(batch.error);
     }
 }
 

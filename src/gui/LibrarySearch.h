@@ -8,6 +8,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -40,17 +41,34 @@ public:
     bool isRunning() const { return running_; }
     int generation() const { return generation_->load(); }
 
+    // A batch of results, which its receiver may take (move) from.
+    using Results = std::shared_ptr<std::vector<library::SearchResult>>;
+    using Groups = std::shared_ptr<std::vector<library::RecordGroup>>;
+
 signals:
-    // A batch of the current search, in the search's order.
-    void resultsFound(const std::vector<library::SearchResult>& results);
-    void groupsFound(const std::vector<library::RecordGroup>& groups);
+    // A batch of the current search, in the search's order, and how many
+    // distinct backups its results so far are in.
+    void resultsFound(const gui::LibrarySearch::Results& results, std::size_t backups);
+    void groupsFound(const gui::LibrarySearch::Groups& groups);
     // The current search has ended; `error` is empty unless it failed.
     void finished(const QString& error);
 
 private:
-    void deliver(int generation, std::vector<library::SearchResult> results, std::vector<library::RecordGroup> groups,
-                 bool last, const QString& error);
+    struct Batch {
+        Results results;
+        std::size_t backups = 0;
+        Groups groups;
+        bool last = false;
+        QString error;
+    };
+    void deliver(int generation, Batch batch);
+    // Hands out the first batch that came; the next one waits for the next
+    // turn of the event loop, so that batches that come at once do not hold
+    // the UI thread together.
+    void handOut();
+    void dropPending();
 
+    std::deque<Batch> pending_;
     std::filesystem::path file_;
     std::shared_ptr<std::atomic<int>> generation_ = std::make_shared<std::atomic<int>>(0);
     bool running_ = false;
