@@ -251,6 +251,8 @@ void LibraryWindow::buildSearchPane(QWidget* pane) {
     resultsView_->setObjectName("libraryResultsView");
     resultsView_->setAccessibleName(tr("Search results"));
     gui::setUpListTree(resultsView_);
+    // A double-click on a group opens it as Return does (openResult), once.
+    resultsView_->setExpandsOnDoubleClick(false);
     setGrouped(grouped_);
     // Double-click or Return opens the record (a group: its first backup).
     connect(resultsView_, &QAbstractItemView::activated, this, &LibraryWindow::openResult);

@@ -398,6 +398,17 @@ private slots:
         QCOMPARE(backupsTable(window)->verticalHeader()->defaultSectionSize(), gui::listRowHeight(view));
         QCOMPARE(column(groups, Groups::OrderNr, shared), (QStringList{"2", "2"}));
 
+        // A double-click on a group opens or closes it.
+        const QModelIndex other = groups->index(1, 0);
+        const QPoint otherCenter = view->visualRect(other).center();
+        // (The press a double-click follows.)
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, otherCenter);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, otherCenter);
+        QVERIFY(view->isExpanded(other));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, otherCenter);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, otherCenter);
+        QVERIFY(!view->isExpanded(other));
+
         // Return on a backup opens it at the record.
         view->setCurrentIndex(groups->index(1, 0, shared));
         QTest::keyClick(view, Qt::Key_Return);
