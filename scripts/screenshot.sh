@@ -4,7 +4,8 @@
 # with two of them selected and their users (docs/screenshot-tones.png); then
 # a backup with identical tones in mode "Duplicates" (docs/screenshot-duplicates.png)
 # and the first page of that list printed to PDF (docs/print-page.png); and
-# the compare of the demo backup with a changed copy (docs/screenshot-compare.png).
+# the compare of the demo backup with a changed copy (docs/screenshot-compare.png);
+# then the library window (scripts/screenshot-library.sh).
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -83,15 +84,7 @@ DISPLAY=$display xdotool mousemove 182 50 click 1
 sleep 0.5
 DISPLAY=$display import -window root -crop 1040x680+0+0 docs/screenshot-compare.png
 kill $app
-# The library window over the three backups above, searching "pad".
-build/src/svd-tool library add build/demo.svd build/demo-changed.svd build/duplicates.svd >/dev/null
-DISPLAY=$display QT_QPA_PLATFORM=xcb build/src/svd-browser &
-app=$!
-sleep 3
-DISPLAY=$display xdotool key ctrl+shift+l
-sleep 2
-DISPLAY=$display xdotool mousemove 340 230 click 1 type --delay 50 "pad"
-sleep 1
-DISPLAY=$display import -window root -crop 1000x700+0+0 docs/screenshot-library.png
+# The library window, from an archive of its own.
+SCREENSHOT_DISPLAY=:96 scripts/screenshot-library.sh
 echo "Wrote docs/screenshot.png, docs/screenshot-tones.png, docs/screenshot-duplicates.png, docs/print-page.png,"
-echo "docs/screenshot-compare.png and docs/screenshot-library.png"
+echo "docs/screenshot-compare.png, docs/screenshot-library.png and docs/screenshot-library-backups.png"

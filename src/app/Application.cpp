@@ -28,6 +28,7 @@
 #include "app/StartupFeedback.h"
 #include "desktop/FileUri.h"
 #include "library/Library.h"
+#include "library/ListAdapter.h"
 #include "app/WindowTitles.h"
 #include "gui/Text.h"
 #include "svd/SVDFileLoader.h"
@@ -95,6 +96,8 @@ DocumentWindow* Application::newWindow() {
     connect(window, &DocumentWindow::reloadRequested, this, [this, window] { reload(window); });
     connect(window->startPage(), &StartPage::recentChosen, this, [this](const QByteArray& path) { openNativeFiles({path}); });
     fillStartPage(window);
+    connect(window, &DocumentWindow::findInLibraryRequested, this,
+            [this, window](svd::RecordKind kind, std::int64_t orderNr) { findInLibrary(window, kind, orderNr); });
     adopt(window);
     windows_.append(window);
     return window;
@@ -294,11 +297,62 @@ void Application::showLibrary() {
         libraryWindow_ = new LibraryWindow(libraryPath_.empty() ? library::defaultLibraryPath() : libraryPath_);
         libraryWindow_->setAttribute(Qt::WA_DeleteOnClose);
         connect(libraryWindow_, &LibraryWindow::recordRequested, this, &Application::showRecord);
+        connect(libraryWindow_, &LibraryWindow::backupsRequested, this,
+                [this](const std::vector<QByteArray>& paths) { openNativeFiles(paths); });
+        connect(libraryWindow_, &LibraryWindow::compareRequested, this, &Application::compareFiles);
         adopt(libraryWindow_);
     }
     libraryWindow_->show();
     libraryWindow_->raise();
     libraryWindow_->activateWindow();
+}
+
+void Application::findInLibrary(DocumentWindow* window, svd::RecordKind kind, std::int64_t orderNr) {
+    if (window == nullptr || !window->hasDocument()) return;
+    // The record's name, for a backup the library does not hold.
+    QString name;
+    library::forEachRecord(*window->document()->openedSVDFile, kind, [&](const library::RecordView& record) {
+        if (record.orderNr == orderNr) name = QString::fromUtf8(record.name.data(), static_cast<qsizetype>(record.name.size()));
+    });
+    showLibrary();
+    libraryWindow_->findRecord(window->nativePath(), kind, orderNr, name);
+}
+
+void Application::compareFiles(const QByteArray& a, QByteArray b) {
+    if (b.isEmpty()) {
+        const QStringList chosen = chooseFile_(false);
+        if (chosen.isEmpty()) return;
+        b = QFile::encodeName(QFileInfo(chosen.front()).absoluteFilePath());
+    }
+    // Both read off the UI thread; the comparison shows once both are in.
+    struct Pair {
+        std::shared_ptr<document::Document> a, b;
+        QStringList failures;
+        int pending = 2;
+    };
+    auto pair = std::make_shared<Pair>();
+    pendingLoads_ += 2;
+    const auto take = [this, pair, a, b](const QByteArray& path, std::shared_ptr<document::Document>& into,
+                                         svd::SVDFileLoadResult loaded) {
+        --pendingLoads_;
+        if (loaded.file) {
+            into = std::make_shared<document::Document>();
+            into->openedSVDFile = std::move(loaded.file);
+        } else {
+            pair->failures << tr("“%1” could not be opened: %2.")
+                                  .arg(desktop::displayName(path), QString::fromStdString(loaded.error));
+        }
+        if (--pair->pending == 0) {
+            if (pair->failures.isEmpty()) {
+                showCompare(pair->a, a, pair->b, b);
+            } else {
+                presentWarning_(tr("Cannot compare"), pair->failures.join(QLatin1Char('\n')));
+            }
+        }
+        if (pendingLoads_ == 0) emit openingFinished();
+    };
+    readBackup(a, [take, pair, a](svd::SVDFileLoadResult loaded) { take(a, pair->a, std::move(loaded)); });
+    readBackup(b, [take, pair, b](svd::SVDFileLoadResult loaded) { take(b, pair->b, std::move(loaded)); });
 }
 
 void Application::showCompare(std::shared_ptr<document::Document> a, const QByteArray& pathA,

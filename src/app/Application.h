@@ -70,8 +70,13 @@ public:
     // window shows; `then` runs once it is done, whether it worked or not.
     void reload(DocumentWindow* window, const std::function<void()>& then = {});
     QList<QPointer<CompareWindow>> compareWindowList() const { return compareWindows_; }
+    // Compares the backups at `a` and `b` (empty: asks for it), read off the UI thread.
+    void compareFiles(const QByteArray& a, QByteArray b);
     // File > Library: the one library window, opened or brought forward.
     void showLibrary();
+    // Find in Library: the library window with the backups that hold record
+    // `orderNr` of `kind` of `window`'s backup.
+    void findInLibrary(DocumentWindow* window, svd::RecordKind kind, std::int64_t orderNr);
     LibraryWindow* libraryWindow() const;
     // The library file the window opens (empty: the user's own).
     void setLibraryPath(std::filesystem::path path) { libraryPath_ = std::move(path); }

@@ -136,7 +136,16 @@ DocumentWindow::DocumentWindow(QWidget* parent) : FamilyWindow(parent) {
         output_->addActions(file);
         documentActions_ << file->actions().mid(before);
     });
-    documentActions_ << copyAction() << findAction();
+    QAction* findInLibrary = editMenu()->addAction(tr("Find in &Library"), this, [this] {
+        const gui::ListPage* page = shownPage();
+        const QModelIndex current = page != nullptr ? page->recordTable()->currentIndex() : QModelIndex();
+        if (!hasDocument() || !current.isValid()) return;
+        emit findInLibraryRequested(page->kind(), page->list().orderNrAt(static_cast<std::size_t>(current.row())));
+    });
+    findInLibrary->setObjectName("findInLibraryAction");
+    findInLibrary->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F));
+    findInLibrary->setStatusTip(tr("The backups of the library that hold this record, or one of its name"));
+    documentActions_ << copyAction() << findAction() << findInLibrary;
     updateActions();
     // Before the size is restored: only one of the two takes room.
     showStartPageOrTabs();

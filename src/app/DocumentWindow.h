@@ -82,6 +82,8 @@ signals:
     void compareWithRequested();
     // File > Reload (F5), or the bar's Reload.
     void reloadRequested();
+    // Edit > Find in Library: the backups that hold the current record.
+    void findInLibraryRequested(svd::RecordKind kind, std::int64_t orderNr);
 
 protected:
     QTableView* mainTable() const override;

@@ -157,7 +157,7 @@ void FamilyWindow::copy() {
         field->copy();
         return;
     }
-    auto* table = qobject_cast<QTableView*>(focus);
+    auto* table = qobject_cast<QAbstractItemView*>(focus);
     if (table == nullptr || table->window() != this) table = mainTable();
     if (table != nullptr) gui::copySelectedRows(table);
 }

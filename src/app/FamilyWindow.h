@@ -9,13 +9,14 @@
 
 #include <QMainWindow>
 #include <QString>
+// Whole: a window kind may answer its main table as a QTableView.
+#include <QTableView>
 
 #include <functional>
 #include <vector>
 
 class QAction;
 class QMenu;
-class QTableView;
 
 namespace app {
 
@@ -54,7 +55,7 @@ signals:
 
 protected:
     // The table whose rows Copy takes when the focus is in none.
-    virtual QTableView* mainTable() const { return nullptr; }
+    virtual QAbstractItemView* mainTable() const { return nullptr; }
     // Edit > Find (Ctrl+F); a window without anything to find disables the action.
     virtual void find() {}
 

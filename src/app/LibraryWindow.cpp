@@ -1,31 +1,45 @@
 #include "app/LibraryWindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
-#include <QMenu>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
+#include <QTreeView>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <chrono>
+#include <sstream>
 #include <utility>
 
 #include "app/WindowPlacement.h"
+#include "desktop/FileManager.h"
+#include "gui/FileOutput.h"
 #include "gui/LibraryModels.h"
-#include "library/ListAdapter.h"
+#include "gui/LibrarySearch.h"
 #include "gui/TableModels.h"
 #include "gui/Text.h"
+#include "library/ListAdapter.h"
+#include "library/SearchOutput.h"
 
 namespace app {
 
@@ -33,26 +47,17 @@ using gui::toQString;
 
 namespace {
 
-// The results fill once typing pauses for this long.
-constexpr std::chrono::milliseconds searchDelay{200};
+// The results follow once typing pauses for this long.
+constexpr std::chrono::milliseconds searchDelay{150};
 constexpr std::chrono::milliseconds progressInterval{100};
-// More results than this are not listed: the search asks to be narrowed.
-constexpr std::size_t shownResults = 5000;
-
+// Whether results are grouped by identical record, as the user left it.
+constexpr const char* groupedSetting = "library/grouped";
 
 std::filesystem::path nativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-QTableView* newTable(QWidget* parent, const QString& objectName, const QString& accessibleName) {
-    auto* table = new QTableView(parent);
-    table->setObjectName(objectName);
-    table->setAccessibleName(accessibleName);
-    gui::setUpListTable(table);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    return table;
-}
+QString shownPath(const QByteArray& path) { return QFile::decodeName(path); }
 
-// Stops a search once enough results are listed.
-struct Enough {};
+QString fileNameOf(const QByteArray& path) { return QFile::decodeName(path.mid(path.lastIndexOf('/') + 1)); }
 
 }  // namespace
 
@@ -60,17 +65,26 @@ LibraryWindow::LibraryWindow(std::filesystem::path file, QWidget* parent)
     : FamilyWindow(parent), file_(std::move(file)) {
     setObjectName("libraryWindow");
     setWindowTitle(tr("Backup Library"));
-    placeNewWindow(this, QSize(1000, 700));
+    placeNewWindow(this, QSize(1180, 780));
     chooseFolder_ = [this] { return QFileDialog::getExistingDirectory(this, tr("Folder of backups to add")); };
     chooseFiles_ = [this] {
         return QFileDialog::getOpenFileNames(this, tr("Backups to add"), {},
                                              tr("Roland JUPITER-80/50 backups (*.svd *.SVD)"));
     };
+    chooseSave_ = [this](const QString& filter) {
+        return QFileDialog::getSaveFileName(this, tr("Export Results"), {}, filter);
+    };
+    showFolder_ = [](const QByteArray& path) {
+        // The desktop's file manager with the backup selected, else its folder.
+        if (!desktop::showInFileManager(path)) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(path.left(path.lastIndexOf('/') + 1))));
+        }
+    };
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
 
-    // The backups, and the commands that change them.
+    // The commands that change the backups.
     auto* commands = new QHBoxLayout;
     addFolderButton_ = new QPushButton(tr("Add &Folder…"), central);
     addFolderButton_->setObjectName("addFolderButton");
@@ -105,93 +119,16 @@ LibraryWindow::LibraryWindow(std::filesystem::path file, QWidget* parent)
     connect(cancelButton_, &QPushButton::clicked, this, &LibraryWindow::cancelIndexing);
 
     auto* splitter = new QSplitter(Qt::Vertical, central);
-    backupsModel_ = new gui::LibraryBackupsModel(this);
-    backupsTable_ = newTable(splitter, "libraryBackupsTable", tr("Indexed backups"));
-    backupsTable_->setModel(backupsModel_);
-    backupsTable_->setColumnWidth(gui::LibraryBackupsModel::Backup, 420);
-    backupsTable_->setColumnWidth(gui::LibraryBackupsModel::Model, 100);
-    splitter->addWidget(backupsTable_);
-
-    // The search row and its results.
+    buildBackupsPane(splitter);
     auto* searchPane = new QWidget(splitter);
-    auto* searchLayout = new QVBoxLayout(searchPane);
-    searchLayout->setContentsMargins(0, 0, 0, 0);
-    auto* row = new QHBoxLayout;
-    kindCombo_ = new QComboBox(searchPane);
-    kindCombo_->setObjectName("librarySearchKind");
-    kindCombo_->setAccessibleName(tr("Kind"));
-    kindCombo_->addItem(tr("All kinds"));
-    for (const svd::RecordKind kind : svd::allKinds) {
-        kindCombo_->addItem(toQString(svd::kindInfo(kind).title), static_cast<int>(kind));
-    }
-    nameField_ = new QLineEdit(searchPane);
-    nameField_->setObjectName("librarySearchName");
-    nameField_->setPlaceholderText(tr("Name"));
-    nameField_->setAccessibleName(tr("Name"));
-    nameField_->setClearButtonEnabled(true);
-    partField_ = new QLineEdit(searchPane);
-    partField_->setObjectName("librarySearchPart");
-    partField_->setPlaceholderText(tr("Part"));
-    partField_->setAccessibleName(tr("Part"));
-    partField_->setClearButtonEnabled(true);
-    modeCombo_ = new QComboBox(searchPane);
-    modeCombo_->setObjectName("librarySearchMode");
-    modeCombo_->setAccessibleName(tr("Mode"));
-    for (const lists::DependencyMode mode : lists::allModes) {
-        if (library::offersMode(mode)) modeCombo_->addItem(toQString(lists::modeInfo(mode).title), static_cast<int>(mode));
-    }
-    auto* findLabel = new QLabel(tr("F&ind:"), searchPane);
-    findLabel->setBuddy(nameField_);
-    row->addWidget(findLabel);
-    row->addWidget(kindCombo_);
-    row->addWidget(nameField_, 2);
-    row->addWidget(partField_, 2);
-    row->addWidget(modeCombo_);
-    searchLayout->addLayout(row);
-    resultsModel_ = new gui::LibraryResultsModel(this);
-    resultsTable_ = newTable(searchPane, "libraryResultsTable", tr("Search results"));
-    resultsTable_->setModel(resultsModel_);
-    resultsTable_->setColumnWidth(gui::LibraryResultsModel::Backup, 360);
-    resultsTable_->setColumnWidth(gui::LibraryResultsModel::Kind, 110);
-    resultsTable_->setColumnWidth(gui::LibraryResultsModel::OrderNr, 56);
-    resultsTable_->setColumnWidth(gui::LibraryResultsModel::Name, 170);
-    // Double-click or Return opens the record.
-    connect(resultsTable_, &QAbstractItemView::activated, this, &LibraryWindow::openResult);
-    searchLayout->addWidget(resultsTable_, 1);
-    resultCount_ = new QLabel(searchPane);
-    resultCount_->setObjectName("libraryResultCount");
-    searchLayout->addWidget(resultCount_);
+    buildSearchPane(searchPane);
+    splitter->addWidget(backupsTable_);
     splitter->addWidget(searchPane);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
     layout->addWidget(splitter, 1);
     setCentralWidget(central);
-
-    searchTimer_ = new QTimer(this);
-    searchTimer_->setSingleShot(true);
-    searchTimer_->setInterval(searchDelay);
-    connect(searchTimer_, &QTimer::timeout, this, &LibraryWindow::search);
-    const auto later = [this] { searchTimer_->start(); };
-    connect(nameField_, &QLineEdit::textChanged, this, later);
-    connect(partField_, &QLineEdit::textChanged, this, later);
-    connect(kindCombo_, &QComboBox::currentIndexChanged, this, later);
-    connect(modeCombo_, &QComboBox::currentIndexChanged, this, later);
-    // Return in a field searches at once and goes to the results.
-    for (QLineEdit* field : {nameField_, partField_}) {
-        connect(field, &QLineEdit::returnPressed, this, [this] {
-            searchTimer_->stop();
-            search();
-            if (resultsModel_->rowCount() > 0) {
-                resultsTable_->setFocus();
-                resultsTable_->setCurrentIndex(resultsModel_->index(0, 0));
-            }
-        });
-    }
-
-    // Escape clears the search, wherever the focus is in the window.
-    QAction* clear = editMenu()->addAction(tr("C&lear Search"), this, &LibraryWindow::clearSearch);
-    clear->setObjectName("clearSearchAction");
-    clear->setShortcut(QKeySequence(Qt::Key_Escape));
+    buildActions();
 
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(progressInterval);
@@ -204,6 +141,18 @@ LibraryWindow::LibraryWindow(std::filesystem::path file, QWidget* parent)
     }
     updateEnabled();
     if (library_) {
+        searcher_ = new gui::LibrarySearch(file_, this);
+        connect(searcher_, &gui::LibrarySearch::resultsFound, this, &LibraryWindow::takeResults);
+        connect(searcher_, &gui::LibrarySearch::groupsFound, this, &LibraryWindow::takeGroups);
+        connect(searcher_, &gui::LibrarySearch::finished, this, &LibraryWindow::searchDone);
+        groupsModel_->setSlotSource([this](std::int64_t record) {
+            try {
+                return library_->slotsOf(record, currentQuery());
+            } catch (const std::exception& error) {
+                reportError(QString::fromLocal8Bit(error.what()));
+                return std::vector<library::RecordSlot>{};
+            }
+        });
         refreshBackups();
         search();
         scan();
@@ -217,7 +166,176 @@ LibraryWindow::~LibraryWindow() {
         watcher_->disconnect(this);
         watcher_->waitForFinished();
     }
+    // The search's thread stops at its next check.
+    delete searcher_;
 }
+
+void LibraryWindow::buildBackupsPane(QWidget* parent) {
+    backupsModel_ = new gui::LibraryBackupsModel(this);
+    backupsSorted_ = new QSortFilterProxyModel(this);
+    backupsSorted_->setSourceModel(backupsModel_);
+    backupsSorted_->setSortRole(gui::librarySortRole);
+    backupsSorted_->setSortCaseSensitivity(Qt::CaseInsensitive);
+    backupsSorted_->setSortLocaleAware(true);
+    backupsTable_ = new QTableView(parent);
+    backupsTable_->setObjectName("libraryBackupsTable");
+    backupsTable_->setAccessibleName(tr("Indexed backups"));
+    gui::setUpListTable(backupsTable_);
+    backupsTable_->setModel(backupsSorted_);
+    backupsTable_->setSortingEnabled(true);
+    backupsTable_->sortByColumn(gui::LibraryBackupsModel::Folder, Qt::AscendingOrder);
+    using Column = gui::LibraryBackupsModel::Column;
+    backupsTable_->setColumnWidth(Column::FileName, 170);
+    backupsTable_->setColumnWidth(Column::Folder, 290);
+    backupsTable_->setColumnWidth(Column::Date, 125);
+    backupsTable_->setColumnWidth(Column::Model, 95);
+    backupsTable_->setColumnWidth(Column::Registrations, 95);
+    backupsTable_->setColumnWidth(Column::LiveSets, 70);
+    backupsTable_->setColumnWidth(Column::Tones, 55);
+    // Double-click or Return opens the backup; the menu offers the rest.
+    connect(backupsTable_, &QAbstractItemView::activated, this, &LibraryWindow::openBackups);
+    backupsTable_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(backupsTable_, &QWidget::customContextMenuRequested, this, &LibraryWindow::backupsMenu);
+}
+
+void LibraryWindow::buildSearchPane(QWidget* pane) {
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
+    kindCombo_ = new QComboBox(pane);
+    kindCombo_->setObjectName("librarySearchKind");
+    kindCombo_->setAccessibleName(tr("Kind"));
+    kindCombo_->addItem(tr("All kinds"));
+    for (const svd::RecordKind kind : svd::allKinds) {
+        kindCombo_->addItem(toQString(svd::kindInfo(kind).title), static_cast<int>(kind));
+    }
+    nameField_ = new QLineEdit(pane);
+    nameField_->setObjectName("librarySearchName");
+    nameField_->setPlaceholderText(tr("Name"));
+    nameField_->setAccessibleName(tr("Name"));
+    nameField_->setClearButtonEnabled(true);
+    partField_ = new QLineEdit(pane);
+    partField_->setObjectName("librarySearchPart");
+    partField_->setPlaceholderText(tr("Part"));
+    partField_->setAccessibleName(tr("Part"));
+    partField_->setClearButtonEnabled(true);
+    modeCombo_ = new QComboBox(pane);
+    modeCombo_->setObjectName("librarySearchMode");
+    modeCombo_->setAccessibleName(tr("Mode"));
+    for (const lists::DependencyMode mode : lists::allModes) {
+        if (library::offersMode(mode)) modeCombo_->addItem(toQString(lists::modeInfo(mode).title), static_cast<int>(mode));
+    }
+    groupToggle_ = new QCheckBox(tr("&Group identical records"), pane);
+    groupToggle_->setObjectName("libraryGroupToggle");
+    groupToggle_->setToolTip(tr("One row per distinct record, with the backups that hold it"));
+    grouped_ = QSettings().value(QLatin1String(groupedSetting), true).toBool();
+    groupToggle_->setChecked(grouped_);
+    auto* findLabel = new QLabel(tr("F&ind:"), pane);
+    findLabel->setBuddy(nameField_);
+    row->addWidget(findLabel);
+    row->addWidget(kindCombo_);
+    row->addWidget(nameField_, 2);
+    row->addWidget(partField_, 2);
+    row->addWidget(modeCombo_);
+    row->addWidget(groupToggle_);
+    layout->addLayout(row);
+
+    findNote_ = new QLabel(pane);
+    findNote_->setObjectName("libraryFindNote");
+    findNote_->setWordWrap(true);
+    findNote_->setVisible(false);
+    layout->addWidget(findNote_);
+
+    resultsModel_ = new gui::LibraryResultsModel(this);
+    groupsModel_ = new gui::LibraryGroupsModel(this);
+    resultsView_ = new QTreeView(pane);
+    resultsView_->setObjectName("libraryResultsView");
+    resultsView_->setAccessibleName(tr("Search results"));
+    gui::setUpListTree(resultsView_);
+    // A double-click on a group opens it as Return does (openResult), once.
+    resultsView_->setExpandsOnDoubleClick(false);
+    setGrouped(grouped_);
+    // Double-click or Return opens the record (a group: its first backup).
+    connect(resultsView_, &QAbstractItemView::activated, this, &LibraryWindow::openResult);
+    layout->addWidget(resultsView_, 1);
+    resultCount_ = new QLabel(pane);
+    resultCount_->setObjectName("libraryResultCount");
+    layout->addWidget(resultCount_);
+
+    searchTimer_ = new QTimer(this);
+    searchTimer_->setSingleShot(true);
+    searchTimer_->setInterval(searchDelay);
+    connect(searchTimer_, &QTimer::timeout, this, &LibraryWindow::search);
+    const auto later = [this] {
+        if (fillingFields_) return;
+        // The user's own search: no more the record looked for.
+        looked_.reset();
+        findNote_->setVisible(false);
+        searchTimer_->start();
+    };
+    connect(nameField_, &QLineEdit::textChanged, this, later);
+    connect(partField_, &QLineEdit::textChanged, this, later);
+    connect(kindCombo_, &QComboBox::currentIndexChanged, this, later);
+    connect(modeCombo_, &QComboBox::currentIndexChanged, this, later);
+    connect(groupToggle_, &QCheckBox::toggled, this, [this](bool grouped) {
+        QSettings().setValue(QLatin1String(groupedSetting), grouped);
+        setGrouped(grouped);
+        searchTimer_->stop();
+        search();
+    });
+    // Return in a field searches at once and goes to the results.
+    for (QLineEdit* field : {nameField_, partField_}) {
+        connect(field, &QLineEdit::returnPressed, this, [this] {
+            searchTimer_->stop();
+            search();
+            resultsView_->setFocus();
+        });
+    }
+}
+
+void LibraryWindow::buildActions() {
+    addFileActions([this](QMenu* file) {
+        QAction* csv = file->addAction(tr("Export Results as &CSV…"), this, [this] { exportResults(false); });
+        csv->setObjectName("exportCsvAction");
+        QAction* json = file->addAction(tr("Export Results as &JSON…"), this, [this] { exportResults(true); });
+        json->setObjectName("exportJsonAction");
+    });
+    // Escape clears the search, wherever the focus is in the window.
+    QAction* clear = editMenu()->addAction(tr("C&lear Search"), this, &LibraryWindow::clearSearch);
+    clear->setObjectName("clearSearchAction");
+    clear->setShortcut(QKeySequence(Qt::Key_Escape));
+
+    // The backups' commands, in their menu and the list's context menu.
+    QMenu* backups = addOwnMenu(tr("&Backup"), "backupMenu");
+    openBackupAction_ = backups->addAction(tr("&Open"), this, &LibraryWindow::openBackups);
+    openBackupAction_->setObjectName("openBackupAction");
+    compareAction_ = backups->addAction(tr("Compare &With…"), this, &LibraryWindow::compareBackups);
+    compareAction_->setObjectName("compareBackupAction");
+    compareAction_->setStatusTip(tr("Compare the two selected backups, or the selected one with a file you choose"));
+    showInFolderAction_ = backups->addAction(tr("Show in &Folder"), this, &LibraryWindow::showBackupInFolder);
+    showInFolderAction_->setObjectName("showInFolderAction");
+    sameContentAction_ = backups->addAction(tr("Backups with the &Same Content…"), this, &LibraryWindow::showSameContent);
+    sameContentAction_->setObjectName("sameContentAction");
+    backups->addSeparator();
+    removeAction_ = backups->addAction(tr("&Remove from Library…"), this, &LibraryWindow::removeBackups);
+    removeAction_->setObjectName("removeBackupAction");
+    backupActions_ = {openBackupAction_, compareAction_, showInFolderAction_, sameContentAction_, removeAction_};
+    connect(backups, &QMenu::aboutToShow, this, &LibraryWindow::updateEnabled);
+    connect(backupsTable_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LibraryWindow::updateEnabled);
+    // The notes of the backup at hand in full, however narrow their column.
+    connect(backupsTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                const QString notes =
+                    backupsSorted_->index(current.row(), gui::LibraryBackupsModel::Notes).data(Qt::ToolTipRole).toString();
+                if (notes.isEmpty()) {
+                    statusBar()->clearMessage();
+                } else {
+                    statusBar()->showMessage(QString(notes).replace(QLatin1Char('\n'), QStringLiteral("; ")));
+                }
+            });
+}
+
+QAbstractItemView* LibraryWindow::mainTable() const { return resultsView_; }
 
 void LibraryWindow::addPaths(const QStringList& paths) {
     std::vector<std::filesystem::path> native;
@@ -298,15 +416,15 @@ void LibraryWindow::indexingDone(const Outcome& outcome) {
         reportError(outcome.error);
     } else {
         const library::UpdateReport& report = outcome.report;
-        QString text = tr("Indexed %n backup(s)", nullptr, static_cast<int>(report.indexed)) + QStringLiteral(", ") +
-                       tr("%n file(s) unchanged", nullptr, static_cast<int>(report.unchanged)) + QStringLiteral(", ") +
-                       tr("%n forgotten", nullptr, static_cast<int>(report.forgotten));
+        QString text = tr("Indexed %Ln backup(s)", nullptr, static_cast<int>(report.indexed)) + QStringLiteral(", ") +
+                       tr("%Ln file(s) unchanged", nullptr, static_cast<int>(report.unchanged)) + QStringLiteral(", ") +
+                       tr("%Ln forgotten", nullptr, static_cast<int>(report.forgotten));
         if (report.problems != 0) {
             text += QStringLiteral("; ") +
-                    tr("%n file(s) could not be indexed", nullptr, static_cast<int>(report.problems));
+                    tr("%Ln file(s) could not be indexed", nullptr, static_cast<int>(report.problems));
         }
         if (!report.missing.empty()) {
-            text += QStringLiteral("; ") + tr("%n path(s) not found", nullptr, static_cast<int>(report.missing.size()));
+            text += QStringLiteral("; ") + tr("%Ln path(s) not found", nullptr, static_cast<int>(report.missing.size()));
         }
         if (report.cancelled) text += QStringLiteral("; ") + tr("cancelled");
         statusBar()->showMessage(text + QLatin1Char('.'));
@@ -321,10 +439,10 @@ void LibraryWindow::refreshBackups() {
     } catch (const std::exception& error) {
         reportError(QString::fromLocal8Bit(error.what()));
     }
+    updateEnabled();
 }
 
-void LibraryWindow::search() {
-    if (!library_) return;
+library::SearchQuery LibraryWindow::currentQuery() const {
     library::SearchQuery query;
     if (const QVariant kind = kindCombo_->currentData(); kind.isValid()) {
         query.kind = static_cast<svd::RecordKind>(kind.toInt());
@@ -332,28 +450,126 @@ void LibraryWindow::search() {
     if (!nameField_->text().isEmpty()) query.name = nameField_->text().toStdString();
     if (!partField_->text().isEmpty()) query.part = partField_->text().toStdString();
     query.mode = static_cast<lists::DependencyMode>(modeCombo_->currentData().toInt());
-    std::vector<library::SearchResult> results;
-    bool more = false;
-    try {
-        library_->search(query, [&](const library::SearchResult& result) {
-            if (results.size() == shownResults) throw Enough{};
-            results.push_back(result);
-        });
-    } catch (const Enough&) {
-        more = true;
-    } catch (const std::exception& error) {
-        reportError(QString::fromLocal8Bit(error.what()));
+    return query;
+}
+
+void LibraryWindow::search() {
+    if (!searcher_) return;
+    gui::LibrarySearchRequest request;
+    request.query = currentQuery();
+    request.grouped = grouped_;
+    if (looked_) request.exactName = looked_->name;
+    // The rows shown stay until the new search's first rows come.
+    freshSearch_ = true;
+    resultBackups_ = 0;
+    groupResults_ = 0;
+    searcher_->start(std::move(request));
+    showCount(false);
+}
+
+bool LibraryWindow::isSearching() const { return searcher_ != nullptr && searcher_->isRunning(); }
+
+void LibraryWindow::takeResults(const std::shared_ptr<std::vector<library::SearchResult>>& results,
+                                std::size_t backups) {
+    if (std::exchange(freshSearch_, false)) resultsModel_->clear();
+    resultBackups_ = backups;
+    resultsModel_->append(std::move(*results));
+    showCount(false);
+}
+
+void LibraryWindow::takeGroups(const std::shared_ptr<std::vector<library::RecordGroup>>& groups) {
+    if (std::exchange(freshSearch_, false)) groupsModel_->clear();
+    if (looked_ && looked_->record) groupsModel_->setMarkedRecord(*looked_->record);
+    for (const library::RecordGroup& group : *groups) groupResults_ += group.results;
+    groupsModel_->append(std::move(*groups));
+    showCount(false);
+}
+
+void LibraryWindow::searchDone(const QString& error) {
+    // A search without any result empties the list now.
+    if (std::exchange(freshSearch_, false)) {
+        resultsModel_->clear();
+        groupsModel_->clear();
     }
-    const auto count = static_cast<int>(results.size());
-    resultsModel_->setResults(std::move(results));
-    resultCount_->setText(more ? tr("The first %1 results; narrow the search to see the rest.").arg(count)
-                               : tr("%n result(s)", nullptr, count));
+    if (!error.isEmpty()) reportError(error);
+    showCount(true);
+    // Find in Library: the record looked for, selected and opened up.
+    if (looked_ && looked_->record && grouped_) {
+        for (int row = 0; row < groupsModel_->rowCount(); ++row) {
+            const QModelIndex index = groupsModel_->index(row, 0);
+            if (groupsModel_->groupAt(index).record != *looked_->record) continue;
+            resultsView_->setCurrentIndex(index);
+            resultsView_->expand(index);
+            resultsView_->scrollTo(index);
+            break;
+        }
+    }
+    emit searchFinished();
+}
+
+void LibraryWindow::showCount(bool done) {
+    QString text;
+    if (grouped_) {
+        const auto groups = static_cast<int>(groupsModel_->storedRows());
+        text = tr("%Ln distinct record(s)", nullptr, groups);
+        if (groups > 0) text += QStringLiteral(", ") + tr("found %Ln time(s)", nullptr, static_cast<int>(groupResults_));
+    } else {
+        text = tr("%Ln record(s)", nullptr, static_cast<int>(resultsModel_->storedRows())) + QLatin1Char(' ') +
+               tr("in %Ln backup(s)", nullptr, static_cast<int>(resultBackups_));
+    }
+    if (!done) text = freshSearch_ ? tr("Searching…") : text + QStringLiteral(" ") + tr("so far…");
+    resultCount_->setText(text);
+}
+
+void LibraryWindow::setGrouped(bool grouped) {
+    grouped_ = grouped;
+    // The sort the user chose stays with its list.
+    QAbstractItemModel* model = grouped ? static_cast<QAbstractItemModel*>(groupsModel_) : resultsModel_;
+    if (resultsView_->model() == model) return;
+    // What the list held from an earlier search goes; the next search fills it.
+    if (grouped) {
+        groupsModel_->clear();
+    } else {
+        resultsModel_->clear();
+    }
+    resultsView_->setModel(model);
+    resultsView_->setRootIsDecorated(grouped);
+    QHeaderView* header = resultsView_->header();
+    if (grouped) {
+        using Column = gui::LibraryGroupsModel::Column;
+        header->setSortIndicator(groupsModel_->sortColumn(), groupsModel_->sortOrder());
+        // Wide enough for a backup's path beneath its record.
+        resultsView_->setColumnWidth(Column::Name, 380);
+        resultsView_->setColumnWidth(Column::Kind, 80);
+        resultsView_->setColumnWidth(Column::OrderNr, 45);
+        resultsView_->setColumnWidth(Column::Parts, 250);
+        resultsView_->setColumnWidth(Column::Backups, 110);
+        resultsView_->setColumnWidth(Column::Earliest, 125);
+    } else {
+        using Column = gui::LibraryResultsModel::Column;
+        header->setSortIndicator(resultsModel_->sortColumn(), resultsModel_->sortOrder());
+        resultsView_->setColumnWidth(Column::Backup, 360);
+        resultsView_->setColumnWidth(Column::Kind, 110);
+        resultsView_->setColumnWidth(Column::OrderNr, 56);
+        resultsView_->setColumnWidth(Column::Name, 170);
+    }
+    if (groupToggle_->isChecked() != grouped) groupToggle_->setChecked(grouped);
 }
 
 void LibraryWindow::openResult(const QModelIndex& index) {
     if (!index.isValid()) return;
-    const library::SearchResult& result = resultsModel_->resultAt(index.row());
-    emit recordRequested(resultsModel_->nativePath(index.row()), result.kind, result.orderNr);
+    if (!grouped_) {
+        const library::SearchResult& result = resultsModel_->resultAt(index.row());
+        emit recordRequested(resultsModel_->nativePath(index.row()), result.kind, result.orderNr);
+        return;
+    }
+    if (groupsModel_->isGroup(index)) {
+        // A record is opened in one of its backups: the row opens to show them.
+        resultsView_->setExpanded(index.siblingAtColumn(0), !resultsView_->isExpanded(index.siblingAtColumn(0)));
+        return;
+    }
+    const library::RecordSlot& slot = groupsModel_->slotAt(index);
+    emit recordRequested(QByteArray::fromStdString(slot.file), groupsModel_->groupAt(index).kind, slot.orderNr);
 }
 
 void LibraryWindow::updateEnabled() {
@@ -361,16 +577,30 @@ void LibraryWindow::updateEnabled() {
     addFolderButton_->setEnabled(idle);
     addFilesButton_->setEnabled(idle);
     scanButton_->setEnabled(idle);
-    for (QWidget* widget : std::initializer_list<QWidget*>{kindCombo_, nameField_, partField_, modeCombo_}) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{kindCombo_, nameField_, partField_, modeCombo_, groupToggle_}) {
         widget->setEnabled(library_ != nullptr);
     }
+    if (openBackupAction_ == nullptr) return;
+    const std::vector<int> rows = selectedBackupRows();
+    const bool indexed = !rows.empty() && std::all_of(rows.begin(), rows.end(), [this](int row) {
+        return backupsModel_->isIndexed(row);
+    });
+    openBackupAction_->setEnabled(indexed);
+    compareAction_->setEnabled(indexed && rows.size() <= 2);
+    showInFolderAction_->setEnabled(rows.size() == 1);
+    sameContentAction_->setEnabled(rows.size() == 1 && !backupsModel_->sameContent(rows.front()).isEmpty());
+    removeAction_->setEnabled(idle && !rows.empty());
 }
 
 void LibraryWindow::clearSearch() {
+    fillingFields_ = true;
     nameField_->clear();
     partField_->clear();
     kindCombo_->setCurrentIndex(0);
     modeCombo_->setCurrentIndex(0);
+    fillingFields_ = false;
+    looked_.reset();
+    findNote_->setVisible(false);
     searchTimer_->stop();
     search();
 }
@@ -380,6 +610,172 @@ void LibraryWindow::find() {
     nameField_->selectAll();
 }
 
+void LibraryWindow::findRecord(const QByteArray& path, svd::RecordKind kind, std::int64_t orderNr,
+                               const QString& name) {
+    if (!library_) return;
+    Looked looked;
+    looked.name = name.toStdString();
+    std::optional<library::RecordGroup> group;
+    try {
+        group = library_->recordAt(path.toStdString(), kind, orderNr);
+    } catch (const std::exception& error) {
+        reportError(QString::fromLocal8Bit(error.what()));
+    }
+    if (group) {
+        looked.name = group->name;
+        looked.record = group->record;
+    }
+    // The fields say what is searched: the kind and the name.
+    fillingFields_ = true;
+    kindCombo_->setCurrentIndex(kindCombo_->findData(static_cast<int>(kind)));
+    nameField_->setText(toQString(looked.name));
+    partField_->clear();
+    modeCombo_->setCurrentIndex(0);
+    fillingFields_ = false;
+    const QString record = tr("“%1” (%2 %3 of %4)")
+                               .arg(toQString(looked.name), toQString(svd::kindInfo(kind).singular))
+                               .arg(orderNr)
+                               .arg(fileNameOf(path));
+    findNote_->setText(group ? tr("The backups holding %1: in bold the same record, held by %Ln backup(s); below it "
+                                  "the records of the same name with other content.",
+                                  nullptr, static_cast<int>(group->backups))
+                                   .arg(record)
+                             : tr("%1 is in a backup that is not in the library: the records of the same name.")
+                                   .arg(record));
+    findNote_->setVisible(true);
+    looked_ = std::move(looked);
+    searchTimer_->stop();
+    setGrouped(true);
+    search();
+}
+
 void LibraryWindow::reportError(const QString& text) { statusBar()->showMessage(text); }
+
+void LibraryWindow::exportResults(bool json) {
+    if (!library_) return;
+    const QString path = chooseSave_(json ? tr("JSON (*.json)") : tr("CSV (*.csv)"));
+    if (path.isEmpty()) return;
+    // Written off the UI thread: the same bytes as `svd-tool library search`.
+    const library::SearchQuery query = currentQuery();
+    const bool grouped = grouped_;
+    const library::OutputFormat format = json ? library::OutputFormat::json : library::OutputFormat::csv;
+    statusBar()->showMessage(tr("Exporting…"));
+    auto* watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path] {
+        const QString error = watcher->future().result();
+        watcher->deleteLater();
+        statusBar()->showMessage(error.isEmpty() ? tr("Exported the results to %1.").arg(QDir::toNativeSeparators(path))
+                                                 : error);
+    });
+    watcher->setFuture(QtConcurrent::run([file = file_, query, grouped, format, path]() -> QString {
+        try {
+            const library::Library lib(file, library::Library::Access::read);
+            std::ostringstream text;
+            if (grouped) {
+                library::writeGroups(lib, query, format, text);
+            } else {
+                library::writeResults(lib, query, format, text);
+            }
+            const std::string bytes = text.str();
+            return gui::replaceFile(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        } catch (const std::bad_alloc&) {
+            return QObject::tr("The export stopped: not enough memory");
+        } catch (const std::exception& error) {
+            return QString::fromLocal8Bit(error.what());
+        }
+    }));
+}
+
+// The backups list.
+
+std::vector<int> LibraryWindow::selectedBackupRows() const {
+    std::vector<int> rows;
+    if (backupsTable_->selectionModel() == nullptr) return rows;
+    for (const QModelIndex& index : backupsTable_->selectionModel()->selectedRows()) {
+        rows.push_back(backupsSorted_->mapToSource(index).row());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void LibraryWindow::openBackups() {
+    std::vector<QByteArray> paths;
+    for (const int row : selectedBackupRows()) {
+        if (backupsModel_->isIndexed(row)) paths.push_back(backupsModel_->nativePath(row));
+    }
+    if (!paths.empty()) emit backupsRequested(paths);
+}
+
+void LibraryWindow::compareBackups() {
+    const std::vector<int> rows = selectedBackupRows();
+    if (rows.empty() || rows.size() > 2) return;
+    emit compareRequested(backupsModel_->nativePath(rows[0]),
+                          rows.size() == 2 ? backupsModel_->nativePath(rows[1]) : QByteArray());
+}
+
+void LibraryWindow::showBackupInFolder() {
+    const std::vector<int> rows = selectedBackupRows();
+    if (rows.size() == 1) showFolder_(backupsModel_->nativePath(rows.front()));
+}
+
+void LibraryWindow::showSameContent() {
+    const std::vector<int> rows = selectedBackupRows();
+    if (rows.size() != 1) return;
+    const QStringList others = backupsModel_->sameContent(rows.front());
+    if (others.isEmpty()) return;
+    auto* box = new QMessageBox(QMessageBox::Information, tr("Same Content"),
+                                tr("“%1” has the same content as %Ln other backup(s).", nullptr,
+                                   static_cast<int>(others.size()))
+                                    .arg(shownPath(backupsModel_->nativePath(rows.front()))),
+                                QMessageBox::Close, this);
+    box->setObjectName("sameContentBox");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setDetailedText(others.join(QLatin1Char('\n')));
+    box->open();
+}
+
+void LibraryWindow::removeBackups() {
+    const std::vector<int> rows = selectedBackupRows();
+    if (rows.empty() || !library_ || job_) return;
+    std::vector<std::filesystem::path> paths;
+    for (const int row : rows) paths.emplace_back(backupsModel_->nativePath(row).toStdString());
+    // Asks first: the library forgets them, and a scan does not bring them back.
+    QMessageBox box(QMessageBox::Question, tr("Remove from Library"),
+                    rows.size() == 1
+                        ? tr("Remove “%1” from the library?").arg(fileNameOf(backupsModel_->nativePath(rows.front())))
+                        : tr("Remove %Ln backup(s) from the library?", nullptr, static_cast<int>(rows.size())),
+                    QMessageBox::Cancel, this);
+    box.setObjectName("removeQuestion");
+    box.setInformativeText(tr("The files stay where they are; the library forgets them, and a scan does not add "
+                              "them again."));
+    QPushButton* remove = box.addButton(tr("Remove"), QMessageBox::DestructiveRole);
+    remove->setObjectName("removeConfirmButton");
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() != remove) return;
+    try {
+        const std::size_t forgotten = library_->remove(paths);
+        statusBar()->showMessage(tr("Removed %Ln backup(s) from the library.", nullptr, static_cast<int>(forgotten)));
+    } catch (const std::exception& error) {
+        reportError(QString::fromLocal8Bit(error.what()));
+    }
+    refreshBackups();
+    search();
+}
+
+void LibraryWindow::backupsMenu(const QPoint& at) {
+    const QModelIndex index = backupsTable_->indexAt(at);
+    if (!index.isValid()) return;
+    // The row under the pointer, if not among the selected ones, becomes the selection.
+    if (!backupsTable_->selectionModel()->isRowSelected(index.row(), {})) backupsTable_->selectRow(index.row());
+    updateEnabled();
+    QMenu menu(this);
+    menu.setObjectName("backupContextMenu");
+    for (QAction* action : backupActions_) {
+        if (action == removeAction_) menu.addSeparator();
+        menu.addAction(action);
+    }
+    menu.exec(backupsTable_->viewport()->mapToGlobal(at));
+}
 
 }  // namespace app

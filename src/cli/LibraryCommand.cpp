@@ -2,8 +2,6 @@
 #include "cli/TerminalText.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cstdint>
 #include <ctime>
 #include <unordered_map>
@@ -13,17 +11,16 @@
 #include "cli/FileArguments.h"
 #include "library/Library.h"
 #include "library/ListAdapter.h"
+#include "library/SearchOutput.h"
 #include "lists/JsonWriter.h"
-#include "lists/ListExport.h"
 #include "lists/Vocabulary.h"
 
 namespace cli {
 
 namespace {
 
-using lists::appendJsonString;
+using library::appendNumber;
 using lists::JsonWriter;
-using namespace std::string_view_literals;
 
 std::string_view kindName(svd::RecordKind kind) { return svd::kindInfo(kind).jsonKey; }
 
@@ -48,12 +45,6 @@ Value valueOf(const std::vector<std::pair<std::string, Value>>& table, const std
     return std::find_if(table.begin(), table.end(), [&](const auto& each) { return each.first == word; })->second;
 }
 
-void appendNumber(std::string& out, std::int64_t value) {
-    std::array<char, 24> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    out.append(digits.data(), end);
-}
-
 std::string plural(std::size_t count, const char* one, const char* many) {
     return std::to_string(count) + ' ' + (count == 1 ? one : many);
 }
@@ -64,15 +55,6 @@ std::string localDate(std::int64_t ns) {
     std::tm parts{};
     char text[32] = "?";
     if (::localtime_r(&seconds, &parts) != nullptr) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &parts);
-    return text;
-}
-
-// A modification time in JSON and CSV: UTC, to the second (ISO 8601).
-std::string utcDate(std::int64_t ns) {
-    const std::time_t seconds = static_cast<std::time_t>(ns / 1'000'000'000);
-    std::tm parts{};
-    char text[32] = "?";
-    if (::gmtime_r(&seconds, &parts) != nullptr) std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
     return text;
 }
 
@@ -170,10 +152,13 @@ library::SearchQuery queryOf(const LibraryOptions& options);
 
 int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream& out) {
     const library::SearchQuery query = queryOf(options);
+    if (options.json || options.csv) {
+        library::writeResults(lib, query, options.json ? library::OutputFormat::json : library::OutputFormat::csv, out);
+        return 0;
+    }
     const auto text = [](const std::optional<std::string_view>& part) {
         return part ? printable(*part) : std::string("-");
     };
-    std::size_t count = 0;
     // Results are gathered in a buffer written out in large pieces: a search
     // may have hundreds of thousands of them.
     std::string buffer;
@@ -183,79 +168,22 @@ int runSearch(library::Library& lib, const LibraryOptions& options, std::ostream
         out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         buffer.clear();
     };
-    // What the results of one file and kind start with, made once for them.
-    std::string file;
-    std::optional<svd::RecordKind> kind;
-    std::string start;
-    if (options.json) {
-        // One result per line, written as it is found.
-        buffer += "{\"results\": [";
-    } else if (options.csv) {
-        buffer += "file,model,kind,orderNr,name,part1,part2,part3,part4\r\n";
-    }
     lib.searchViews(query, [&](const library::SearchResultView& result) {
-        if (options.csv) {
-            buffer += lists::csvField(result.file);
-            buffer += ',';
-            buffer += result.model;
-            buffer += ',';
-            buffer += kindName(result.kind);
-            buffer += ',';
-            appendNumber(buffer, result.orderNr);
-            buffer += ',';
-            buffer += lists::csvField(result.name);
-            for (std::size_t p = 0; p < library::maxPartCount; ++p) {
-                buffer += ',';
-                if (p < result.parts.size() && result.parts[p]) buffer += lists::csvField(*result.parts[p]);
-            }
-            buffer += "\r\n";
-        } else if (options.json) {
-            // Keys in the order of the documented contract.
-            if (result.file != file || result.kind != kind) {
-                file = result.file;
-                kind = result.kind;
-                start = "\n  {\"file\":";
-                appendJsonString(start, file);
-                start += ",\"kind\":\"";
-                start += kindName(result.kind);
-                start += "\",\"orderNr\":";
-            }
-            if (count != 0) buffer += ',';
-            buffer += start;
-            appendNumber(buffer, result.orderNr);
-            buffer += ",\"name\":"sv;
-            appendJsonString(buffer, result.name);
-            buffer += ",\"parts\":["sv;
-            for (std::size_t p = 0; p < result.parts.size(); ++p) {
-                if (p != 0) buffer += ',';
-                if (result.parts[p]) {
-                    appendJsonString(buffer, *result.parts[p]);
-                } else {
-                    buffer += "null"sv;
-                }
-            }
-            buffer += "]}"sv;
-        } else {
-            buffer += printable(result.file);
-            buffer += "  ";
-            buffer += kindName(result.kind);
-            buffer += "  ";
-            appendNumber(buffer, result.orderNr);
-            buffer += "  ";
-            buffer += printable(result.name);
-            buffer += "  [";
-            for (std::size_t p = 0; p < result.parts.size(); ++p) {
-                buffer += p == 0 ? "" : " | ";
-                buffer += text(result.parts[p]);
-            }
-            buffer += "]\n";
+        buffer += printable(result.file);
+        buffer += "  ";
+        buffer += kindName(result.kind);
+        buffer += "  ";
+        appendNumber(buffer, result.orderNr);
+        buffer += "  ";
+        buffer += printable(result.name);
+        buffer += "  [";
+        for (std::size_t p = 0; p < result.parts.size(); ++p) {
+            buffer += p == 0 ? "" : " | ";
+            buffer += text(result.parts[p]);
         }
-        ++count;
+        buffer += "]\n";
         if (buffer.size() >= bufferSize) spill();
     });
-    if (options.json) {
-        buffer += count == 0 ? "]}\n" : "\n]}\n";
-    }
     spill();
     return 0;
 }
@@ -272,81 +200,35 @@ library::SearchQuery queryOf(const LibraryOptions& options) {
 // One entry per distinct record, with the backups that hold it.
 int runGroups(library::Library& lib, const LibraryOptions& options, std::ostream& out) {
     const library::SearchQuery query = queryOf(options);
+    if (options.json || options.csv) {
+        library::writeGroups(lib, query, options.json ? library::OutputFormat::json : library::OutputFormat::csv, out);
+        return 0;
+    }
     std::string buffer;
     constexpr std::size_t bufferSize = 1 << 16;
     const auto spill = [&out, &buffer] {
         out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         buffer.clear();
     };
-    std::size_t count = 0;
-    if (options.json) {
-        buffer += "{\"records\": [";
-    } else if (options.csv) {
-        buffer += "kind,name,part1,part2,part3,part4,backups,earliest,latest\r\n";
-    }
     lib.searchGroups(query, [&](const library::RecordGroup& group) {
-        if (options.csv) {
-            buffer += kindName(group.kind);
-            buffer += ',';
-            buffer += lists::csvField(group.name);
-            for (std::size_t p = 0; p < library::maxPartCount; ++p) {
-                buffer += ',';
-                if (p < group.parts.size() && group.parts[p]) buffer += lists::csvField(*group.parts[p]);
-            }
-            buffer += ',';
-            appendNumber(buffer, static_cast<std::int64_t>(group.backups));
-            buffer += ',' + utcDate(group.earliestNs) + ',' + utcDate(group.latestNs) + "\r\n";
-        } else if (options.json) {
-            // Keys in sorted order; the slots in file order.
-            buffer += count == 0 ? "\n  {\"backups\":" : ",\n  {\"backups\":";
-            appendNumber(buffer, static_cast<std::int64_t>(group.backups));
-            buffer += ",\"earliest\":\"" + utcDate(group.earliestNs) + "\",\"kind\":\"";
-            buffer += kindName(group.kind);
-            buffer += "\",\"latest\":\"" + utcDate(group.latestNs) + "\",\"name\":";
-            appendJsonString(buffer, group.name);
-            buffer += ",\"parts\":[";
-            for (std::size_t p = 0; p < group.parts.size(); ++p) {
-                if (p != 0) buffer += ',';
-                if (group.parts[p]) {
-                    appendJsonString(buffer, *group.parts[p]);
-                } else {
-                    buffer += "null";
-                }
-            }
-            buffer += "],\"slots\":[";
-            bool first = true;
-            for (const library::RecordSlot& slot : lib.slotsOf(group.record, query)) {
-                buffer += first ? "{\"file\":" : ",{\"file\":";
-                first = false;
-                appendJsonString(buffer, slot.file);
-                buffer += ",\"model\":\"" + slot.model + "\",\"modified\":\"" + utcDate(slot.mtimeNs) +
-                          "\",\"orderNr\":";
-                appendNumber(buffer, slot.orderNr);
-                buffer += '}';
-            }
-            buffer += "]}";
-        } else {
-            buffer += kindName(group.kind);
-            buffer += "  ";
-            buffer += printable(group.name);
-            buffer += "  [";
-            for (std::size_t p = 0; p < group.parts.size(); ++p) {
-                buffer += p == 0 ? "" : " | ";
-                buffer += group.parts[p] ? printable(*group.parts[p]) : std::string("-");
-            }
-            buffer += "]  in " + plural(group.backups, "backup", "backups") + ", " + localDate(group.earliestNs);
-            if (group.latestNs != group.earliestNs) buffer += " to " + localDate(group.latestNs);
-            buffer += '\n';
-            for (const library::RecordSlot& slot : lib.slotsOf(group.record, query)) {
-                buffer += "    " + printable(slot.file) + "  ";
-                appendNumber(buffer, slot.orderNr);
-                buffer += '\n';
-            }
+        buffer += kindName(group.kind);
+        buffer += "  ";
+        buffer += printable(group.name);
+        buffer += "  [";
+        for (std::size_t p = 0; p < group.parts.size(); ++p) {
+            buffer += p == 0 ? "" : " | ";
+            buffer += group.parts[p] ? printable(*group.parts[p]) : std::string("-");
         }
-        ++count;
+        buffer += "]  in " + plural(group.backups, "backup", "backups") + ", " + localDate(group.earliestNs);
+        if (group.latestNs != group.earliestNs) buffer += " to " + localDate(group.latestNs);
+        buffer += '\n';
+        for (const library::RecordSlot& slot : lib.slotsOf(group.record, query)) {
+            buffer += "    " + printable(slot.file) + "  ";
+            appendNumber(buffer, slot.orderNr);
+            buffer += '\n';
+        }
         if (buffer.size() >= bufferSize) spill();
     });
-    if (options.json) buffer += count == 0 ? "]}\n" : "\n]}\n";
     spill();
     return 0;
 }

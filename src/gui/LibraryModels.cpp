@@ -1,20 +1,49 @@
 #include "gui/LibraryModels.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QPalette>
-#include <QStringList>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
 
 #include "gui/Palette.h"
 #include "gui/Text.h"
+#include "lists/NameOrder.h"
 
 namespace gui {
 
 namespace {
 
-
 // A path as the file system's bytes, for display.
-QString shownPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+QString shownPath(std::string_view path) {
+    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+// A path as the window shows it: the home folder as "~".
+QString abbreviatedPath(std::string_view path) {
+    const QString shown = shownPath(path);
+    const QString home = QDir::homePath();
+    if (home.size() > 1 && shown.startsWith(home) && (shown.size() == home.size() || shown[home.size()] == QLatin1Char('/'))) {
+        return QLatin1Char('~') + shown.mid(home.size());
+    }
+    return shown;
+}
+
+// The file name and the folder of a path.
+std::string_view fileNameOf(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+std::string_view folderOf(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : slash == 0 ? path.substr(0, 1) : path.substr(0, slash);
+}
 
 QString modelTitle(const std::string& model) {
     if (model == "jupiter80") return QStringLiteral("JUPITER-80");
@@ -22,7 +51,50 @@ QString modelTitle(const std::string& model) {
     return QApplication::translate("gui::LibraryBackupsModel", "Unknown");
 }
 
+// The part names of a record in one cell: a part the record has no name for
+// shows as a dash; an empty part not at all.
+QString partsText(const std::vector<std::optional<std::string>>& parts) {
+    QStringList texts;
+    for (const std::optional<std::string>& part : parts) {
+        if (part && part->empty()) continue;
+        texts << (part ? toQString(*part) : QStringLiteral("–"));
+    }
+    return texts.join(QStringLiteral(" | "));
+}
+std::string partsSortKey(const std::vector<std::optional<std::string>>& parts) {
+    std::string key;
+    for (const std::optional<std::string>& part : parts) {
+        if (part && part->empty()) continue;
+        key += part ? lists::nameSortKey(*part) : std::string();
+        key += '\x01';
+    }
+    return key;
+}
+
+// Empties `rows`, freeing them on another thread when they are many: the
+// rows of a search of everything take longer than a frame to free.
+template <typename Rows>
+void releaseElsewhere(Rows& rows) {
+    constexpr std::size_t many = 20000;
+    if (rows.size() < many) {
+        rows = Rows();
+        return;
+    }
+    auto doomed = std::make_shared<Rows>(std::move(rows));
+    rows = Rows();
+    QThreadPool::globalInstance()->start([doomed]() mutable { doomed.reset(); });
+}
+
+// How many of the other paths a tooltip lists; the rest are counted.
+constexpr qsizetype listedInTooltip = 10;
+
 }  // namespace
+
+QString libraryDate(std::int64_t ns) {
+    return QDateTime::fromMSecsSinceEpoch(ns / 1'000'000).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+// The backups.
 
 void LibraryBackupsModel::setContents(std::vector<library::Backup> backups, std::vector<library::Problem> problems) {
     beginResetModel();
@@ -31,46 +103,97 @@ void LibraryBackupsModel::setContents(std::vector<library::Backup> backups, std:
     endResetModel();
 }
 
+QByteArray LibraryBackupsModel::nativePath(int row) const {
+    const auto at = static_cast<std::size_t>(row);
+    if (row < 0 || at >= backups_.size() + problems_.size()) return {};
+    return QByteArray::fromStdString(at < backups_.size() ? backups_[at].path : problems_[at - backups_.size()].path);
+}
+
+QStringList LibraryBackupsModel::sameContent(int row) const {
+    QStringList paths;
+    if (!isIndexed(row)) return paths;
+    const library::Backup& backup = backups_[static_cast<std::size_t>(row)];
+    if (backup.sameContentCount < 2) return paths;
+    // The members of a group follow their first in path order.
+    for (std::size_t i = backup.sameContentFirst; i < backups_.size(); ++i) {
+        if (i != static_cast<std::size_t>(row) && backups_[i].sameContentFirst == backup.sameContentFirst) {
+            paths << shownPath(backups_[i].path);
+        }
+    }
+    return paths;
+}
+
 int LibraryBackupsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(backups_.size() + problems_.size());
 }
 
 int LibraryBackupsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
+QString LibraryBackupsModel::notes(std::size_t row) const {
+    if (row >= backups_.size()) return tr("Not indexed: %1").arg(toQString(problems_[row - backups_.size()].reason));
+    const library::Backup& backup = backups_[row];
+    QStringList notes;
+    if (backup.truncated) notes << tr("truncated");
+    if (backup.sameContentCount > 1) {
+        notes << tr("same content as %n other(s)", nullptr, static_cast<int>(backup.sameContentCount - 1));
+    }
+    return notes.join(QStringLiteral("; "));
+}
+
 QVariant LibraryBackupsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const auto row = static_cast<std::size_t>(index.row());
-    if (row >= backups_.size()) {
-        const library::Problem& problem = problems_[row - backups_.size()];
-        if (role == Qt::DisplayRole || role == Qt::ToolTipRole) {
-            if (index.column() == Backup) return shownPath(problem.path);
-            if (index.column() == Notes) return tr("Not indexed: %1").arg(toQString(problem.reason));
+    const std::string& path = row < backups_.size() ? backups_[row].path : problems_[row - backups_.size()].path;
+    const int column = index.column();
+    if (column == FileName || column == Folder) {
+        const std::string_view part = column == FileName ? fileNameOf(path) : folderOf(path);
+        if (role == Qt::DisplayRole) return column == FileName ? shownPath(part) : abbreviatedPath(part);
+        if (role == librarySortRole) return shownPath(part);
+        if (role == Qt::ToolTipRole) return shownPath(path);
+        return {};
+    }
+    if (column == Notes) {
+        if (role == Qt::DisplayRole || role == librarySortRole) return notes(row);
+        if (role == Qt::ToolTipRole) {
+            // In full, with the backups of the same content (the first of them).
+            QString text = notes(row);
+            const QStringList others = sameContent(index.row());
+            if (!others.isEmpty()) {
+                text += QLatin1Char('\n') + others.mid(0, listedInTooltip).join(QLatin1Char('\n'));
+                if (others.size() > listedInTooltip) {
+                    text += QLatin1Char('\n') + tr("and %n more", nullptr, static_cast<int>(others.size() - listedInTooltip));
+                }
+            }
+            return text;
         }
-        if (role == Qt::ForegroundRole && index.column() == Notes) {
+        if (role == Qt::ForegroundRole && row >= backups_.size()) {
             return readableColor(QColor(0xD9, 0x30, 0x25), QApplication::palette());
         }
         return {};
     }
+    if (row >= backups_.size()) return {};
     const library::Backup& backup = backups_[row];
-    if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && (index.column() == Backup || index.column() == Notes))) {
-        switch (index.column()) {
-        case Backup: return shownPath(backup.path);
+    if (role == librarySortRole) {
+        switch (column) {
+        case Date: return QVariant::fromValue<qlonglong>(backup.mtimeNs);
+        case Model: return modelTitle(backup.model);
+        case Registrations: return QVariant::fromValue<qlonglong>(backup.registrations);
+        case LiveSets: return QVariant::fromValue<qlonglong>(backup.liveSets);
+        case Tones: return QVariant::fromValue<qlonglong>(backup.tones);
+        default: return {};
+        }
+    }
+    if (role == Qt::DisplayRole) {
+        switch (column) {
+        case Date: return libraryDate(backup.mtimeNs);
         case Model: return modelTitle(backup.model);
         case Registrations: return QVariant::fromValue(backup.registrations);
         case LiveSets: return QVariant::fromValue(backup.liveSets);
         case Tones: return QVariant::fromValue(backup.tones);
-        case Notes: {
-            QStringList notes;
-            if (backup.truncated) notes << tr("truncated");
-            if (backup.sameContentCount > 1) {
-                notes << tr("same content as %n other backup(s)", nullptr, static_cast<int>(backup.sameContentCount - 1));
-            }
-            return notes.join(QStringLiteral("; "));
-        }
         default: return {};
         }
     }
-    if (role == Qt::TextAlignmentRole && index.column() >= Registrations && index.column() <= Tones) {
+    if (role == Qt::TextAlignmentRole && column >= Registrations && column <= Tones) {
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     }
     return {};
@@ -79,7 +202,9 @@ QVariant LibraryBackupsModel::data(const QModelIndex& index, int role) const {
 QVariant LibraryBackupsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
-    case Backup: return tr("Backup");
+    case FileName: return tr("File Name");
+    case Folder: return tr("Folder");
+    case Date: return tr("Date");
     case Model: return tr("Model");
     case Registrations: return toQString(svd::kindInfo(svd::RecordKind::registration).title);
     case LiveSets: return toQString(svd::kindInfo(svd::RecordKind::liveSet).title);
@@ -89,36 +214,145 @@ QVariant LibraryBackupsModel::headerData(int section, Qt::Orientation orientatio
     }
 }
 
-void LibraryResultsModel::setResults(std::vector<library::SearchResult> results) {
+// Rows that come in batches, sorted and shown a page at a time.
+
+void LibraryRowsModel::forgetRows() {
+    order_.clear();
+    rowOf_.clear();
+    releaseElsewhere(keys_);
+    shown_ = 0;
+}
+
+bool LibraryRowsModel::before(std::uint32_t a, std::uint32_t b) const {
+    if (sortColumn_ >= 0) {
+        const auto order = keys_[a] <=> keys_[b];
+        if (order != 0) return sortOrder_ == Qt::AscendingOrder ? order < 0 : order > 0;
+    }
+    return a < b;
+}
+
+void LibraryRowsModel::movePersistent(const std::vector<std::uint32_t>& old) {
+    for (std::size_t row = 0; row < order_.size(); ++row) rowOf_[order_[row]] = static_cast<std::uint32_t>(row);
+    const QModelIndexList persistent = persistentIndexList();
+    QModelIndexList moved;
+    moved.reserve(persistent.size());
+    for (const QModelIndex& index : persistent) {
+        if (index.internalId() != 0) {
+            // A row beneath a root row goes where its root row goes.
+            moved << (parent(index).isValid() ? index : QModelIndex());
+            continue;
+        }
+        const int row = shownRowOf(old[static_cast<std::size_t>(index.row())]);
+        moved << (row < 0 ? QModelIndex() : createIndex(row, index.column(), quintptr(0)));
+    }
+    changePersistentIndexList(persistent, moved);
+}
+
+void LibraryRowsModel::sort(int column, Qt::SortOrder order) {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const std::vector<std::uint32_t> old = order_;
+    sortColumn_ = column >= 0 && column < columnCount() ? column : -1;
+    sortOrder_ = order;
+    keys_.clear();
+    if (sortColumn_ >= 0) {
+        // Each key computed once per sort.
+        keys_.resize(order_.size());
+        for (std::size_t i = 0; i < keys_.size(); ++i) keys_[i] = sortKey(i, sortColumn_);
+    }
+    std::iota(order_.begin(), order_.end(), 0U);
+    std::sort(order_.begin(), order_.end(), [this](std::uint32_t a, std::uint32_t b) { return before(a, b); });
+    movePersistent(old);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void LibraryRowsModel::rowsStored(std::size_t count) {
+    const std::size_t first = order_.size();
+    rowOf_.resize(first + count);
+    std::vector<std::uint32_t> added(count);
+    std::iota(added.begin(), added.end(), static_cast<std::uint32_t>(first));
+    if (sortColumn_ < 0) {
+        // In the order they came: after every row so far.
+        order_.insert(order_.end(), added.begin(), added.end());
+        for (const std::uint32_t stored : added) rowOf_[stored] = stored;
+    } else {
+        keys_.resize(first + count);
+        for (const std::uint32_t stored : added) keys_[stored] = sortKey(stored, sortColumn_);
+        const auto less = [this](std::uint32_t a, std::uint32_t b) { return before(a, b); };
+        std::sort(added.begin(), added.end(), less);
+        // The rows that go among the shown ones are shown too: the view gets
+        // as many more rows, then the rows move to their places.
+        const auto among = static_cast<int>(std::count_if(added.begin(), added.end(), [&](std::uint32_t stored) {
+            return shown_ > 0 && less(stored, order_[static_cast<std::size_t>(shown_ - 1)]);
+        }));
+        if (among > 0) {
+            beginInsertRows({}, shown_, shown_ + among - 1);
+            shown_ += among;
+            endInsertRows();
+        }
+        if (shown_ > 0) emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        const std::vector<std::uint32_t> old = order_;
+        order_.resize(first + count);
+        std::merge(old.begin(), old.end(), added.begin(), added.end(), order_.begin(), less);
+        if (shown_ > 0) {
+            movePersistent(old);
+            emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+        } else {
+            for (std::size_t row = 0; row < order_.size(); ++row) rowOf_[order_[row]] = static_cast<std::uint32_t>(row);
+        }
+    }
+    // The first page at once; the view asks for the rest as it scrolls.
+    if (shown_ < pageSize) fetchMore({});
+}
+
+bool LibraryRowsModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && static_cast<std::size_t>(shown_) < order_.size();
+}
+
+void LibraryRowsModel::fetchMore(const QModelIndex& parent) {
+    if (parent.isValid() || static_cast<std::size_t>(shown_) >= order_.size()) return;
+    const int target = static_cast<int>(std::min(order_.size(), static_cast<std::size_t>(shown_) + pageSize));
+    beginInsertRows({}, shown_, target - 1);
+    shown_ = target;
+    endInsertRows();
+}
+
+// Every result.
+
+void LibraryResultsModel::clear() {
     beginResetModel();
-    results_ = std::move(results);
+    releaseElsewhere(results_);
+    forgetRows();
     endResetModel();
 }
 
-int LibraryResultsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(results_.size());
+void LibraryResultsModel::append(std::vector<library::SearchResult>&& results) {
+    if (results.empty()) return;
+    results_.insert(results_.end(), std::make_move_iterator(results.begin()), std::make_move_iterator(results.end()));
+    rowsStored(results.size());
 }
+
+QModelIndex LibraryResultsModel::index(int row, int column, const QModelIndex& parent) const {
+    if (parent.isValid() || row < 0 || row >= shownRows() || column < 0 || column >= ColumnCount) return {};
+    return createIndex(row, column, quintptr(0));
+}
+
+QModelIndex LibraryResultsModel::parent(const QModelIndex&) const { return {}; }
+
+int LibraryResultsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownRows(); }
 
 int LibraryResultsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant LibraryResultsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const library::SearchResult& result = resultAt(index.row());
-    if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && (index.column() == Backup || index.column() == Parts))) {
+    if (role == Qt::ToolTipRole && index.column() == Backup) return shownPath(result.file);
+    if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && index.column() == Parts)) {
         switch (index.column()) {
-        case Backup: return shownPath(result.file);
+        case Backup: return abbreviatedPath(result.file);
         case Kind: return toQString(svd::kindInfo(result.kind).title);
         case OrderNr: return QVariant::fromValue(result.orderNr);
         case Name: return toQString(result.name);
-        case Parts: {
-            // A part the record has no name for shows as a dash; an empty part not at all.
-            QStringList parts;
-            for (const std::optional<std::string>& part : result.parts) {
-                if (part && part->empty()) continue;
-                parts << (part ? toQString(*part) : QStringLiteral("–"));
-            }
-            return parts.join(QStringLiteral(" | "));
-        }
+        case Parts: return partsText(result.parts);
         default: return {};
         }
     }
@@ -134,6 +368,163 @@ QVariant LibraryResultsModel::headerData(int section, Qt::Orientation orientatio
     case OrderNr: return tr("#");
     case Name: return tr("Name");
     case Parts: return tr("Parts");
+    default: return {};
+    }
+}
+
+LibraryRowsModel::SortKey LibraryResultsModel::sortKey(std::size_t stored, int column) const {
+    const library::SearchResult& result = results_[stored];
+    switch (column) {
+    case Backup: return {0, result.file};
+    case Kind: return {static_cast<std::int64_t>(result.kind), {}};
+    case OrderNr: return {result.orderNr, {}};
+    case Name: return {0, lists::nameSortKey(result.name)};
+    case Parts: return {0, partsSortKey(result.parts)};
+    default: return {};
+    }
+}
+
+// One row per distinct record.
+
+void LibraryGroupsModel::clear() {
+    beginResetModel();
+    releaseElsewhere(groups_);
+    forgetRows();
+    marked_ = -1;
+    endResetModel();
+}
+
+void LibraryGroupsModel::append(std::vector<library::RecordGroup>&& groups) {
+    if (groups.empty()) return;
+    for (library::RecordGroup& group : groups) groups_.push_back({std::move(group), false, {}});
+    rowsStored(groups.size());
+}
+
+const library::RecordGroup& LibraryGroupsModel::groupAt(const QModelIndex& index) const {
+    const std::size_t stored = isGroup(index) ? storedAt(index.row()) : static_cast<std::size_t>(index.internalId() - 1);
+    return groups_[stored].group;
+}
+
+const library::RecordSlot& LibraryGroupsModel::slotAt(const QModelIndex& index) const {
+    return groups_[static_cast<std::size_t>(index.internalId() - 1)].holders[static_cast<std::size_t>(index.row())];
+}
+
+QModelIndex LibraryGroupsModel::index(int row, int column, const QModelIndex& parent) const {
+    if (row < 0 || column < 0 || column >= ColumnCount) return {};
+    if (!parent.isValid()) return row < shownRows() ? createIndex(row, column, quintptr(0)) : QModelIndex();
+    if (!isGroup(parent)) return {};
+    const std::size_t stored = storedAt(parent.row());
+    if (static_cast<std::size_t>(row) >= groups_[stored].holders.size()) return {};
+    return createIndex(row, column, quintptr(stored + 1));
+}
+
+QModelIndex LibraryGroupsModel::parent(const QModelIndex& child) const {
+    if (!child.isValid() || child.internalId() == 0) return {};
+    const int row = shownRowOf(static_cast<std::size_t>(child.internalId() - 1));
+    return row < 0 ? QModelIndex() : createIndex(row, 0, quintptr(0));
+}
+
+int LibraryGroupsModel::rowCount(const QModelIndex& parent) const {
+    if (!parent.isValid()) return shownRows();
+    if (!isGroup(parent) || parent.column() != 0) return 0;
+    return static_cast<int>(groups_[storedAt(parent.row())].holders.size());
+}
+
+int LibraryGroupsModel::columnCount(const QModelIndex&) const { return ColumnCount; }
+
+bool LibraryGroupsModel::hasChildren(const QModelIndex& parent) const {
+    if (!parent.isValid()) return shownRows() > 0;
+    return isGroup(parent) && parent.column() == 0;
+}
+
+bool LibraryGroupsModel::canFetchMore(const QModelIndex& parent) const {
+    if (!parent.isValid()) return LibraryRowsModel::canFetchMore(parent);
+    return isGroup(parent) && !groups_[storedAt(parent.row())].fetched;
+}
+
+void LibraryGroupsModel::fetchMore(const QModelIndex& parent) {
+    if (!parent.isValid()) {
+        LibraryRowsModel::fetchMore(parent);
+        return;
+    }
+    if (!isGroup(parent)) return;
+    Group& group = groups_[storedAt(parent.row())];
+    if (group.fetched) return;
+    group.fetched = true;
+    std::vector<library::RecordSlot> holders = slotSource_ ? slotSource_(group.group.record) : std::vector<library::RecordSlot>{};
+    if (holders.empty()) return;
+    const QModelIndex first = parent.siblingAtColumn(0);
+    beginInsertRows(first, 0, static_cast<int>(holders.size()) - 1);
+    group.holders = std::move(holders);
+    endInsertRows();
+}
+
+QVariant LibraryGroupsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    if (!isGroup(index)) {
+        const library::RecordSlot& slot = slotAt(index);
+        if (role == Qt::ToolTipRole && index.column() == Name) return shownPath(slot.file);
+        if (role == Qt::DisplayRole) {
+            switch (index.column()) {
+            case Name: return abbreviatedPath(slot.file);
+            case OrderNr: return QVariant::fromValue(slot.orderNr);
+            case Backups: return modelTitle(slot.model);
+            case Earliest: return libraryDate(slot.mtimeNs);
+            default: return {};
+            }
+        }
+        if (role == Qt::TextAlignmentRole && index.column() == OrderNr) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    }
+    const library::RecordGroup& group = groupAt(index);
+    const bool marked = group.record == marked_;
+    if (role == Qt::DisplayRole) {
+        switch (index.column()) {
+        case Name: return toQString(group.name);
+        case Kind: return toQString(svd::kindInfo(group.kind).title);
+        case Parts: return partsText(group.parts);
+        case Backups: return tr("in %n backup(s)", nullptr, static_cast<int>(group.backups));
+        case Earliest: return libraryDate(group.earliestNs);
+        case Latest: return libraryDate(group.latestNs);
+        default: return {};
+        }
+    }
+    if (role == Qt::ToolTipRole) {
+        if (marked) return tr("This very record: the same content");
+        if (index.column() == Parts) return partsText(group.parts);
+        return {};
+    }
+    if (role == Qt::FontRole && marked) {
+        QFont font;
+        font.setBold(true);
+        return font;
+    }
+    return {};
+}
+
+QVariant LibraryGroupsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    switch (section) {
+    case Name: return tr("Name");
+    case Kind: return tr("Kind");
+    case OrderNr: return tr("#");
+    case Parts: return tr("Parts");
+    case Backups: return tr("Backups");
+    case Earliest: return tr("Earliest");
+    case Latest: return tr("Latest");
+    default: return {};
+    }
+}
+
+LibraryRowsModel::SortKey LibraryGroupsModel::sortKey(std::size_t stored, int column) const {
+    const library::RecordGroup& group = groups_[stored].group;
+    switch (column) {
+    case Name: return {0, lists::nameSortKey(group.name)};
+    case Kind: return {static_cast<std::int64_t>(group.kind), {}};
+    case Parts: return {0, partsSortKey(group.parts)};
+    case Backups: return {static_cast<std::int64_t>(group.backups), {}};
+    case Earliest: return {group.earliestNs, {}};
+    case Latest: return {group.latestNs, {}};
     default: return {};
     }
 }

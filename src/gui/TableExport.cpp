@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTableView>
+#include <QTreeView>
 
 #include <algorithm>
 #include <sstream>
@@ -34,7 +35,7 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         if (!key->matches(QKeySequence::Copy)) return false;
         event->accept();
-        if (event->type() == QEvent::KeyPress) copySelectedRows(static_cast<QTableView*>(watched));
+        if (event->type() == QEvent::KeyPress) copySelectedRows(static_cast<QAbstractItemView*>(watched));
         return true;
     }
 };
@@ -51,11 +52,20 @@ std::vector<std::size_t> selectedRowsInOrder(const QTableView* view) {
     return rows;
 }
 
-QMimeData* rowsMimeData(const QTableView* view, const std::vector<std::size_t>& rows) {
+namespace {
+
+const QHeaderView* columnHeader(const QAbstractItemView* view) {
+    if (const auto* table = qobject_cast<const QTableView*>(view)) return table->horizontalHeader();
+    if (const auto* tree = qobject_cast<const QTreeView*>(view)) return tree->header();
+    return nullptr;
+}
+
+// `rows` (an index of each) as clipboard data.
+QMimeData* mimeDataOf(const QAbstractItemView* view, const std::vector<QModelIndex>& rows) {
     // The columns as the header shows them: moved ones where they were moved
     // to, hidden ones left out.
     const QAbstractItemModel* model = view->model();
-    const QHeaderView* header = view->horizontalHeader();
+    const QHeaderView* header = columnHeader(view);
     std::vector<int> sections;
     std::vector<std::string> titles;
     for (int visual = 0; visual < header->count(); ++visual) {
@@ -64,8 +74,10 @@ QMimeData* rowsMimeData(const QTableView* view, const std::vector<std::size_t>& 
         sections.push_back(section);
         titles.push_back(model->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
     }
-    const lists::TableRows table{titles, rows, [&](std::size_t row, std::size_t column) {
-                                     return model->index(static_cast<int>(row), sections[column])
+    std::vector<std::size_t> numbers(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) numbers[i] = i;
+    const lists::TableRows table{titles, numbers, [&](std::size_t row, std::size_t column) {
+                                     return rows[row].siblingAtColumn(sections[column])
                                          .data(Qt::DisplayRole)
                                          .toString()
                                          .toStdString();
@@ -80,15 +92,41 @@ QMimeData* rowsMimeData(const QTableView* view, const std::vector<std::size_t>& 
     return data;
 }
 
-std::size_t copySelectedRows(const QTableView* view) {
-    if (view->model() == nullptr || view->selectionModel() == nullptr) return 0;
-    const std::vector<std::size_t> rows = selectedRowsInOrder(view);
-    if (rows.empty()) return 0;
-    QApplication::clipboard()->setMimeData(rowsMimeData(view, rows));
+// Where a row is shown: the rows of its ancestors and its own, from the top.
+std::vector<int> rowPath(QModelIndex index) {
+    std::vector<int> path;
+    for (; index.isValid(); index = index.parent()) path.insert(path.begin(), index.row());
+    return path;
+}
+
+}  // namespace
+
+QMimeData* rowsMimeData(const QTableView* view, const std::vector<std::size_t>& rows) {
+    std::vector<QModelIndex> indexes;
+    indexes.reserve(rows.size());
+    for (const std::size_t row : rows) indexes.push_back(view->model()->index(static_cast<int>(row), 0));
+    return mimeDataOf(view, indexes);
+}
+
+std::size_t copySelectedRows(const QAbstractItemView* view) {
+    if (view->model() == nullptr || view->selectionModel() == nullptr || columnHeader(view) == nullptr) return 0;
+    if (const auto* table = qobject_cast<const QTableView*>(view)) {
+        const std::vector<std::size_t> rows = selectedRowsInOrder(table);
+        if (rows.empty()) return 0;
+        QApplication::clipboard()->setMimeData(rowsMimeData(table, rows));
+        return rows.size();
+    }
+    std::vector<std::pair<std::vector<int>, QModelIndex>> shown;
+    for (const QModelIndex& index : view->selectionModel()->selectedRows()) shown.emplace_back(rowPath(index), index);
+    if (shown.empty()) return 0;
+    std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<QModelIndex> rows;
+    for (const auto& [path, index] : shown) rows.push_back(index);
+    QApplication::clipboard()->setMimeData(mimeDataOf(view, rows));
     return rows.size();
 }
 
-void enableRowCopy(QTableView* view) { view->installEventFilter(new RowCopier(view)); }
+void enableRowCopy(QAbstractItemView* view) { view->installEventFilter(new RowCopier(view)); }
 
 QString exportList(const lists::RecordList& list, const lists::Users& users, ExportFormat format, const QString& path,
                    bool withUsers) {

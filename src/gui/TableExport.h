@@ -10,6 +10,7 @@
 
 #include "lists/RecordList.h"
 
+class QAbstractItemView;
 class QMimeData;
 class QTableView;
 
@@ -22,11 +23,12 @@ std::vector<std::size_t> selectedRowsInOrder(const QTableView* view);
 // with the visible columns in their on-screen order under their headings.
 QMimeData* rowsMimeData(const QTableView* view, const std::vector<std::size_t>& rows);
 
-// Puts the selected rows of `view` on the clipboard; answers how many.
-std::size_t copySelectedRows(const QTableView* view);
+// Puts the selected rows of `view` (a table, or a tree with its expanded
+// rows) on the clipboard, as rowsMimeData has them; answers how many.
+std::size_t copySelectedRows(const QAbstractItemView* view);
 
 // Makes Ctrl+C on `view` copy its selected rows instead of the current cell.
-void enableRowCopy(QTableView* view);
+void enableRowCopy(QAbstractItemView* view);
 
 enum class ExportFormat { csv, json };
 

@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -115,6 +117,37 @@ void UserTableModel::setUsers(const lists::Users& users) {
     endResetModel();
 }
 
+int listRowHeight(const QWidget* view) { return view->fontMetrics().height() + 6; }
+
+namespace {
+
+// Rows of the one height in a view that asks its delegate for it.
+class RowHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(listRowHeight(qobject_cast<const QWidget*>(parent())));
+        return size;
+    }
+};
+
+}  // namespace
+
+void setUpListTree(QTreeView* tree) {
+    tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree->setAlternatingRowColors(true);
+    tree->setWordWrap(false);
+    tree->setUniformRowHeights(true);
+    tree->setItemDelegate(new RowHeightDelegate(tree));
+    tree->header()->setStretchLastSection(true);
+    tree->header()->setSortIndicatorClearable(true);
+    tree->setSortingEnabled(true);
+    tree->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    enableRowCopy(tree);
+}
+
 void setUpListTable(QTableView* table) {
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -124,7 +157,7 @@ void setUpListTable(QTableView* table) {
     // Tab leaves the table instead of moving from cell to cell.
     table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
-    // One row height in every window: a line of text and a little air.
+    // One row height in every window.
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setTableZoom(table, 0);
     table->horizontalHeader()->setStretchLastSection(true);
@@ -136,7 +169,7 @@ void setTableZoom(QTableView* table, int step) {
     QFont font = QApplication::font(table);
     if (step != 0) font.setPointSizeF(font.pointSizeF() * (1 + std::clamp(step, minimumZoom, maximumZoom) / 10.0));
     table->setFont(font);
-    table->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 6);
+    table->verticalHeader()->setDefaultSectionSize(listRowHeight(table));
 }
 
 void sortByClick(QTableView* view, ListTableModel* model, svd::FieldId column) {

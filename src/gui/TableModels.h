@@ -14,6 +14,7 @@
 #include "lists/UserList.h"
 
 class QTableView;
+class QTreeView;
 
 namespace gui {
 
@@ -106,6 +107,11 @@ private:
 // numbers, Tab leaving the table, the last column filling the width, Copy
 // taking the selected rows.
 void setUpListTable(QTableView* table);
+// The one row height of every list, table or tree: a line of text and a little air.
+int listRowHeight(const QWidget* view);
+// The same for a tree: rows of that height, selected whole, read only,
+// sorted by header clicks, Copy taking the selected rows.
+void setUpListTree(QTreeView* tree);
 
 // Zoom steps of the lists: each step 10% larger (or smaller) than the
 // application's font, rows growing with the text.

@@ -1271,4 +1271,37 @@ std::vector<Problem> Library::problems() const {
     return result;
 }
 
+std::optional<RecordGroup> Library::recordAt(const std::string& path, svd::RecordKind kind,
+                                             std::int64_t orderNr) const {
+    try {
+        Database& db = *impl_->db;
+        const ReadTransaction snapshot(db);
+        Statement select = db.prepare(std::string("SELECT s.record, ") + recordColumns +
+                                      " FROM backups b JOIN slots s ON s.backup = b.id JOIN records r ON r.id = s.record" +
+                                      recordJoins + " WHERE b.path = ?1 AND b.problem IS NULL AND s.kind = ?2 AND s.order_nr = ?3");
+        select.bind(1, path).bind(2, static_cast<std::int64_t>(kind)).bind(3, orderNr);
+        if (!select.step()) return std::nullopt;
+        RecordGroup group;
+        group.record = select.integer(0);
+        group.kind = kind;
+        group.name = select.text(3);
+        for (std::size_t p = 0; p < partCount(kind); ++p) {
+            group.parts.push_back(select.optionalText(5 + 2 * static_cast<int>(p)));
+        }
+        Statement holders = db.prepare(
+            "SELECT count(DISTINCT s.backup), count(*), min(b.mtime_ns), max(b.mtime_ns) FROM slots s "
+            "JOIN backups b ON b.id = s.backup WHERE s.record = ?1 AND b.problem IS NULL");
+        holders.bind(1, group.record);
+        if (holders.step()) {
+            group.backups = static_cast<std::size_t>(holders.integer(0));
+            group.results = static_cast<std::size_t>(holders.integer(1));
+            group.earliestNs = holders.integer(2);
+            group.latestNs = holders.integer(3);
+        }
+        return group;
+    } catch (const DatabaseError& e) {
+        throw LibraryError(file_.string() + ": " + e.what());
+    }
+}
+
 }  // namespace library

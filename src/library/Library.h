@@ -200,6 +200,11 @@ public:
     // by file path and order number.
     std::vector<RecordSlot> slotsOf(std::int64_t record, const SearchQuery& query) const;
 
+    // The distinct record in slot `orderNr` of `kind` of the indexed backup
+    // at `path` (the file system's bytes), as a group over every backup that
+    // holds it; none when that backup is not indexed or has no such slot.
+    std::optional<RecordGroup> recordAt(const std::string& path, svd::RecordKind kind, std::int64_t orderNr) const;
+
 private:
     struct Impl;
     struct Search;

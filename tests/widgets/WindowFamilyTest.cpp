@@ -169,7 +169,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("ownMenus");
         QTest::newRow("backup") << "backup" << QStringList{"&View", "&Go"};
-        QTest::newRow("library") << "library" << QStringList{};
+        QTest::newRow("library") << "library" << QStringList{"&Backup"};
         QTest::newRow("compare") << "compare" << QStringList{"&Compare"};
     }
     void everyKindHasTheCommonMenusAndKeys() {
@@ -212,7 +212,7 @@ private slots:
         app::FamilyWindow* window = windowOfKind(kind);
         activate(window);
         QTableView* table = kind == "backup"   ? application_->windows()[0]->page(RecordKind::tone)->recordTable()
-                            : kind == "library" ? child<QTableView>(window, "libraryResultsTable")
+                            : kind == "library" ? child<QTableView>(window, "libraryBackupsTable")
                                                 : compare_->table(RecordKind::tone);
         if (kind == "backup") application_->windows()[0]->tabs()->setCurrentIndex(2);
         if (kind == "compare") child<QTabWidget>(window, "compareTabs")->setCurrentWidget(table);
@@ -250,6 +250,7 @@ private slots:
     void theLibraryListsOnlyThePartsThatAreThere() {
         openFamily();
         app::LibraryWindow* library = application_->libraryWindow();
+        child<QCheckBox>(library, "libraryGroupToggle")->setChecked(false);
         typeAndReturn(field(library, "librarySearchName"), "Strings");
         const gui::LibraryResultsModel* results = library->resultsModel();
         QTRY_COMPARE(results->rowCount(), 2);  // live set 2 of both backups
@@ -260,14 +261,16 @@ private slots:
         openFamily();
         app::LibraryWindow* library = application_->libraryWindow();
         activate(library);
-        const int all = library->resultsModel()->rowCount();
+        child<QCheckBox>(library, "libraryGroupToggle")->setChecked(false);
+        QTRY_VERIFY(!library->isSearching());
+        const std::size_t all = library->resultsModel()->storedRows();
         typeAndReturn(field(library, "librarySearchName"), "Pad");
         child<QComboBox>(library, "librarySearchKind")->setCurrentIndex(3);
-        QTRY_VERIFY(library->resultsModel()->rowCount() < all);
+        QTRY_VERIFY(library->resultsModel()->storedRows() < all);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCOMPARE(field(library, "librarySearchName")->text(), QString());
         QCOMPARE(child<QComboBox>(library, "librarySearchKind")->currentIndex(), 0);
-        QCOMPARE(library->resultsModel()->rowCount(), all);
+        QTRY_COMPARE(library->resultsModel()->storedRows(), all);
 
         activate(compare_);
         child<QCheckBox>(compare_, "showUnchanged")->setChecked(true);
