@@ -8,17 +8,20 @@
 namespace gui {
 
 void installTranslations(QCoreApplication& application) {
-    const QLocale locale;
-    const auto install = [&](const QString& name, const QString& folder) {
+    const auto install = [&](const QLocale& locale, const QString& name, const QString& folder) {
         auto* translator = new QTranslator(&application);
         if (translator->load(locale, name, QStringLiteral("_"), folder)) {
             QCoreApplication::installTranslator(translator);
-        } else {
-            delete translator;
+            return true;
         }
+        delete translator;
+        return false;
     };
-    install(QStringLiteral("svd-browser"), QStringLiteral(":/i18n"));
-    install(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const QString program = QStringLiteral("svd-browser");
+    const QString builtIn = QStringLiteral(":/i18n");
+    // In a language without a catalogue, the English one gives the plural forms.
+    if (!install(QLocale(), program, builtIn)) install(QLocale(QLocale::English), program, builtIn);
+    install(QLocale(), QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 }  // namespace gui

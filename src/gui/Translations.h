@@ -6,8 +6,9 @@ class QCoreApplication;
 namespace gui {
 
 // Installs the translations for the system's language: the program's own
-// (built in) and Qt's (its dialogs' buttons), where there are any. English,
-// the language of the texts themselves, needs none.
+// (built in) and Qt's (its dialogs' buttons), where there are any. The
+// program's English catalogue, which holds only plural forms, stands in for
+// a language it has none for.
 void installTranslations(QCoreApplication& application);
 
 }  // namespace gui

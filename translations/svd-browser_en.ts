@@ -1,0 +1,834 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>Clear %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Indexing stopped: not enough memory</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the file name is longer than the system allows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>“%1” is not a local file: only file names and file:// addresses can be opened</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>“%1” is not a valid file address (a '#' or '?' in a name must be written %23 or %3F)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>“%1” names a file on another computer (%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>“%1” is not a valid file address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>an empty file name was given</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>“%1” is not a valid file name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>“%1” cannot be found: the working folder is gone</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a file name longer than the system allows was refused</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>“%1” was refused: not an absolute file name</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>app::Application</name>
+    <message numerus="yes">
+        <source>…and %n more.</source>
+        <translation>
+            <numerusform>…and %n more.</numerusform><numerusform>…and %n more.</numerusform></translation>
+    </message>
+    <message>
+        <source>&amp;Compare With</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Roland JUPITER-80/50 backups (*.svd *.SVD)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot compare with %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>“%1” could not be opened: %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot open a file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>Cannot open %n files</source>
+        <translation>
+            <numerusform>Cannot open %n files</numerusform><numerusform>Cannot open %n files</numerusform></translation>
+    </message>
+    <message>
+        <source>No recent backups</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>app::CompareWindow</name>
+    <message>
+        <source>Show changes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All changes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show &amp;unchanged</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Changed %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2 changed, %3 moved</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C&amp;lear Filters or Close</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>app::DocumentWindow</name>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Sort By</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Compare &amp;With…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Ascending</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Descending</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Go to &amp;Order Number…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opening the backup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This backup ends early: only the records that lie wholly inside it are shown.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>app::FamilyWindow</name>
+    <message>
+        <source>About SVD Browser</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;h3&gt;SVD Browser %1&lt;/h3&gt;&lt;p&gt;Browse the backup files (.svd) of the Roland JUPITER-80 and JUPITER-50: which model wrote a backup, its registrations, live sets and tones, and which records use which.&lt;/p&gt;&lt;p&gt;Copyright 2026 The SVD Browser developers.&lt;/p&gt;&lt;p&gt;SVD Browser is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, version 3 or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY.&lt;/p&gt;&lt;p&gt;The backup library lives in &lt;tt&gt;%2&lt;/tt&gt;.&lt;/p&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SVD Browser Manual</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy the selected rows with their headings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Find…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;About SVD Browser</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Command</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>app::GuardedApplication</name>
+    <message>
+        <source>Not Enough Memory</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The action stopped: there is not enough memory. The open windows are kept.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>app::LibraryWindow</name>
+    <message>
+        <source>Backup Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder of backups to add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Backups to add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Roland JUPITER-80/50 backups (*.svd *.SVD)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add &amp;Folder…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add F&amp;iles…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;can</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Re-index changed backups, add new ones under the added folders, forget the gone ones</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Indexing progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Indexed backups</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Part</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search results</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C&amp;lear Search</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Indexing…</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>Indexed %n backup(s)</source>
+        <translation>
+            <numerusform>Indexed %n backup</numerusform><numerusform>Indexed %n backups</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) unchanged</source>
+        <translation>
+            <numerusform>%n file unchanged</numerusform><numerusform>%n files unchanged</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n forgotten</source>
+        <translation>
+            <numerusform>%n forgotten</numerusform><numerusform>%n forgotten</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be indexed</source>
+        <translation>
+            <numerusform>%n file could not be indexed</numerusform><numerusform>%n files could not be indexed</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n path(s) not found</source>
+        <translation>
+            <numerusform>%n path not found</numerusform><numerusform>%n paths not found</numerusform></translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The first %1 results; narrow the search to see the rest.</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n result(s)</source>
+        <translation>
+            <numerusform>%n result</numerusform><numerusform>%n results</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>app::ListAids</name>
+    <message>
+        <source>unknown model</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No records match</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No records</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No records selected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No records in use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No unused records</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No duplicate records</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C&amp;lear Filters</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 · %2 of %3 shown</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>app::ListOutput</name>
+    <message>
+        <source>&amp;Export List…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export as P&amp;DF…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print Pre&amp;view…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No list is shown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not print on %1: the printer could not be started</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>app::Navigator</name>
+    <message>
+        <source>Go to Live Set '%1'</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Go to Tone '%1'</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back (Alt+Left)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Forward (Alt+Right)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>More navigation buttons</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Go to &amp;Part</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show the record that the current cell names</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Go to User</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The search and mode were cleared to show %1 %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>gui</name>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it is a pipe (FIFO), not a regular file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mode: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All records</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dimmed: not used by this model</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dimmed: an initial (empty) record</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Purple: a PCM wave</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Purple: an acoustic preset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blue: an oscillator</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Blue: a drum kit preset</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>gui::CompareModel</name>
+    <message>
+        <source>#</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name before</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name after</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Moved from</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Parts changed</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>gui::FilterRow</name>
+    <message>
+        <source>Search names</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Every word must occur in the name; Return searches, Escape clears</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>gui::LibraryBackupsModel</name>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not indexed: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>truncated</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>same content as %n other backup(s)</source>
+        <translation>
+            <numerusform>same content as %n other backup</numerusform><numerusform>same content as %n other backups</numerusform></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>gui::LibraryResultsModel</name>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>gui::ListPage</name>
+    <message>
+        <source>Order #</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Go to order number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Type an order number and press Return to show that record</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Include the registrations of these live sets</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Also list the registrations that reach the selected tones through these live sets</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Used by live sets</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Used by registrations</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Registrations are never used by other records</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Only a JUPITER-80 has a lower part</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 live set</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 live sets</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 registration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 registrations</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Used by live sets: select %1s to see them</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Used by registrations: select %1s to see them</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Used by: %1 %2 %3 · %4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Used by the %1 selected %2s · %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>“%1” is not an order number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The search or mode hides %1 %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This backup has no %1 %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>gui::ListPrinter</name>
+    <message>
+        <source>No records</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the PDF could not be made</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the PDF was left incomplete</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>gui::ModeButtons</name>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Which records the list shows</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+</TS>
