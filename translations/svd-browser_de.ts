@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>Back (Alt+Left)</source>
-        <translation>Zurück (Alt+Left)</translation>
+        <translation>Zurück (Alt+Links)</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -547,7 +547,7 @@
     </message>
     <message>
         <source>Forward (Alt+Right)</source>
-        <translation>Vorwärts (Alt+Right)</translation>
+        <translation>Vorwärts (Alt+Rechts)</translation>
     </message>
     <message>
         <source>Navigation</source>

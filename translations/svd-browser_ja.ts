@@ -383,31 +383,31 @@
     <message numerus="yes">
         <source>Indexed %n backup(s)</source>
         <translation>
-            <numerusform>%n 件のバックアップのインデックスを作成</numerusform>
+            <numerusform>インデックス作成 %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) unchanged</source>
         <translation>
-            <numerusform>%n 件のファイルは変更なし</numerusform>
+            <numerusform>変更なし %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n forgotten</source>
         <translation>
-            <numerusform>%n 件をライブラリから除外</numerusform>
+            <numerusform>除外 %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be indexed</source>
         <translation>
-            <numerusform>%n 件のファイルはインデックスを作成できませんでした</numerusform>
+            <numerusform>インデックス作成に失敗 %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n path(s) not found</source>
         <translation>
-            <numerusform>%n 件のパスが見つかりません</numerusform>
+            <numerusform>見つからないパス %n 件</numerusform>
         </translation>
     </message>
     <message>
@@ -531,7 +531,7 @@
     </message>
     <message>
         <source>Back (Alt+Left)</source>
-        <translation>戻る (Alt+Left)</translation>
+        <translation>戻る (Alt+←)</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>Forward (Alt+Right)</source>
-        <translation>進む (Alt+Right)</translation>
+        <translation>進む (Alt+→)</translation>
     </message>
     <message>
         <source>Navigation</source>
