@@ -5,431 +5,431 @@
     <name>QLineEdit</name>
     <message>
         <source>Clear %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 leeren</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Indexing stopped: not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Indizierung abgebrochen: nicht genügend Arbeitsspeicher</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>the file name is longer than the system allows</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname ist länger, als das System erlaubt</translation>
     </message>
     <message>
         <source>“%1” is not a local file: only file names and file:// addresses can be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine lokale Datei: Nur Dateinamen und file://-Adressen können geöffnet werden</translation>
     </message>
     <message>
         <source>“%1” is not a valid file address (a &apos;#&apos; or &apos;?&apos; in a name must be written %23 or %3F)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige Dateiadresse (ein „#“ oder „?“ im Namen muss als %23 bzw. %3F geschrieben werden)</translation>
     </message>
     <message>
         <source>“%1” names a file on another computer (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ bezeichnet eine Datei auf einem anderen Computer (%2)</translation>
     </message>
     <message>
         <source>“%1” is not a valid file address</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige Dateiadresse</translation>
     </message>
     <message>
         <source>an empty file name was given</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde ein leerer Dateiname angegeben</translation>
     </message>
     <message>
         <source>“%1” is not a valid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiger Dateiname</translation>
     </message>
     <message>
         <source>“%1” cannot be found: the working folder is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde nicht gefunden: Der Arbeitsordner existiert nicht mehr</translation>
     </message>
     <message>
         <source>a file name longer than the system allows was refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Dateiname, der länger ist, als das System erlaubt, wurde abgelehnt</translation>
     </message>
     <message>
         <source>“%1” was refused: not an absolute file name</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde abgelehnt: kein absoluter Dateiname</translation>
     </message>
 </context>
 <context>
     <name>app::Application</name>
     <message numerus="yes">
         <source>…and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>…und %n weitere.</numerusform>
+            <numerusform>…und %n weitere.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergleichen mit</translation>
     </message>
     <message>
         <source>Roland JUPITER-80/50 backups (*.svd *.SVD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Roland JUPITER-80/50-Backups (*.svd *.SVD)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Cannot compare with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich mit %1 nicht möglich</translation>
     </message>
     <message>
         <source>“%1” could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht geöffnet werden: %2.</translation>
     </message>
     <message>
         <source>Cannot open a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden</translation>
     </message>
     <message numerus="yes">
         <source>Cannot open %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei kann nicht geöffnet werden</numerusform>
+            <numerusform>%n Dateien können nicht geöffnet werden</numerusform>
         </translation>
     </message>
     <message>
         <source>No recent backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine zuletzt geöffneten Backups</translation>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü &amp;leeren</translation>
     </message>
 </context>
 <context>
     <name>app::CompareWindow</name>
     <message>
         <source>Show changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzuzeigende Änderungen</translation>
     </message>
     <message>
         <source>All changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Änderungen</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anzeigen:</translation>
     </message>
     <message>
         <source>Show &amp;unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unveränderte anzeigen</translation>
     </message>
     <message>
         <source>Changed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geänderte %1</translation>
     </message>
     <message>
         <source>%1: %2 changed, %3 moved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 geändert, %3 verschoben</translation>
     </message>
     <message>
         <source>C&amp;lear Filters or Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter &amp;zurücksetzen oder schließen</translation>
     </message>
 </context>
 <context>
     <name>app::DocumentWindow</name>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Sort By</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortieren nach</translation>
     </message>
     <message>
         <source>&amp;Go</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gehe zu</translation>
     </message>
     <message>
         <source>Compare &amp;With…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;gleichen mit…</translation>
     </message>
     <message>
         <source>&amp;Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufsteigend</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab&amp;steigend</translation>
     </message>
     <message>
         <source>Go to &amp;Order Number…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu &amp;Nummer springen…</translation>
     </message>
     <message>
         <source>Opening %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geöffnet…</translation>
     </message>
     <message>
         <source>Opening the backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup wird geöffnet</translation>
     </message>
     <message>
         <source>This backup ends early: only the records that lie wholly inside it are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Backup endet vorzeitig: Es werden nur die Einträge angezeigt, die vollständig darin enthalten sind.</translation>
     </message>
 </context>
 <context>
     <name>app::FamilyWindow</name>
     <message>
         <source>About SVD Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Über SVD Browser</translation>
     </message>
     <message>
         <source>&lt;h3&gt;SVD Browser %1&lt;/h3&gt;&lt;p&gt;Browse the backup files (.svd) of the Roland JUPITER-80 and JUPITER-50: which model wrote a backup, its registrations, live sets and tones, and which records use which.&lt;/p&gt;&lt;p&gt;Copyright 2026 The SVD Browser developers.&lt;/p&gt;&lt;p&gt;SVD Browser is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, version 3 or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY.&lt;/p&gt;&lt;p&gt;The backup library lives in &lt;tt&gt;%2&lt;/tt&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;SVD Browser %1&lt;/h3&gt;&lt;p&gt;Durchsuchen Sie die Backup-Dateien (.svd) des Roland JUPITER-80 und JUPITER-50: welches Modell ein Backup erstellt hat, seine Registrations, Live Sets und Tones und welche Einträge welche anderen verwenden.&lt;/p&gt;&lt;p&gt;Copyright 2026 The SVD Browser developers.&lt;/p&gt;&lt;p&gt;SVD Browser ist freie Software: Sie können es unter den Bedingungen der GNU General Public License, wie von der Free Software Foundation veröffentlicht, weitergeben und/oder verändern, entweder gemäß Version 3 der Lizenz oder (nach Ihrer Wahl) jeder späteren Version. Es wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt.&lt;/p&gt;&lt;p&gt;Die Backup-Bibliothek befindet sich in &lt;tt&gt;%2&lt;/tt&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>SVD Browser Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>SVD Browser – Handbuch</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbuch</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>&amp;Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bib&amp;liothek</translation>
     </message>
     <message>
         <source>&amp;Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster &amp;schließen</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Copy the selected rows with their headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Zeilen mit ihren Spaltenüberschriften kopieren</translation>
     </message>
     <message>
         <source>&amp;Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen…</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Handbuch</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tastenkürzel</translation>
     </message>
     <message>
         <source>&amp;About SVD Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber SVD Browser</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl</translation>
     </message>
 </context>
 <context>
     <name>app::GuardedApplication</name>
     <message>
         <source>Not Enough Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
     </message>
     <message>
         <source>The action stopped: there is not enough memory. The open windows are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang wurde abgebrochen: Es ist nicht genügend Arbeitsspeicher vorhanden. Die geöffneten Fenster bleiben erhalten.</translation>
     </message>
 </context>
 <context>
     <name>app::LibraryWindow</name>
     <message>
         <source>Backup Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup-Bibliothek</translation>
     </message>
     <message>
         <source>Folder of backups to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner mit Backups hinzufügen</translation>
     </message>
     <message>
         <source>Backups to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Backups hinzufügen</translation>
     </message>
     <message>
         <source>Roland JUPITER-80/50 backups (*.svd *.SVD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Roland JUPITER-80/50-Backups (*.svd *.SVD)</translation>
     </message>
     <message>
         <source>Add &amp;Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner hinzufügen…</translation>
     </message>
     <message>
         <source>Add F&amp;iles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dat&amp;eien hinzufügen…</translation>
     </message>
     <message>
         <source>S&amp;can</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
         <source>Re-index changed backups, add new ones under the added folders, forget the gone ones</source>
-        <translation type="unfinished"></translation>
+        <translation>Geänderte Backups neu indizieren, neue Backups aus den hinzugefügten Ordnern aufnehmen, nicht mehr vorhandene entfernen</translation>
     </message>
     <message>
         <source>Indexing progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt der Indizierung</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Indexed backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Indizierte Backups</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>All kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Arten</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Part</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>F&amp;ind:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen:</translation>
     </message>
     <message>
         <source>Search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchergebnisse</translation>
     </message>
     <message>
         <source>C&amp;lear Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche &amp;zurücksetzen</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird abgebrochen…</translation>
     </message>
     <message>
         <source>Indexing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Indizierung läuft…</translation>
     </message>
     <message numerus="yes">
         <source>Indexed %n backup(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Backup indiziert</numerusform>
+            <numerusform>%n Backups indiziert</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) unchanged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei unverändert</numerusform>
+            <numerusform>%n Dateien unverändert</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n forgotten</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entfernt</numerusform>
+            <numerusform>%n entfernt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be indexed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei konnte nicht indiziert werden</numerusform>
+            <numerusform>%n Dateien konnten nicht indiziert werden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n path(s) not found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Pfad nicht gefunden</numerusform>
+            <numerusform>%n Pfade nicht gefunden</numerusform>
         </translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen</translation>
     </message>
     <message>
         <source>The first %1 results; narrow the search to see the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten %1 Ergebnisse; schränken Sie die Suche ein, um die übrigen zu sehen.</translation>
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ergebnis</numerusform>
+            <numerusform>%n Ergebnisse</numerusform>
         </translation>
     </message>
 </context>
@@ -437,416 +437,416 @@
     <name>app::ListAids</name>
     <message>
         <source>unknown model</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Modell</translation>
     </message>
     <message>
         <source>No records match</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine passenden Einträge</translation>
     </message>
     <message>
         <source>No records</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einträge</translation>
     </message>
     <message>
         <source>No records selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einträge ausgewählt</translation>
     </message>
     <message>
         <source>No records in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine verwendeten Einträge</translation>
     </message>
     <message>
         <source>No unused records</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine unbenutzten Einträge</translation>
     </message>
     <message>
         <source>No duplicate records</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine doppelten Einträge</translation>
     </message>
     <message>
         <source>C&amp;lear Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter &amp;zurücksetzen</translation>
     </message>
     <message>
         <source>%1 · %2 of %3 shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 von %3 angezeigt</translation>
     </message>
 </context>
 <context>
     <name>app::ListOutput</name>
     <message>
         <source>&amp;Export List…</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;exportieren…</translation>
     </message>
     <message>
         <source>Export as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;PDF exportieren…</translation>
     </message>
     <message>
         <source>Print Pre&amp;view…</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck&amp;vorschau…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken…</translation>
     </message>
     <message>
         <source>No list is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird keine Liste angezeigt</translation>
     </message>
     <message>
         <source>Export List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste exportieren</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach %1 exportiert</translation>
     </message>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF exportieren</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Could not print on %1: the printer could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken auf %1 nicht möglich: Der Drucker konnte nicht gestartet werden</translation>
     </message>
 </context>
 <context>
     <name>app::Navigator</name>
     <message>
         <source>Go to Live Set &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Live Set „%1“ springen</translation>
     </message>
     <message>
         <source>Go to Tone &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Tone „%1“ springen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Back (Alt+Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück (Alt+Links)</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts</translation>
     </message>
     <message>
         <source>Forward (Alt+Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts (Alt+Rechts)</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation</translation>
     </message>
     <message>
         <source>More navigation buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Navigationsschaltflächen</translation>
     </message>
     <message>
         <source>Go to &amp;Part</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum &amp;Part springen</translation>
     </message>
     <message>
         <source>Show the record that the current cell names</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Eintrag anzeigen, den die aktuelle Zelle nennt</translation>
     </message>
     <message>
         <source>Go to User</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum verwendenden Eintrag springen</translation>
     </message>
     <message>
         <source>The search and mode were cleared to show %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche und Modus wurden zurückgesetzt, um %1 %2 anzuzeigen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
 </context>
 <context>
     <name>gui</name>
     <message>
         <source>it is a folder, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Ordner, keine normale Datei</translation>
     </message>
     <message>
         <source>it is a pipe (FIFO), not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist eine Pipe (FIFO), keine normale Datei</translation>
     </message>
     <message>
         <source>it is a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Gerät, keine normale Datei</translation>
     </message>
     <message>
         <source>it is a socket, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Socket, keine normale Datei</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine normale Datei</translation>
     </message>
     <message>
         <source>Search: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche: %1</translation>
     </message>
     <message>
         <source>Mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus: %1</translation>
     </message>
     <message>
         <source>All records</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einträge</translation>
     </message>
     <message>
         <source>Dimmed: not used by this model</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgegraut: von diesem Modell nicht verwendet</translation>
     </message>
     <message>
         <source>Dimmed: an initial (empty) record</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgegraut: ein Eintrag im Initialzustand (leer)</translation>
     </message>
     <message>
         <source>Purple: a PCM wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett: eine PCM-Wave</translation>
     </message>
     <message>
         <source>Purple: an acoustic preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett: ein Acoustic-Preset</translation>
     </message>
     <message>
         <source>Blue: an oscillator</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau: ein Oszillator</translation>
     </message>
     <message>
         <source>Blue: a drum kit preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau: ein Drum-Kit-Preset</translation>
     </message>
 </context>
 <context>
     <name>gui::CompareModel</name>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung</translation>
     </message>
     <message>
         <source>Name before</source>
-        <translation type="unfinished"></translation>
+        <translation>Name vorher</translation>
     </message>
     <message>
         <source>Name after</source>
-        <translation type="unfinished"></translation>
+        <translation>Name nachher</translation>
     </message>
     <message>
         <source>Moved from</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschoben von</translation>
     </message>
     <message>
         <source>Parts changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geänderte Parts</translation>
     </message>
 </context>
 <context>
     <name>gui::FilterRow</name>
     <message>
         <source>Search names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen durchsuchen</translation>
     </message>
     <message>
         <source>Search %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 durchsuchen</translation>
     </message>
     <message>
         <source>Every word must occur in the name; Return searches, Escape clears</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Wort muss im Namen vorkommen; Return sucht, Escape leert das Feld</translation>
     </message>
 </context>
 <context>
     <name>gui::LibraryBackupsModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Not indexed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht indiziert: %1</translation>
     </message>
     <message>
         <source>truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>unvollständig</translation>
     </message>
     <message numerus="yes">
         <source>same content as %n other backup(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>gleicher Inhalt wie %n anderes Backup</numerusform>
+            <numerusform>gleicher Inhalt wie %n andere Backups</numerusform>
         </translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise</translation>
     </message>
 </context>
 <context>
     <name>gui::LibraryResultsModel</name>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Parts</translation>
     </message>
 </context>
 <context>
     <name>gui::ListPage</name>
     <message>
         <source>Order #</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Go to order number</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Nummer springen</translation>
     </message>
     <message>
         <source>Type an order number and press Return to show that record</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Nummer ein und drücken Sie Return, um den Eintrag anzuzeigen</translation>
     </message>
     <message>
         <source>Include the registrations of these live sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrations dieser Live Sets einbeziehen</translation>
     </message>
     <message>
         <source>Also list the registrations that reach the selected tones through these live sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch die Registrations auflisten, die die ausgewählten Tones über diese Live Sets verwenden</translation>
     </message>
     <message>
         <source>Used by live sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendet von Live Sets</translation>
     </message>
     <message>
         <source>Used by registrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendet von Registrations</translation>
     </message>
     <message>
         <source>Registrations are never used by other records</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrations werden nie von anderen Einträgen verwendet</translation>
     </message>
     <message>
         <source>Only a JUPITER-80 has a lower part</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur der JUPITER-80 hat einen Lower Part</translation>
     </message>
     <message>
         <source>1 live set</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Live Set</translation>
     </message>
     <message>
         <source>%1 live sets</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Live Sets</translation>
     </message>
     <message>
         <source>1 registration</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Registration</translation>
     </message>
     <message>
         <source>%1 registrations</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Registrations</translation>
     </message>
     <message>
         <source>Used by live sets: select %1s to see them</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendet von Live Sets: zum Anzeigen %1s auswählen</translation>
     </message>
     <message>
         <source>Used by registrations: select %1s to see them</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendet von Registrations: zum Anzeigen %1s auswählen</translation>
     </message>
     <message>
         <source>Used by: %1 %2 %3 · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 · verwendet von %4</translation>
     </message>
     <message>
         <source>Used by the %1 selected %2s · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ausgewählte %2s · verwendet von %3</translation>
     </message>
     <message>
         <source>“%1” is not an order number</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige Nummer</translation>
     </message>
     <message>
         <source>The search or mode hides %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 ist durch die Suche oder den Modus ausgeblendet</translation>
     </message>
     <message>
         <source>This backup has no %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 gibt es in diesem Backup nicht</translation>
     </message>
 </context>
 <context>
     <name>gui::ListPrinter</name>
     <message>
         <source>No records</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einträge</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <source>the PDF could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>the PDF was left incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei ist unvollständig</translation>
     </message>
 </context>
 <context>
     <name>gui::ModeButtons</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Which records the list shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Einträge die Liste anzeigt</translation>
     </message>
 </context>
 </TS>

@@ -5,423 +5,423 @@
     <name>QLineEdit</name>
     <message>
         <source>Clear %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をクリア</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Indexing stopped: not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリ不足のため、インデックス作成を中止しました</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>the file name is longer than the system allows</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名がシステムの許す長さを超えています</translation>
     </message>
     <message>
         <source>“%1” is not a local file: only file names and file:// addresses can be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はローカル・ファイルではありません。開けるのはファイル名と file:// アドレスだけです</translation>
     </message>
     <message>
         <source>“%1” is not a valid file address (a &apos;#&apos; or &apos;?&apos; in a name must be written %23 or %3F)</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は有効なファイル・アドレスではありません（名前に含まれる「#」は %23、「?」は %3F と書く必要があります）</translation>
     </message>
     <message>
         <source>“%1” names a file on another computer (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はほかのコンピューター（%2）上のファイルです</translation>
     </message>
     <message>
         <source>“%1” is not a valid file address</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は有効なファイル・アドレスではありません</translation>
     </message>
     <message>
         <source>an empty file name was given</source>
-        <translation type="unfinished"></translation>
+        <translation>空のファイル名が指定されました</translation>
     </message>
     <message>
         <source>“%1” is not a valid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は有効なファイル名ではありません</translation>
     </message>
     <message>
         <source>“%1” cannot be found: the working folder is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」が見つかりません。作業フォルダがなくなっています</translation>
     </message>
     <message>
         <source>a file name longer than the system allows was refused</source>
-        <translation type="unfinished"></translation>
+        <translation>システムの許す長さを超えるファイル名は受け付けられませんでした</translation>
     </message>
     <message>
         <source>“%1” was refused: not an absolute file name</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は絶対パスではないため、受け付けられませんでした</translation>
     </message>
 </context>
 <context>
     <name>app::Application</name>
     <message numerus="yes">
         <source>…and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>…ほか %n 件。</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>比較の相手(&amp;C)</translation>
     </message>
     <message>
         <source>Roland JUPITER-80/50 backups (*.svd *.SVD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Roland JUPITER-80/50 のバックアップ (*.svd *.SVD)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Cannot compare with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と比較できません</translation>
     </message>
     <message>
         <source>“%1” could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を開けませんでした: %2。</translation>
     </message>
     <message>
         <source>Cannot open a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けません</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開けません</translation>
     </message>
     <message numerus="yes">
         <source>Cannot open %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のファイルを開けません</numerusform>
         </translation>
     </message>
     <message>
         <source>No recent backups</source>
-        <translation type="unfinished"></translation>
+        <translation>最近開いたバックアップはありません</translation>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>メニューをクリア(&amp;C)</translation>
     </message>
 </context>
 <context>
     <name>app::CompareWindow</name>
     <message>
         <source>Show changes</source>
-        <translation type="unfinished"></translation>
+        <translation>表示する変更</translation>
     </message>
     <message>
         <source>All changes</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての変更</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>表示(&amp;S):</translation>
     </message>
     <message>
         <source>Show &amp;unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>変更のない項目も表示(&amp;U)</translation>
     </message>
     <message>
         <source>Changed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>変更された %1</translation>
     </message>
     <message>
         <source>%1: %2 changed, %3 moved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 変更 %2、移動 %3</translation>
     </message>
     <message>
         <source>C&amp;lear Filters or Close</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルタを解除、またはウィンドウを閉じる(&amp;L)</translation>
     </message>
 </context>
 <context>
     <name>app::DocumentWindow</name>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>表示(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Sort By</source>
-        <translation type="unfinished"></translation>
+        <translation>並べ替え(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Go</source>
-        <translation type="unfinished"></translation>
+        <translation>移動(&amp;G)</translation>
     </message>
     <message>
         <source>Compare &amp;With…</source>
-        <translation type="unfinished"></translation>
+        <translation>ほかのバックアップと比較(&amp;W)…</translation>
     </message>
     <message>
         <source>&amp;Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>昇順(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>降順(&amp;D)</translation>
     </message>
     <message>
         <source>Go to &amp;Order Number…</source>
-        <translation type="unfinished"></translation>
+        <translation>番号へ移動(&amp;O)…</translation>
     </message>
     <message>
         <source>Opening %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開いています…</translation>
     </message>
     <message>
         <source>Opening the backup</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップを開いています</translation>
     </message>
     <message>
         <source>This backup ends early: only the records that lie wholly inside it are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>このバックアップは途中で終わっています。完全に含まれている項目だけを表示しています。</translation>
     </message>
 </context>
 <context>
     <name>app::FamilyWindow</name>
     <message>
         <source>About SVD Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>SVD Browser について</translation>
     </message>
     <message>
         <source>&lt;h3&gt;SVD Browser %1&lt;/h3&gt;&lt;p&gt;Browse the backup files (.svd) of the Roland JUPITER-80 and JUPITER-50: which model wrote a backup, its registrations, live sets and tones, and which records use which.&lt;/p&gt;&lt;p&gt;Copyright 2026 The SVD Browser developers.&lt;/p&gt;&lt;p&gt;SVD Browser is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, version 3 or (at your option) any later version. It comes with ABSOLUTELY NO WARRANTY.&lt;/p&gt;&lt;p&gt;The backup library lives in &lt;tt&gt;%2&lt;/tt&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;SVD Browser %1&lt;/h3&gt;&lt;p&gt;Roland JUPITER-80 および JUPITER-50 のバックアップ・ファイル（.svd）を閲覧します。バックアップを作成したモデル、そのレジストレーション、ライブ・セット、トーン、そしてどの項目がどの項目を使っているかがわかります。&lt;/p&gt;&lt;p&gt;Copyright 2026 The SVD Browser developers.&lt;/p&gt;&lt;p&gt;SVD Browser はフリーソフトウェアです。Free Software Foundation が公表した GNU 一般公衆利用許諾書（GNU General Public License）のバージョン 3、または（あなたの選択により）それ以降の任意のバージョンの条件のもとで、再配布および改変することができます。このプログラムは全くの無保証です。&lt;/p&gt;&lt;p&gt;バックアップ・ライブラリの保存場所: &lt;tt&gt;%2&lt;/tt&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>SVD Browser Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>SVD Browser マニュアル</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>マニュアル</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>開く(&amp;O)…</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>最近開いたバックアップ(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Library</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリ(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウを閉じる(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー(&amp;C)</translation>
     </message>
     <message>
         <source>Copy the selected rows with their headings</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した行を見出し付きでコピーします</translation>
     </message>
     <message>
         <source>&amp;Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>検索(&amp;F)…</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウ(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>マニュアル(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボード・ショートカット(&amp;K)</translation>
     </message>
     <message>
         <source>&amp;About SVD Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>SVD Browser について(&amp;A)</translation>
     </message>
     <message>
         <source>Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボード・ショートカット</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボード・ショートカット</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>キー</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンド</translation>
     </message>
 </context>
 <context>
     <name>app::GuardedApplication</name>
     <message>
         <source>Not Enough Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリ不足</translation>
     </message>
     <message>
         <source>The action stopped: there is not enough memory. The open windows are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリが不足しているため、操作を中止しました。開いているウィンドウはそのまま残ります。</translation>
     </message>
 </context>
 <context>
     <name>app::LibraryWindow</name>
     <message>
         <source>Backup Library</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ・ライブラリ</translation>
     </message>
     <message>
         <source>Folder of backups to add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加するバックアップのフォルダ</translation>
     </message>
     <message>
         <source>Backups to add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加するバックアップ</translation>
     </message>
     <message>
         <source>Roland JUPITER-80/50 backups (*.svd *.SVD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Roland JUPITER-80/50 のバックアップ (*.svd *.SVD)</translation>
     </message>
     <message>
         <source>Add &amp;Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダを追加(&amp;F)…</translation>
     </message>
     <message>
         <source>Add F&amp;iles…</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加(&amp;I)…</translation>
     </message>
     <message>
         <source>S&amp;can</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン(&amp;C)</translation>
     </message>
     <message>
         <source>Re-index changed backups, add new ones under the added folders, forget the gone ones</source>
-        <translation type="unfinished"></translation>
+        <translation>変更されたバックアップのインデックスを作り直し、追加したフォルダ内の新しいバックアップを加え、なくなったバックアップをライブラリから外します</translation>
     </message>
     <message>
         <source>Indexing progress</source>
-        <translation type="unfinished"></translation>
+        <translation>インデックス作成の進行状況</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Indexed backups</source>
-        <translation type="unfinished"></translation>
+        <translation>インデックス済みのバックアップ</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>All kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての種類</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Part</source>
-        <translation type="unfinished"></translation>
+        <translation>パート</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>モード</translation>
     </message>
     <message>
         <source>F&amp;ind:</source>
-        <translation type="unfinished"></translation>
+        <translation>検索(&amp;I):</translation>
     </message>
     <message>
         <source>Search results</source>
-        <translation type="unfinished"></translation>
+        <translation>検索結果</translation>
     </message>
     <message>
         <source>C&amp;lear Search</source>
-        <translation type="unfinished"></translation>
+        <translation>検索を解除(&amp;L)</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしています…</translation>
     </message>
     <message>
         <source>Indexing…</source>
-        <translation type="unfinished"></translation>
+        <translation>インデックスを作成しています…</translation>
     </message>
     <message numerus="yes">
         <source>Indexed %n backup(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>インデックス作成 %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) unchanged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>変更なし %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n forgotten</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>除外 %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be indexed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>インデックス作成に失敗 %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n path(s) not found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>見つからないパス %n 件</numerusform>
         </translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルされました</translation>
     </message>
     <message>
         <source>The first %1 results; narrow the search to see the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>最初の %1 件の結果です。残りを表示するには、検索条件を絞り込んでください。</translation>
     </message>
     <message numerus="yes">
         <source>%n result(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 件の結果</numerusform>
         </translation>
     </message>
 </context>
@@ -429,415 +429,415 @@
     <name>app::ListAids</name>
     <message>
         <source>unknown model</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なモデル</translation>
     </message>
     <message>
         <source>No records match</source>
-        <translation type="unfinished"></translation>
+        <translation>一致する項目はありません</translation>
     </message>
     <message>
         <source>No records</source>
-        <translation type="unfinished"></translation>
+        <translation>項目はありません</translation>
     </message>
     <message>
         <source>No records selected</source>
-        <translation type="unfinished"></translation>
+        <translation>選択された項目はありません</translation>
     </message>
     <message>
         <source>No records in use</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中の項目はありません</translation>
     </message>
     <message>
         <source>No unused records</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用の項目はありません</translation>
     </message>
     <message>
         <source>No duplicate records</source>
-        <translation type="unfinished"></translation>
+        <translation>重複する項目はありません</translation>
     </message>
     <message>
         <source>C&amp;lear Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルタを解除(&amp;L)</translation>
     </message>
     <message>
         <source>%1 · %2 of %3 shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %3 件中 %2 件を表示</translation>
     </message>
 </context>
 <context>
     <name>app::ListOutput</name>
     <message>
         <source>&amp;Export List…</source>
-        <translation type="unfinished"></translation>
+        <translation>リストをエクスポート(&amp;E)…</translation>
     </message>
     <message>
         <source>Export as P&amp;DF…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF としてエクスポート(&amp;D)…</translation>
     </message>
     <message>
         <source>Print Pre&amp;view…</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷プレビュー(&amp;V)…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷(&amp;P)…</translation>
     </message>
     <message>
         <source>No list is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>リストが表示されていません</translation>
     </message>
     <message>
         <source>Export List</source>
-        <translation type="unfinished"></translation>
+        <translation>リストのエクスポート</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めませんでした: %2</translation>
     </message>
     <message>
         <source>Exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にエクスポートしました</translation>
     </message>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF としてエクスポート</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <source>Could not print on %1: the printer could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>プリンター %1 で印刷できませんでした: 印刷を開始できませんでした</translation>
     </message>
 </context>
 <context>
     <name>app::Navigator</name>
     <message>
         <source>Go to Live Set &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブ・セット「%1」へ移動</translation>
     </message>
     <message>
         <source>Go to Tone &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>トーン「%1」へ移動</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Back (Alt+Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る (Alt+←)</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>進む</translation>
     </message>
     <message>
         <source>Forward (Alt+Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>進む (Alt+→)</translation>
     </message>
     <message>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>ナビゲーション</translation>
     </message>
     <message>
         <source>More navigation buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>その他のナビゲーション・ボタン</translation>
     </message>
     <message>
         <source>Go to &amp;Part</source>
-        <translation type="unfinished"></translation>
+        <translation>パートへ移動(&amp;P)</translation>
     </message>
     <message>
         <source>Show the record that the current cell names</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のセルが指している項目を表示します</translation>
     </message>
     <message>
         <source>Go to User</source>
-        <translation type="unfinished"></translation>
+        <translation>使用元へ移動</translation>
     </message>
     <message>
         <source>The search and mode were cleared to show %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 を表示するため、検索とモードを解除しました</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
 </context>
 <context>
     <name>gui</name>
     <message>
         <source>it is a folder, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではなく、フォルダです</translation>
     </message>
     <message>
         <source>it is a pipe (FIFO), not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではなく、パイプ（FIFO）です</translation>
     </message>
     <message>
         <source>it is a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではなく、デバイスです</translation>
     </message>
     <message>
         <source>it is a socket, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではなく、ソケットです</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
         <source>Search: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>検索: %1</translation>
     </message>
     <message>
         <source>Mode: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>モード: %1</translation>
     </message>
     <message>
         <source>All records</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての項目</translation>
     </message>
     <message>
         <source>Dimmed: not used by this model</source>
-        <translation type="unfinished"></translation>
+        <translation>淡色: このモデルでは使われません</translation>
     </message>
     <message>
         <source>Dimmed: an initial (empty) record</source>
-        <translation type="unfinished"></translation>
+        <translation>淡色: 初期状態（空）の項目</translation>
     </message>
     <message>
         <source>Purple: a PCM wave</source>
-        <translation type="unfinished"></translation>
+        <translation>紫: PCM ウェーブ</translation>
     </message>
     <message>
         <source>Purple: an acoustic preset</source>
-        <translation type="unfinished"></translation>
+        <translation>紫: アコースティックのプリセット</translation>
     </message>
     <message>
         <source>Blue: an oscillator</source>
-        <translation type="unfinished"></translation>
+        <translation>青: オシレーター</translation>
     </message>
     <message>
         <source>Blue: a drum kit preset</source>
-        <translation type="unfinished"></translation>
+        <translation>青: ドラム・キットのプリセット</translation>
     </message>
 </context>
 <context>
     <name>gui::CompareModel</name>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>変更</translation>
     </message>
     <message>
         <source>Name before</source>
-        <translation type="unfinished"></translation>
+        <translation>変更前の名前</translation>
     </message>
     <message>
         <source>Name after</source>
-        <translation type="unfinished"></translation>
+        <translation>変更後の名前</translation>
     </message>
     <message>
         <source>Moved from</source>
-        <translation type="unfinished"></translation>
+        <translation>移動元</translation>
     </message>
     <message>
         <source>Parts changed</source>
-        <translation type="unfinished"></translation>
+        <translation>変更されたパート</translation>
     </message>
 </context>
 <context>
     <name>gui::FilterRow</name>
     <message>
         <source>Search names</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を検索</translation>
     </message>
     <message>
         <source>Search %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を検索</translation>
     </message>
     <message>
         <source>Every word must occur in the name; Return searches, Escape clears</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての単語が名前に含まれている必要があります。Return キーで検索、Escape キーでクリアします</translation>
     </message>
 </context>
 <context>
     <name>gui::LibraryBackupsModel</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <source>Not indexed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>インデックス未作成: %1</translation>
     </message>
     <message>
         <source>truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>途中で切れています</translation>
     </message>
     <message numerus="yes">
         <source>same content as %n other backup(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ほかの %n 件のバックアップと同じ内容</numerusform>
         </translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>備考</translation>
     </message>
 </context>
 <context>
     <name>gui::LibraryResultsModel</name>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>パート</translation>
     </message>
 </context>
 <context>
     <name>gui::ListPage</name>
     <message>
         <source>Order #</source>
-        <translation type="unfinished"></translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>Go to order number</source>
-        <translation type="unfinished"></translation>
+        <translation>番号へ移動</translation>
     </message>
     <message>
         <source>Type an order number and press Return to show that record</source>
-        <translation type="unfinished"></translation>
+        <translation>番号を入力して Return キーを押すと、その項目を表示します</translation>
     </message>
     <message>
         <source>Include the registrations of these live sets</source>
-        <translation type="unfinished"></translation>
+        <translation>これらのライブ・セットを使うレジストレーションも含める</translation>
     </message>
     <message>
         <source>Also list the registrations that reach the selected tones through these live sets</source>
-        <translation type="unfinished"></translation>
+        <translation>これらのライブ・セットを介して、選択したトーンを使っているレジストレーションも一覧に表示します</translation>
     </message>
     <message>
         <source>Used by live sets</source>
-        <translation type="unfinished"></translation>
+        <translation>使用しているライブ・セット</translation>
     </message>
     <message>
         <source>Used by registrations</source>
-        <translation type="unfinished"></translation>
+        <translation>使用しているレジストレーション</translation>
     </message>
     <message>
         <source>Registrations are never used by other records</source>
-        <translation type="unfinished"></translation>
+        <translation>レジストレーションがほかの項目から使われることはありません</translation>
     </message>
     <message>
         <source>Only a JUPITER-80 has a lower part</source>
-        <translation type="unfinished"></translation>
+        <translation>ロワー・パートがあるのは JUPITER-80 だけです</translation>
     </message>
     <message>
         <source>1 live set</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブ・セット 1 件</translation>
     </message>
     <message>
         <source>%1 live sets</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブ・セット %1 件</translation>
     </message>
     <message>
         <source>1 registration</source>
-        <translation type="unfinished"></translation>
+        <translation>レジストレーション 1 件</translation>
     </message>
     <message>
         <source>%1 registrations</source>
-        <translation type="unfinished"></translation>
+        <translation>レジストレーション %1 件</translation>
     </message>
     <message>
         <source>Used by live sets: select %1s to see them</source>
-        <translation type="unfinished"></translation>
+        <translation>使用しているライブ・セット: 表示するには %1 を選択してください</translation>
     </message>
     <message>
         <source>Used by registrations: select %1s to see them</source>
-        <translation type="unfinished"></translation>
+        <translation>使用しているレジストレーション: 表示するには %1 を選択してください</translation>
     </message>
     <message>
         <source>Used by: %1 %2 %3 · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 %3 の使用元 · %4</translation>
     </message>
     <message>
         <source>Used by the %1 selected %2s · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した %2 %1 件の使用元 · %3</translation>
     </message>
     <message>
         <source>“%1” is not an order number</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は番号ではありません</translation>
     </message>
     <message>
         <source>The search or mode hides %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 は検索またはモードによって非表示になっています</translation>
     </message>
     <message>
         <source>This backup has no %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>このバックアップに %1 %2 はありません</translation>
     </message>
 </context>
 <context>
     <name>gui::ListPrinter</name>
     <message>
         <source>No records</source>
-        <translation type="unfinished"></translation>
+        <translation>項目はありません</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 ページ</translation>
     </message>
     <message>
         <source>the PDF could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF を作成できませんでした</translation>
     </message>
     <message>
         <source>the PDF was left incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF を最後まで書き込めませんでした</translation>
     </message>
 </context>
 <context>
     <name>gui::ModeButtons</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>Which records the list shows</source>
-        <translation type="unfinished"></translation>
+        <translation>リストに表示する項目</translation>
     </message>
 </context>
 </TS>
