@@ -55,12 +55,115 @@
         <translation>„%1“ wurde nicht gefunden: Der Arbeitsordner existiert nicht mehr</translation>
     </message>
     <message>
-        <source>a file name longer than the system allows was refused</source>
-        <translation>Ein Dateiname, der länger ist, als das System erlaubt, wurde abgelehnt</translation>
+        <source>The export stopped: not enough memory</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>“%1” was refused: not an absolute file name</source>
-        <translation>„%1“ wurde abgelehnt: kein absoluter Dateiname</translation>
+        <source>“%1” is neither an absolute file name nor a file address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vocabulary</name>
+    <message>
+        <source>Registrations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>Search names</source>
+        <translation type="unfinished">Namen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Upper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percussion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partial 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partial 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partial 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Via live set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -85,27 +188,12 @@
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
-        <source>Cannot compare with %1</source>
-        <translation>Vergleich mit %1 nicht möglich</translation>
-    </message>
-    <message>
-        <source>“%1” could not be opened: %2.</source>
-        <translation>„%1“ konnte nicht geöffnet werden: %2.</translation>
-    </message>
-    <message>
         <source>Cannot open a file</source>
         <translation>Eine Datei kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
         <translation>%1 kann nicht geöffnet werden</translation>
-    </message>
-    <message numerus="yes">
-        <source>Cannot open %n files</source>
-        <translation>
-            <numerusform>%n Datei kann nicht geöffnet werden</numerusform>
-            <numerusform>%n Dateien können nicht geöffnet werden</numerusform>
-        </translation>
     </message>
     <message>
         <source>No recent backups</source>
@@ -114,6 +202,29 @@
     <message>
         <source>&amp;Clear Menu</source>
         <translation>Menü &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Cannot compare %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot reload %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Cannot open %n file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Roland Jupiter-80/50 SVD file to open</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -145,6 +256,154 @@
     <message>
         <source>C&amp;lear Filters or Close</source>
         <translation>Filter &amp;zurücksetzen oder schließen</translation>
+    </message>
+    <message>
+        <source>S&amp;wap A and B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Past the end of a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differing bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export Comparison…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF…</source>
+        <translation type="unfinished">Als &amp;PDF exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation type="unfinished">&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;A&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style=&apos;color:palette(placeholder-text)&apos;&gt;in %2&lt;/span&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;B&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style=&apos;color:palette(placeholder-text)&apos;&gt;in %2&lt;/span&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (“%2”) ends early: %3. Its slots past the end read “not in %1 (file ends early)”, not %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“added”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“removed”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · %1 not in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 not in %2: the file ends early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a row to see the bytes in which its two records differ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is only in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the two records are the same, byte for byte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 1 byte of %3 differs; offsets within the record, in hex.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes of %3 differ; offsets within the record, in hex.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A: %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B: %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation type="unfinished">%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not print on %1: the printer could not be started</source>
+        <translation type="unfinished">Drucken auf %1 nicht möglich: Der Drucker konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation type="unfinished">CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON, as svd-tool diff --json (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation type="unfinished">Nach %1 exportiert</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation type="unfinished">Als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation type="unfinished">PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished">Drucken</translation>
     </message>
 </context>
 <context>
@@ -186,8 +445,52 @@
         <translation>Backup wird geöffnet</translation>
     </message>
     <message>
-        <source>This backup ends early: only the records that lie wholly inside it are shown.</source>
-        <translation>Dieses Backup endet vorzeitig: Es werden nur die Einträge angezeigt, die vollständig darin enthalten sind.</translation>
+        <source>&amp;Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the backup again from its file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find in &amp;Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backups of the library that hold this record, or one of its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This backup ends early: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reloaded from disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” has changed on disk since it was opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” was deleted or moved: this window keeps what it read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a Jupiter-80/50 SVD file</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -382,54 +685,199 @@
         <source>Indexing…</source>
         <translation>Indizierung läuft…</translation>
     </message>
-    <message numerus="yes">
-        <source>Indexed %n backup(s)</source>
-        <translation>
-            <numerusform>%n Backup indiziert</numerusform>
-            <numerusform>%n Backups indiziert</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) unchanged</source>
-        <translation>
-            <numerusform>%n Datei unverändert</numerusform>
-            <numerusform>%n Dateien unverändert</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n forgotten</source>
-        <translation>
-            <numerusform>%n entfernt</numerusform>
-            <numerusform>%n entfernt</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be indexed</source>
-        <translation>
-            <numerusform>%n Datei konnte nicht indiziert werden</numerusform>
-            <numerusform>%n Dateien konnten nicht indiziert werden</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n path(s) not found</source>
-        <translation>
-            <numerusform>%n Pfad nicht gefunden</numerusform>
-            <numerusform>%n Pfade nicht gefunden</numerusform>
-        </translation>
-    </message>
     <message>
         <source>cancelled</source>
         <translation>abgebrochen</translation>
     </message>
     <message>
-        <source>The first %1 results; narrow the search to see the rest.</source>
-        <translation>Die ersten %1 Ergebnisse; schränken Sie die Suche ein, um die übrigen zu sehen.</translation>
+        <source>Export Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Group identical records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One row per distinct record, with the backups that hold it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Results as &amp;CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Results as &amp;JSON…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare &amp;With…</source>
+        <translation type="unfinished">Ver&amp;gleichen mit…</translation>
+    </message>
+    <message>
+        <source>Compare the two selected backups, or the selected one with a file you choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in &amp;Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backups with the &amp;Same Content…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove from Library…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>%n result(s)</source>
-        <translation>
-            <numerusform>%n Ergebnis</numerusform>
-            <numerusform>%n Ergebnisse</numerusform>
+        <source>Indexed %Ln backup(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) unchanged</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln forgotten</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) could not be indexed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln path(s) not found</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln distinct record(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>found %Ln time(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %Ln backup(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>so far…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” (%2 %3 of %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The backups holding %1: in bold the same record, held by %Ln backup(s); below it the records of the same name with other content.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is in a backup that is not in the library: the records of the same name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation type="unfinished">JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation type="unfinished">CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported the results to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” has the same content as %Ln other backup(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove from Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove “%1” from the library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %Ln backup(s) from the library?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The files stay where they are; the library forgets them, and a scan does not add them again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %Ln backup(s) from the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -470,6 +918,18 @@
     <message>
         <source>%1 · %2 of %3 shown</source>
         <translation>%1 · %2 von %3 angezeigt</translation>
+    </message>
+    <message>
+        <source>This backup ends before its registrations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This backup ends before its live sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This backup ends before its tones</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -522,6 +982,14 @@
         <source>Could not print on %1: the printer could not be started</source>
         <translation>Drucken auf %1 nicht möglich: Der Drucker konnte nicht gestartet werden</translation>
     </message>
+    <message>
+        <source>Export List with &amp;Users…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each row with the order numbers of the records that use it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>app::Navigator</name>
@@ -550,14 +1018,6 @@
         <translation>Vorwärts (Alt+Rechts)</translation>
     </message>
     <message>
-        <source>Navigation</source>
-        <translation>Navigation</translation>
-    </message>
-    <message>
-        <source>More navigation buttons</source>
-        <translation>Weitere Navigationsschaltflächen</translation>
-    </message>
-    <message>
         <source>Go to &amp;Part</source>
         <translation>Zum &amp;Part springen</translation>
     </message>
@@ -576,6 +1036,65 @@
     <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>app::StartPage</name>
+    <message>
+        <source>not a backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown model</source>
+        <translation type="unfinished">unbekanntes Modell</translation>
+    </message>
+    <message>
+        <source>Open a JUPITER-80/50 backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a backup file (.svd) saved by the instrument, drop one on this window, or search many at once in the library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation type="unfinished">Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Recent backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished">Modell</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recent backups</source>
+        <translation type="unfinished">Keine zuletzt geöffneten Backups</translation>
     </message>
 </context>
 <context>
@@ -636,6 +1155,22 @@
         <source>Blue: a drum kit preset</source>
         <translation>Blau: ein Drum-Kit-Preset</translation>
     </message>
+    <message>
+        <source>No records</source>
+        <translation type="unfinished">Keine Einträge</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished">Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>the PDF could not be made</source>
+        <translation type="unfinished">Die PDF-Datei konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>the PDF was left incomplete</source>
+        <translation type="unfinished">Die PDF-Datei ist unvollständig</translation>
+    </message>
 </context>
 <context>
     <name>gui::CompareModel</name>
@@ -665,18 +1200,18 @@
     </message>
 </context>
 <context>
-    <name>gui::FilterRow</name>
+    <name>gui::FilterHeader</name>
     <message>
         <source>Search names</source>
-        <translation>Namen durchsuchen</translation>
+        <translation type="unfinished">Namen durchsuchen</translation>
     </message>
     <message>
         <source>Search %1</source>
-        <translation>%1 durchsuchen</translation>
+        <translation type="unfinished">%1 durchsuchen</translation>
     </message>
     <message>
         <source>Every word must occur in the name; Return searches, Escape clears</source>
-        <translation>Jedes Wort muss im Namen vorkommen; Return sucht, Escape leert das Feld</translation>
+        <translation type="unfinished">Jedes Wort muss im Namen vorkommen; Return sucht, Escape leert das Feld</translation>
     </message>
 </context>
 <context>
@@ -693,17 +1228,6 @@
         <source>truncated</source>
         <translation>unvollständig</translation>
     </message>
-    <message numerus="yes">
-        <source>same content as %n other backup(s)</source>
-        <translation>
-            <numerusform>gleicher Inhalt wie %n anderes Backup</numerusform>
-            <numerusform>gleicher Inhalt wie %n andere Backups</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Backup</translation>
-    </message>
     <message>
         <source>Model</source>
         <translation>Modell</translation>
@@ -711,6 +1235,74 @@
     <message>
         <source>Notes</source>
         <translation>Hinweise</translation>
+    </message>
+    <message numerus="yes">
+        <source>same content as %n other(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gui::LibraryGroupsModel</name>
+    <message numerus="yes">
+        <source>in %n backup(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This very record: the same content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished">Art</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation type="unfinished">Nr.</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation type="unfinished">Parts</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earliest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -734,6 +1326,13 @@
     <message>
         <source>Parts</source>
         <translation>Parts</translation>
+    </message>
+</context>
+<context>
+    <name>gui::LibrarySearch</name>
+    <message>
+        <source>The search stopped: not enough memory</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -817,25 +1416,6 @@
     <message>
         <source>This backup has no %1 %2</source>
         <translation>%1 %2 gibt es in diesem Backup nicht</translation>
-    </message>
-</context>
-<context>
-    <name>gui::ListPrinter</name>
-    <message>
-        <source>No records</source>
-        <translation>Keine Einträge</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Seite %1 von %2</translation>
-    </message>
-    <message>
-        <source>the PDF could not be made</source>
-        <translation>Die PDF-Datei konnte nicht erstellt werden</translation>
-    </message>
-    <message>
-        <source>the PDF was left incomplete</source>
-        <translation>Die PDF-Datei ist unvollständig</translation>
     </message>
 </context>
 <context>

@@ -55,11 +55,114 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>a file name longer than the system allows was refused</source>
+        <source>The export stopped: not enough memory</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>“%1” was refused: not an absolute file name</source>
+        <source>“%1” is neither an absolute file name nor a file address</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vocabulary</name>
+    <message>
+        <source>Registrations</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live Sets</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tones</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search names</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upper</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Solo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Percussion</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Layer 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Layer 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Layer 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Layer 4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Partial 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Partial 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Partial 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not in use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Via live set</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live set</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tone</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -83,14 +186,6 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Cannot compare with %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>“%1” could not be opened: %2.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Cannot open a file</source>
         <translation type="unfinished" />
     </message>
@@ -98,17 +193,33 @@
         <source>Cannot open %1</source>
         <translation type="unfinished" />
     </message>
-    <message numerus="yes">
-        <source>Cannot open %n files</source>
-        <translation>
-            <numerusform>Cannot open %n files</numerusform><numerusform>Cannot open %n files</numerusform></translation>
-    </message>
     <message>
         <source>No recent backups</source>
         <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Clear Menu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot compare %1 and %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>“%1” %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot reload %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>Cannot open %n file(s)</source>
+        <translation>
+            <numerusform>Cannot open %n file</numerusform><numerusform>Cannot open %n files</numerusform></translation>
+    </message>
+    <message>
+        <source>Roland Jupiter-80/50 SVD file to open</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -140,6 +251,154 @@
     </message>
     <message>
         <source>C&amp;lear Filters or Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;wap A and B</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Filter by name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Past the end of a file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Differing bytes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Export Comparison…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export as P&amp;DF…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;A&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style='color:palette(placeholder-text)'&gt;in %2&lt;/span&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;B&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style='color:palette(placeholder-text)'&gt;in %2&lt;/span&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (“%2”) ends early: %3. Its slots past the end read “not in %1 (file ends early)”, not %4.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>“added”</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>“removed”</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> · %1 not in %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>, %1 not in %2: the file ends early</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select a row to see the bytes in which its two records differ.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 is only in %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: the two records are the same, byte for byte.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: 1 byte of %3 differs; offsets within the record, in hex.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2 bytes of %3 differ; offsets within the record, in hex.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A: %1 in %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>B: %1 in %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name “%1”</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No changes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Could not print on %1: the printer could not be started</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>JSON, as svd-tool diff --json (*.json)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Comparison</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -182,7 +441,51 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>This backup ends early: only the records that lie wholly inside it are shown.</source>
+        <source>&amp;Reload</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Read the backup again from its file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Find in &amp;Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The backups of the library that hold this record, or one of its name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This backup ends early: %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reloaded from disk</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>“%1” has changed on disk since it was opened.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>“%1” was deleted or moved: this window keeps what it read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open a Jupiter-80/50 SVD file</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -378,43 +681,174 @@
         <source>Indexing…</source>
         <translation type="unfinished" />
     </message>
-    <message numerus="yes">
-        <source>Indexed %n backup(s)</source>
-        <translation>
-            <numerusform>Indexed %n backup</numerusform><numerusform>Indexed %n backups</numerusform></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) unchanged</source>
-        <translation>
-            <numerusform>%n file unchanged</numerusform><numerusform>%n files unchanged</numerusform></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n forgotten</source>
-        <translation>
-            <numerusform>%n forgotten</numerusform><numerusform>%n forgotten</numerusform></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be indexed</source>
-        <translation>
-            <numerusform>%n file could not be indexed</numerusform><numerusform>%n files could not be indexed</numerusform></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n path(s) not found</source>
-        <translation>
-            <numerusform>%n path not found</numerusform><numerusform>%n paths not found</numerusform></translation>
-    </message>
     <message>
         <source>cancelled</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>The first %1 results; narrow the search to see the rest.</source>
+        <source>Export Results</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Group identical records</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>One row per distinct record, with the backups that hold it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Results as &amp;CSV…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export Results as &amp;JSON…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Backup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Compare &amp;With…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Compare the two selected backups, or the selected one with a file you choose</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show in &amp;Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Backups with the &amp;Same Content…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Remove from Library…</source>
         <translation type="unfinished" />
     </message>
     <message numerus="yes">
-        <source>%n result(s)</source>
+        <source>Indexed %Ln backup(s)</source>
         <translation>
-            <numerusform>%n result</numerusform><numerusform>%n results</numerusform></translation>
+            <numerusform>Indexed %Ln backup</numerusform><numerusform>Indexed %Ln backups</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) unchanged</source>
+        <translation>
+            <numerusform>%Ln file unchanged</numerusform><numerusform>%Ln files unchanged</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln forgotten</source>
+        <translation>
+            <numerusform>%Ln forgotten</numerusform><numerusform>%Ln forgotten</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) could not be indexed</source>
+        <translation>
+            <numerusform>%Ln file could not be indexed</numerusform><numerusform>%Ln files could not be indexed</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln path(s) not found</source>
+        <translation>
+            <numerusform>%Ln path not found</numerusform><numerusform>%Ln paths not found</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln distinct record(s)</source>
+        <translation>
+            <numerusform>%Ln distinct record</numerusform><numerusform>%Ln distinct records</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>found %Ln time(s)</source>
+        <translation>
+            <numerusform>found %Ln time</numerusform><numerusform>found %Ln times</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s)</source>
+        <translation>
+            <numerusform>%Ln record</numerusform><numerusform>%Ln records</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>in %Ln backup(s)</source>
+        <translation>
+            <numerusform>in %Ln backup</numerusform><numerusform>in %Ln backups</numerusform></translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>so far…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>“%1” (%2 %3 of %4)</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>The backups holding %1: in bold the same record, held by %Ln backup(s); below it the records of the same name with other content.</source>
+        <translation>
+            <numerusform>The backups holding %1: in bold the same record, held by %Ln backup; below it the records of the same name with other content.</numerusform><numerusform>The backups holding %1: in bold the same record, held by %Ln backups; below it the records of the same name with other content.</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 is in a backup that is not in the library: the records of the same name.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exported the results to %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Same Content</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>“%1” has the same content as %Ln other backup(s).</source>
+        <translation>
+            <numerusform>“%1” has the same content as %Ln other backup.</numerusform><numerusform>“%1” has the same content as %Ln other backups.</numerusform></translation>
+    </message>
+    <message>
+        <source>Remove from Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove “%1” from the library?</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>Remove %Ln backup(s) from the library?</source>
+        <translation>
+            <numerusform>Remove %Ln backup from the library?</numerusform><numerusform>Remove %Ln backups from the library?</numerusform></translation>
+    </message>
+    <message>
+        <source>The files stay where they are; the library forgets them, and a scan does not add them again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>Removed %Ln backup(s) from the library.</source>
+        <translation>
+            <numerusform>Removed %Ln backup from the library.</numerusform><numerusform>Removed %Ln backups from the library.</numerusform></translation>
     </message>
 </context>
 <context>
@@ -453,6 +887,18 @@
     </message>
     <message>
         <source>%1 · %2 of %3 shown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This backup ends before its registrations</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This backup ends before its live sets</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This backup ends before its tones</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -506,6 +952,14 @@
         <source>Could not print on %1: the printer could not be started</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Export List with &amp;Users…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Each row with the order numbers of the records that use it</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>app::Navigator</name>
@@ -534,14 +988,6 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Navigation</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>More navigation buttons</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Go to &amp;Part</source>
         <translation type="unfinished" />
     </message>
@@ -559,6 +1005,65 @@
     </message>
     <message>
         <source>Copy</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>app::StartPage</name>
+    <message>
+        <source>not a backup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>unknown model</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open a JUPITER-80/50 backup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose a backup file (.svd) saved by the instrument, drop one on this window, or search many at once in the library.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open &amp;Library</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Recent backups</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recent backups</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>gone</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No recent backups</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -620,6 +1125,22 @@
         <source>Blue: a drum kit preset</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>No records</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the PDF could not be made</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the PDF was left incomplete</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>gui::CompareModel</name>
@@ -649,7 +1170,7 @@
     </message>
 </context>
 <context>
-    <name>gui::FilterRow</name>
+    <name>gui::FilterHeader</name>
     <message>
         <source>Search names</source>
         <translation type="unfinished" />
@@ -677,21 +1198,74 @@
         <source>truncated</source>
         <translation type="unfinished" />
     </message>
-    <message numerus="yes">
-        <source>same content as %n other backup(s)</source>
-        <translation>
-            <numerusform>same content as %n other backup</numerusform><numerusform>same content as %n other backups</numerusform></translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation type="unfinished" />
-    </message>
     <message>
         <source>Model</source>
         <translation type="unfinished" />
     </message>
     <message>
         <source>Notes</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>same content as %n other(s)</source>
+        <translation>
+            <numerusform>same content as %n other</numerusform><numerusform>same content as %n others</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform><numerusform>and %n more</numerusform></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>gui::LibraryGroupsModel</name>
+    <message numerus="yes">
+        <source>in %n backup(s)</source>
+        <translation>
+            <numerusform>in %n backup</numerusform><numerusform>in %n backups</numerusform></translation>
+    </message>
+    <message>
+        <source>This very record: the same content</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Earliest</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Latest</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -715,6 +1289,13 @@
     </message>
     <message>
         <source>Parts</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>gui::LibrarySearch</name>
+    <message>
+        <source>The search stopped: not enough memory</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -798,25 +1379,6 @@
     </message>
     <message>
         <source>This backup has no %1 %2</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>gui::ListPrinter</name>
-    <message>
-        <source>No records</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>the PDF could not be made</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>the PDF was left incomplete</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -55,12 +55,115 @@
         <translation>「%1」が見つかりません。作業フォルダがなくなっています</translation>
     </message>
     <message>
-        <source>a file name longer than the system allows was refused</source>
-        <translation>システムの許す長さを超えるファイル名は受け付けられませんでした</translation>
+        <source>The export stopped: not enough memory</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>“%1” was refused: not an absolute file name</source>
-        <translation>「%1」は絶対パスではないため、受け付けられませんでした</translation>
+        <source>“%1” is neither an absolute file name nor a file address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vocabulary</name>
+    <message>
+        <source>Registrations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名前</translation>
+    </message>
+    <message>
+        <source>Search names</source>
+        <translation type="unfinished">名前を検索</translation>
+    </message>
+    <message>
+        <source>Upper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percussion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partial 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partial 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partial 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Via live set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -84,26 +187,12 @@
         <translation>すべてのファイル (*)</translation>
     </message>
     <message>
-        <source>Cannot compare with %1</source>
-        <translation>%1 と比較できません</translation>
-    </message>
-    <message>
-        <source>“%1” could not be opened: %2.</source>
-        <translation>「%1」を開けませんでした: %2。</translation>
-    </message>
-    <message>
         <source>Cannot open a file</source>
         <translation>ファイルを開けません</translation>
     </message>
     <message>
         <source>Cannot open %1</source>
         <translation>%1 を開けません</translation>
-    </message>
-    <message numerus="yes">
-        <source>Cannot open %n files</source>
-        <translation>
-            <numerusform>%n 個のファイルを開けません</numerusform>
-        </translation>
     </message>
     <message>
         <source>No recent backups</source>
@@ -112,6 +201,28 @@
     <message>
         <source>&amp;Clear Menu</source>
         <translation>メニューをクリア(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Cannot compare %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot reload %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Cannot open %n file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Roland Jupiter-80/50 SVD file to open</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -143,6 +254,154 @@
     <message>
         <source>C&amp;lear Filters or Close</source>
         <translation>フィルタを解除、またはウィンドウを閉じる(&amp;L)</translation>
+    </message>
+    <message>
+        <source>S&amp;wap A and B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Past the end of a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differing bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export Comparison…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as P&amp;DF…</source>
+        <translation type="unfinished">PDF としてエクスポート(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation type="unfinished">印刷(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;A&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style=&apos;color:palette(placeholder-text)&apos;&gt;in %2&lt;/span&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;B&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style=&apos;color:palette(placeholder-text)&apos;&gt;in %2&lt;/span&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (“%2”) ends early: %3. Its slots past the end read “not in %1 (file ends early)”, not %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“added”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“removed”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · %1 not in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 not in %2: the file ends early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a row to see the bytes in which its two records differ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is only in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the two records are the same, byte for byte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 1 byte of %3 differs; offsets within the record, in hex.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes of %3 differ; offsets within the record, in hex.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A: %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B: %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation type="unfinished">%1 に書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Could not print on %1: the printer could not be started</source>
+        <translation type="unfinished">プリンター %1 で印刷できませんでした: 印刷を開始できませんでした</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation type="unfinished">CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON, as svd-tool diff --json (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation type="unfinished">%1 にエクスポートしました</translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation type="unfinished">PDF としてエクスポート</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation type="unfinished">PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished">印刷</translation>
     </message>
 </context>
 <context>
@@ -184,8 +443,52 @@
         <translation>バックアップを開いています</translation>
     </message>
     <message>
-        <source>This backup ends early: only the records that lie wholly inside it are shown.</source>
-        <translation>このバックアップは途中で終わっています。完全に含まれている項目だけを表示しています。</translation>
+        <source>&amp;Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the backup again from its file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find in &amp;Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backups of the library that hold this record, or one of its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This backup ends early: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reloaded from disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” has changed on disk since it was opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” was deleted or moved: this window keeps what it read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a Jupiter-80/50 SVD file</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -380,48 +683,186 @@
         <source>Indexing…</source>
         <translation>インデックスを作成しています…</translation>
     </message>
-    <message numerus="yes">
-        <source>Indexed %n backup(s)</source>
-        <translation>
-            <numerusform>インデックス作成 %n 件</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) unchanged</source>
-        <translation>
-            <numerusform>変更なし %n 件</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n forgotten</source>
-        <translation>
-            <numerusform>除外 %n 件</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) could not be indexed</source>
-        <translation>
-            <numerusform>インデックス作成に失敗 %n 件</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n path(s) not found</source>
-        <translation>
-            <numerusform>見つからないパス %n 件</numerusform>
-        </translation>
-    </message>
     <message>
         <source>cancelled</source>
         <translation>キャンセルされました</translation>
     </message>
     <message>
-        <source>The first %1 results; narrow the search to see the rest.</source>
-        <translation>最初の %1 件の結果です。残りを表示するには、検索条件を絞り込んでください。</translation>
+        <source>Export Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Group identical records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One row per distinct record, with the backups that hold it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Results as &amp;CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Results as &amp;JSON…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare &amp;With…</source>
+        <translation type="unfinished">ほかのバックアップと比較(&amp;W)…</translation>
+    </message>
+    <message>
+        <source>Compare the two selected backups, or the selected one with a file you choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in &amp;Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backups with the &amp;Same Content…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove from Library…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>%n result(s)</source>
-        <translation>
-            <numerusform>%n 件の結果</numerusform>
+        <source>Indexed %Ln backup(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) unchanged</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln forgotten</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln file(s) could not be indexed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln path(s) not found</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln distinct record(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>found %Ln time(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln record(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %Ln backup(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>so far…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” (%2 %3 of %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The backups holding %1: in bold the same record, held by %Ln backup(s); below it the records of the same name with other content.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is in a backup that is not in the library: the records of the same name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation type="unfinished">JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation type="unfinished">CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exporting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported the results to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” has the same content as %Ln other backup(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove from Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove “%1” from the library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %Ln backup(s) from the library?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The files stay where they are; the library forgets them, and a scan does not add them again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %Ln backup(s) from the library.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -462,6 +903,18 @@
     <message>
         <source>%1 · %2 of %3 shown</source>
         <translation>%1 · %3 件中 %2 件を表示</translation>
+    </message>
+    <message>
+        <source>This backup ends before its registrations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This backup ends before its live sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This backup ends before its tones</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -514,6 +967,14 @@
         <source>Could not print on %1: the printer could not be started</source>
         <translation>プリンター %1 で印刷できませんでした: 印刷を開始できませんでした</translation>
     </message>
+    <message>
+        <source>Export List with &amp;Users…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each row with the order numbers of the records that use it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>app::Navigator</name>
@@ -542,14 +1003,6 @@
         <translation>進む (Alt+→)</translation>
     </message>
     <message>
-        <source>Navigation</source>
-        <translation>ナビゲーション</translation>
-    </message>
-    <message>
-        <source>More navigation buttons</source>
-        <translation>その他のナビゲーション・ボタン</translation>
-    </message>
-    <message>
         <source>Go to &amp;Part</source>
         <translation>パートへ移動(&amp;P)</translation>
     </message>
@@ -568,6 +1021,65 @@
     <message>
         <source>Copy</source>
         <translation>コピー</translation>
+    </message>
+</context>
+<context>
+    <name>app::StartPage</name>
+    <message>
+        <source>not a backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown model</source>
+        <translation type="unfinished">不明なモデル</translation>
+    </message>
+    <message>
+        <source>Open a JUPITER-80/50 backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a backup file (.svd) saved by the instrument, drop one on this window, or search many at once in the library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation type="unfinished">開く(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Recent backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名前</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished">モデル</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recent backups</source>
+        <translation type="unfinished">最近開いたバックアップはありません</translation>
     </message>
 </context>
 <context>
@@ -628,6 +1140,22 @@
         <source>Blue: a drum kit preset</source>
         <translation>青: ドラム・キットのプリセット</translation>
     </message>
+    <message>
+        <source>No records</source>
+        <translation type="unfinished">項目はありません</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished">%1 / %2 ページ</translation>
+    </message>
+    <message>
+        <source>the PDF could not be made</source>
+        <translation type="unfinished">PDF を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>the PDF was left incomplete</source>
+        <translation type="unfinished">PDF を最後まで書き込めませんでした</translation>
+    </message>
 </context>
 <context>
     <name>gui::CompareModel</name>
@@ -657,18 +1185,18 @@
     </message>
 </context>
 <context>
-    <name>gui::FilterRow</name>
+    <name>gui::FilterHeader</name>
     <message>
         <source>Search names</source>
-        <translation>名前を検索</translation>
+        <translation type="unfinished">名前を検索</translation>
     </message>
     <message>
         <source>Search %1</source>
-        <translation>%1 を検索</translation>
+        <translation type="unfinished">%1 を検索</translation>
     </message>
     <message>
         <source>Every word must occur in the name; Return searches, Escape clears</source>
-        <translation>すべての単語が名前に含まれている必要があります。Return キーで検索、Escape キーでクリアします</translation>
+        <translation type="unfinished">すべての単語が名前に含まれている必要があります。Return キーで検索、Escape キーでクリアします</translation>
     </message>
 </context>
 <context>
@@ -685,16 +1213,6 @@
         <source>truncated</source>
         <translation>途中で切れています</translation>
     </message>
-    <message numerus="yes">
-        <source>same content as %n other backup(s)</source>
-        <translation>
-            <numerusform>ほかの %n 件のバックアップと同じ内容</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>バックアップ</translation>
-    </message>
     <message>
         <source>Model</source>
         <translation>モデル</translation>
@@ -702,6 +1220,71 @@
     <message>
         <source>Notes</source>
         <translation>備考</translation>
+    </message>
+    <message numerus="yes">
+        <source>same content as %n other(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>gui::LibraryGroupsModel</name>
+    <message numerus="yes">
+        <source>in %n backup(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This very record: the same content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名前</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished">種類</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation type="unfinished">番号</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation type="unfinished">パート</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earliest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -725,6 +1308,13 @@
     <message>
         <source>Parts</source>
         <translation>パート</translation>
+    </message>
+</context>
+<context>
+    <name>gui::LibrarySearch</name>
+    <message>
+        <source>The search stopped: not enough memory</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -808,25 +1398,6 @@
     <message>
         <source>This backup has no %1 %2</source>
         <translation>このバックアップに %1 %2 はありません</translation>
-    </message>
-</context>
-<context>
-    <name>gui::ListPrinter</name>
-    <message>
-        <source>No records</source>
-        <translation>項目はありません</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>%1 / %2 ページ</translation>
-    </message>
-    <message>
-        <source>the PDF could not be made</source>
-        <translation>PDF を作成できませんでした</translation>
-    </message>
-    <message>
-        <source>the PDF was left incomplete</source>
-        <translation>PDF を最後まで書き込めませんでした</translation>
     </message>
 </context>
 <context>

@@ -214,9 +214,7 @@ void Application::showRecord(const QByteArray& path, svd::RecordKind kind, std::
 
 void Application::compareWith(DocumentWindow* window) {
     if (window == nullptr || !window->hasDocument()) return;
-    const QStringList chosenFiles = chooseFile_(false);
-    if (chosenFiles.isEmpty()) return;
-    compareFiles(window->nativePath(), QFile::encodeName(QFileInfo(chosenFiles.front()).absoluteFilePath()));
+    compareFiles(window->nativePath(), {});
 }
 
 void Application::compareWindows(DocumentWindow* a, DocumentWindow* b) {
@@ -231,7 +229,12 @@ std::shared_ptr<document::Document> Application::documentOf(svd::SVDFileLoadResu
     return document;
 }
 
-void Application::compareFiles(const QByteArray& pathA, const QByteArray& pathB) {
+void Application::compareFiles(const QByteArray& pathA, QByteArray pathB) {
+    if (pathB.isEmpty()) {
+        const QStringList chosen = chooseFile_(false);
+        if (chosen.isEmpty()) return;
+        pathB = QFile::encodeName(QFileInfo(chosen.front()).absoluteFilePath());
+    }
     // Both files as they are now, never as a window read them earlier; both
     // are read, so that each one that fails is named.
     struct Pair {
@@ -316,43 +319,6 @@ void Application::findInLibrary(DocumentWindow* window, svd::RecordKind kind, st
     });
     showLibrary();
     libraryWindow_->findRecord(window->nativePath(), kind, orderNr, name);
-}
-
-void Application::compareFiles(const QByteArray& a, QByteArray b) {
-    if (b.isEmpty()) {
-        const QStringList chosen = chooseFile_(false);
-        if (chosen.isEmpty()) return;
-        b = QFile::encodeName(QFileInfo(chosen.front()).absoluteFilePath());
-    }
-    // Both read off the UI thread; the comparison shows once both are in.
-    struct Pair {
-        std::shared_ptr<document::Document> a, b;
-        QStringList failures;
-        int pending = 2;
-    };
-    auto pair = std::make_shared<Pair>();
-    pendingLoads_ += 2;
-    const auto take = [this, pair, a, b](const QByteArray& path, std::shared_ptr<document::Document>& into,
-                                         svd::SVDFileLoadResult loaded) {
-        --pendingLoads_;
-        if (loaded.file) {
-            into = std::make_shared<document::Document>();
-            into->openedSVDFile = std::move(loaded.file);
-        } else {
-            pair->failures << tr("“%1” could not be opened: %2.")
-                                  .arg(desktop::displayName(path), QString::fromStdString(loaded.error));
-        }
-        if (--pair->pending == 0) {
-            if (pair->failures.isEmpty()) {
-                showCompare(pair->a, a, pair->b, b);
-            } else {
-                presentWarning_(tr("Cannot compare"), pair->failures.join(QLatin1Char('\n')));
-            }
-        }
-        if (pendingLoads_ == 0) emit openingFinished();
-    };
-    readBackup(a, [take, pair, a](svd::SVDFileLoadResult loaded) { take(a, pair->a, std::move(loaded)); });
-    readBackup(b, [take, pair, b](svd::SVDFileLoadResult loaded) { take(b, pair->b, std::move(loaded)); });
 }
 
 void Application::showCompare(std::shared_ptr<document::Document> a, const QByteArray& pathA,
@@ -460,7 +426,7 @@ void Application::finish(const std::shared_ptr<Request>& request) {
         const QString title = request->failures.size() == 1
                                   ? (request->names.front().isEmpty() ? tr("Cannot open a file")
                                                                       : tr("Cannot open %1").arg(request->names.front()))
-                                                            : tr("Cannot open %n files", nullptr,
+                                                            : tr("Cannot open %n file(s)", nullptr,
                                                                  static_cast<int>(request->failures.size()));
         presentWarning_(title, request->failures.join('\n'));
     }

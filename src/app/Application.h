@@ -27,7 +27,7 @@ class DocumentWindow;
 class FamilyWindow;
 class LibraryWindow;
 
-inline constexpr const char* openDialogTitle = "Roland Jupiter-80/50 SVD file to open";
+inline constexpr const char* openDialogTitle = QT_TRANSLATE_NOOP("app::Application", "Roland Jupiter-80/50 SVD file to open");
 inline constexpr const char* svdMimeType = "application/x-roland-svd";
 
 class Application : public QObject {
@@ -64,14 +64,13 @@ public:
     void compareWith(DocumentWindow* window);
     // Compares the backups of two open windows, as their files are now.
     void compareWindows(DocumentWindow* a, DocumentWindow* b);
-    // Compares the backups at `pathA` and `pathB`, read now.
-    void compareFiles(const QByteArray& pathA, const QByteArray& pathB);
+    // Compares the backups at `pathA` and `pathB` (empty: asks for it), both
+    // read now, off the UI thread.
+    void compareFiles(const QByteArray& pathA, QByteArray pathB);
     // Reads `window`'s file again and shows it there, keeping what the
     // window shows; `then` runs once it is done, whether it worked or not.
     void reload(DocumentWindow* window, const std::function<void()>& then = {});
     QList<QPointer<CompareWindow>> compareWindowList() const { return compareWindows_; }
-    // Compares the backups at `a` and `b` (empty: asks for it), read off the UI thread.
-    void compareFiles(const QByteArray& a, QByteArray b);
     // File > Library: the one library window, opened or brought forward.
     void showLibrary();
     // Find in Library: the library window with the backups that hold record

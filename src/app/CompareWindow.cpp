@@ -37,6 +37,7 @@
 
 namespace app {
 
+using gui::shownTitle;
 using gui::toQString;
 
 namespace {
@@ -134,10 +135,10 @@ CompareWindow::CompareWindow(std::shared_ptr<document::Document> a, QByteArray p
     for (const svd::RecordKind kind : svd::allKinds) {
         auto* table = new QTableView(tabs_);
         table->setObjectName(toQString(svd::kindInfo(kind).jsonKey) + QStringLiteral("CompareTable"));
-        table->setAccessibleName(tr("Changed %1").arg(toQString(svd::kindInfo(kind).title)));
+        table->setAccessibleName(tr("Changed %1").arg(shownTitle(svd::kindInfo(kind).title)));
         connect(table, &QAbstractItemView::activated, this, [this, kind](const QModelIndex& row) { open(kind, row); });
         tables_[static_cast<std::size_t>(kind)] = table;
-        tabs_->addTab(table, toQString(svd::kindInfo(kind).title));
+        tabs_->addTab(table, shownTitle(svd::kindInfo(kind).title));
     }
     connect(tabs_, &QTabWidget::currentChanged, this, &CompareWindow::showDetail);
 
@@ -244,7 +245,7 @@ void CompareWindow::rebuild() {
         connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CompareWindow::showDetail);
         models_[index] = model;
         const compare::ChangeCounts& counts = model->counts();
-        const QString title = toQString(svd::kindInfo(kind).title);
+        const QString title = shownTitle(svd::kindInfo(kind).title);
         QString tab = QStringLiteral("%1 (%2)").arg(title).arg(counts.changed());
         QString line = tr("%1: %2 changed, %3 moved").arg(title).arg(counts.changed()).arg(counts.moved);
         for (const auto& [lost, side] : {std::pair{counts.notInA, 'A'}, std::pair{counts.notInB, 'B'}}) {
@@ -364,7 +365,7 @@ QString CompareWindow::exportComparison(const QString& path, gui::ExportFormat f
 gui::PrintedTable CompareWindow::printedTable() const {
     gui::PrintedTable printed;
     const auto* model = qobject_cast<const gui::CompareModel*>(mainTable()->model());
-    printed.title = QStringLiteral("%1 — %2").arg(windowTitle(), toQString(svd::kindInfo(model->kind()).title));
+    printed.title = QStringLiteral("%1 — %2").arg(windowTitle(), shownTitle(svd::kindInfo(model->kind()).title));
     QStringList filters{tr("A: %1 in %2").arg(fileName(pathA_), folderOf(pathA_)),
                         tr("B: %1 in %2").arg(fileName(pathB_), folderOf(pathB_)), changeFilter_->currentText()};
     if (!nameFilter_->text().isEmpty()) filters << tr("Name “%1”").arg(nameFilter_->text());

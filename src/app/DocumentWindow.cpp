@@ -43,6 +43,7 @@
 
 namespace app {
 
+using gui::shownTitle;
 using gui::toQString;
 
 namespace {
@@ -72,7 +73,7 @@ DocumentWindow::DocumentWindow(QWidget* parent) : FamilyWindow(parent) {
     for (const svd::RecordKind kind : svd::allKinds) {
         auto* page = new gui::ListPage(kind, tabs_);
         pages_[static_cast<std::size_t>(kind)] = page;
-        tabs_->addTab(page, toQString(svd::kindInfo(kind).title));
+        tabs_->addTab(page, shownTitle(svd::kindInfo(kind).title));
         connect(page, &gui::ListPage::statusMessage, this, [this](const QString& message) {
             if (message.isEmpty()) {
                 statusBar()->clearMessage();
@@ -229,7 +230,7 @@ void DocumentWindow::fillSortMenu(QMenu* menu) {
     auto* columns = new QActionGroup(menu);
     for (const svd::FieldInfo& column : svd::fields(page->kind())) {
         const svd::FieldId id = column.id;
-        QAction* action = menu->addAction(toQString(column.title), page, [page, id] { page->sortBy(id); });
+        QAction* action = menu->addAction(shownTitle(column.title), page, [page, id] { page->sortBy(id); });
         action->setCheckable(true);
         action->setChecked(primary && primary->column == id);
         columns->addAction(action);

@@ -34,7 +34,7 @@ class ListAids;
 class ListOutput;
 class Navigator;
 
-inline constexpr const char* emptyWindowTitle = "Open a Jupiter-80/50 SVD file";
+inline constexpr const char* emptyWindowTitle = QT_TRANSLATE_NOOP("app::DocumentWindow", "Open a Jupiter-80/50 SVD file");
 
 class DocumentWindow : public FamilyWindow {
     Q_OBJECT

@@ -43,6 +43,7 @@
 
 namespace app {
 
+using gui::shownTitle;
 using gui::toQString;
 
 namespace {
@@ -207,7 +208,7 @@ void LibraryWindow::buildSearchPane(QWidget* pane) {
     kindCombo_->setAccessibleName(tr("Kind"));
     kindCombo_->addItem(tr("All kinds"));
     for (const svd::RecordKind kind : svd::allKinds) {
-        kindCombo_->addItem(toQString(svd::kindInfo(kind).title), static_cast<int>(kind));
+        kindCombo_->addItem(shownTitle(svd::kindInfo(kind).title), static_cast<int>(kind));
     }
     nameField_ = new QLineEdit(pane);
     nameField_->setObjectName("librarySearchName");
@@ -223,7 +224,7 @@ void LibraryWindow::buildSearchPane(QWidget* pane) {
     modeCombo_->setObjectName("librarySearchMode");
     modeCombo_->setAccessibleName(tr("Mode"));
     for (const lists::DependencyMode mode : lists::allModes) {
-        if (library::offersMode(mode)) modeCombo_->addItem(toQString(lists::modeInfo(mode).title), static_cast<int>(mode));
+        if (library::offersMode(mode)) modeCombo_->addItem(shownTitle(lists::modeInfo(mode).title), static_cast<int>(mode));
     }
     groupToggle_ = new QCheckBox(tr("&Group identical records"), pane);
     groupToggle_->setObjectName("libraryGroupToggle");

@@ -52,7 +52,11 @@ QString emptyMessage(const lists::RecordList& list) {
         // A kind with no records because the file ends before them says so.
         const std::optional<svd::SVDTruncation>& truncation = list.file()->truncation();
         if (truncation && truncation->section <= list.kind()) {
-            return ListAids::tr("This backup ends before its %1").arg(gui::toQString(svd::kindInfo(list.kind()).title).toLower());
+            switch (list.kind()) {
+            case svd::RecordKind::registration: return ListAids::tr("This backup ends before its registrations");
+            case svd::RecordKind::liveSet: return ListAids::tr("This backup ends before its live sets");
+            case svd::RecordKind::tone: return ListAids::tr("This backup ends before its tones");
+            }
         }
         return ListAids::tr("No records");
     }

@@ -50,7 +50,7 @@ void ListOutput::addActions(QMenu* file) {
 QString ListOutput::suggestedName(const QString& suffix) const {
     const gui::ListPage* page = window_->shownPage();
     const QFileInfo info(window_->filePath());
-    const QString kind = page != nullptr ? toQString(svd::kindInfo(page->kind()).title) : QString();
+    const QString kind = page != nullptr ? gui::shownTitle(svd::kindInfo(page->kind()).title) : QString();
     return info.dir().filePath(QStringLiteral("%1 %2.%3").arg(info.completeBaseName(), kind, suffix));
 }
 

@@ -15,7 +15,7 @@ namespace gui {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("gui::FileOutput", text); }
+QString tr(const char* text) { return QCoreApplication::translate("gui", text); }
 
 QString reason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 

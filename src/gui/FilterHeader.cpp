@@ -61,9 +61,9 @@ FilterHeader::FilterHeader(svd::RecordKind kind, QTableView* table)
         if (!field) continue;
         auto* edit = new SearchField(*field, this);
         edit->setObjectName(searchFieldObjectName(*field));
-        edit->setPlaceholderText(toQString(column.searchTitle));
+        edit->setPlaceholderText(shownTitle(column.searchTitle));
         edit->setAccessibleName(*field == svd::SearchField::name ? tr("Search names")
-                                                                 : tr("Search %1").arg(toQString(column.title)));
+                                                                 : tr("Search %1").arg(shownTitle(column.title)));
         edit->setAccessibleDescription(tr("Every word must occur in the name; Return searches, Escape clears"));
         nameClearButton(edit);
         makePlaceholderReadable(edit);
@@ -166,7 +166,7 @@ QMenu* FilterHeader::columnsMenu(QWidget* parent) {
     menu->setObjectName("columnsMenu");
     for (const svd::FieldInfo& column : svd::fields(kind_)) {
         const svd::FieldId id = column.id;
-        QAction* action = menu->addAction(toQString(column.title));
+        QAction* action = menu->addAction(shownTitle(column.title));
         action->setObjectName(QStringLiteral("showColumn_") + toQString(column.key));
         action->setCheckable(true);
         action->setChecked(isColumnShown(id));

@@ -206,9 +206,9 @@ QVariant LibraryBackupsModel::headerData(int section, Qt::Orientation orientatio
     case Folder: return tr("Folder");
     case Date: return tr("Date");
     case Model: return tr("Model");
-    case Registrations: return toQString(svd::kindInfo(svd::RecordKind::registration).title);
-    case LiveSets: return toQString(svd::kindInfo(svd::RecordKind::liveSet).title);
-    case Tones: return toQString(svd::kindInfo(svd::RecordKind::tone).title);
+    case Registrations: return shownTitle(svd::kindInfo(svd::RecordKind::registration).title);
+    case LiveSets: return shownTitle(svd::kindInfo(svd::RecordKind::liveSet).title);
+    case Tones: return shownTitle(svd::kindInfo(svd::RecordKind::tone).title);
     case Notes: return tr("Notes");
     default: return {};
     }
@@ -349,7 +349,7 @@ QVariant LibraryResultsModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && index.column() == Parts)) {
         switch (index.column()) {
         case Backup: return abbreviatedPath(result.file);
-        case Kind: return toQString(svd::kindInfo(result.kind).title);
+        case Kind: return shownTitle(svd::kindInfo(result.kind).title);
         case OrderNr: return QVariant::fromValue(result.orderNr);
         case Name: return toQString(result.name);
         case Parts: return partsText(result.parts);
@@ -481,7 +481,7 @@ QVariant LibraryGroupsModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
         case Name: return toQString(group.name);
-        case Kind: return toQString(svd::kindInfo(group.kind).title);
+        case Kind: return shownTitle(svd::kindInfo(group.kind).title);
         case Parts: return partsText(group.parts);
         case Backups: return tr("in %n backup(s)", nullptr, static_cast<int>(group.backups));
         case Earliest: return libraryDate(group.earliestNs);

@@ -127,7 +127,7 @@ ListPage::ListPage(svd::RecordKind kind, QWidget* parent) : QWidget(parent), lis
         }
     });
     setUpTable(recordTable_, "recordTable", recordModel_);
-    recordTable_->setAccessibleName(toQString(info.title));
+    recordTable_->setAccessibleName(shownTitle(info.title));
     connect(recordTable_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ListPage::userSelectionChanged);
     splitter->addWidget(recordTable_);

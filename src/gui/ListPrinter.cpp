@@ -17,9 +17,6 @@ namespace gui {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("gui::ListPrinter", text); }
-
-
 // Paper is white whatever the screen's colour scheme: the cells keep their
 // markings, read against a light palette.
 QPalette paperPalette() {
@@ -76,32 +73,32 @@ QString filterDescription(const lists::RecordList& list) {
         const std::optional<svd::SearchField> field = column.searchField;
         if (!field) continue;
         const std::string& text = list.searchTexts()[static_cast<std::size_t>(*field)];
-        if (!text.empty()) searches << QStringLiteral("%1 “%2”").arg(toQString(column.title), toQString(text));
+        if (!text.empty()) searches << QStringLiteral("%1 “%2”").arg(shownTitle(column.title), toQString(text));
     }
     QStringList parts;
-    if (!searches.isEmpty()) parts << tr("Search: %1").arg(searches.join(QStringLiteral(", ")));
+    if (!searches.isEmpty()) parts << QCoreApplication::translate("gui", "Search: %1").arg(searches.join(QStringLiteral(", ")));
     if (list.mode() != lists::DependencyMode::all) {
-        parts << tr("Mode: %1").arg(toQString(lists::modeInfo(list.mode()).title));
+        parts << QCoreApplication::translate("gui", "Mode: %1").arg(shownTitle(lists::modeInfo(list.mode()).title));
     }
-    return parts.isEmpty() ? tr("All records") : parts.join(QStringLiteral(" · "));
+    return parts.isEmpty() ? QCoreApplication::translate("gui", "All records") : parts.join(QStringLiteral(" · "));
 }
 
 ListPrinter::ListPrinter(const lists::RecordList& list, QString fileName) : list_(list), fileName_(std::move(fileName)) {
     table_.title = title();
     table_.subtitle = filterDescription(list_);
     const auto columns = svd::fields(list_.kind());
-    for (const svd::FieldInfo& column : columns) table_.columns.push_back({toQString(column.title), column.width});
+    for (const svd::FieldInfo& column : columns) table_.columns.push_back({shownTitle(column.title), column.width});
     table_.rowCount = list_.rowCount();
     table_.cell = [this, columns](std::size_t row, std::size_t column, const QPalette& paper) {
         const lists::Cell cell = list_.cell(row, columns[column].id);
         return PrintedTable::Cell{toQString(cell.text), colorFor(cell.color, paper)};
     };
     table_.shaded = [this](std::size_t row) { return list_.alternateGroupAt(row); };
-    table_.emptyText = tr("No records");
+    table_.emptyText = QCoreApplication::translate("gui", "No records");
 }
 
 QString ListPrinter::title() const {
-    return QStringLiteral("%1 — %2").arg(fileName_, toQString(svd::kindInfo(list_.kind()).title));
+    return QStringLiteral("%1 — %2").arg(fileName_, shownTitle(svd::kindInfo(list_.kind()).title));
 }
 
 ListPrinter::Layout ListPrinter::layout(QPagedPaintDevice& device) const { return TablePrinter(table_).layout(device); }
@@ -192,7 +189,7 @@ int TablePrinter::print(QPagedPaintDevice& printer) const {
         painter.setPen(palette.color(QPalette::Text));
         painter.drawText(QRect(0, metrics.height - metrics.footerHeight, metrics.width, metrics.footerHeight),
                          Qt::AlignHCenter | Qt::AlignBottom,
-                         tr("Page %1 of %2").arg(page + 1).arg(pages.pageCount));
+                         QCoreApplication::translate("gui", "Page %1 of %2").arg(page + 1).arg(pages.pageCount));
     }
     return painter.end() ? pages.pageCount : 0;
 }
@@ -208,14 +205,14 @@ QByteArray TablePrinter::pdf(const QPageLayout& layout, int resolution, const QS
         writer.setResolution(resolution);
         writer.setTitle(documentTitle);
         if (print(writer) == 0) {
-            error = tr("the PDF could not be made");
+            error = QCoreApplication::translate("gui", "the PDF could not be made");
             return {};
         }
     }
     // A PDF is whole only with its end marker.
     const QByteArray bytes = buffer.data();
     if (bytes.isEmpty() || !bytes.trimmed().endsWith("%%EOF")) {
-        error = tr("the PDF was left incomplete");
+        error = QCoreApplication::translate("gui", "the PDF was left incomplete");
         return {};
     }
     return bytes;

@@ -58,7 +58,7 @@ QString modeObjectName(lists::DependencyMode mode) {
 }
 
 ModeButton::ModeButton(lists::DependencyMode mode, QWidget* parent)
-    : QPushButton(toQString(lists::modeInfo(mode).title), parent), mode_(mode) {
+    : QPushButton(shownTitle(lists::modeInfo(mode).title), parent), mode_(mode) {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleFactory);
         return true;

@@ -126,7 +126,7 @@ QColor groupShade(const QPalette& palette) {
 }
 
 QString colorMeaning(lists::Color color, svd::RecordKind kind, svd::FieldId column) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("gui::Palette", text); };
+    const auto tr = [](const char* text) { return QCoreApplication::translate("gui", text); };
     switch (color) {
     case lists::Color::labelColor: return {};
     case lists::Color::secondaryLabelColor:

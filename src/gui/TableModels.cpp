@@ -54,8 +54,7 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const {
 QVariant ListTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
     if (role == Qt::DisplayRole) {
-        const std::string_view title = tableColumns()[static_cast<std::size_t>(section)].title;
-        return QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+        return shownTitle(tableColumns()[static_cast<std::size_t>(section)].title);
     }
     return {};
 }

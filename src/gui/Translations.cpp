@@ -7,7 +7,7 @@
 
 namespace gui {
 
-void installTranslations(QCoreApplication& application) {
+void installTranslations(QCoreApplication& application, const QLocale& language) {
     const auto install = [&](const QLocale& locale, const QString& name, const QString& folder) {
         auto* translator = new QTranslator(&application);
         if (translator->load(locale, name, QStringLiteral("_"), folder)) {
@@ -20,8 +20,8 @@ void installTranslations(QCoreApplication& application) {
     const QString program = QStringLiteral("svd-browser");
     const QString builtIn = QStringLiteral(":/i18n");
     // In a language without a catalogue, the English one gives the plural forms.
-    if (!install(QLocale(), program, builtIn)) install(QLocale(QLocale::English), program, builtIn);
-    install(QLocale(), QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (!install(language, program, builtIn)) install(QLocale(QLocale::English), program, builtIn);
+    install(language, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 }  // namespace gui

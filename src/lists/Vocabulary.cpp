@@ -8,11 +8,11 @@ namespace lists {
 namespace {
 
 constexpr std::array<ModeInfo, 5> modes{{
-    {DependencyMode::all, "all", "All"},
-    {DependencyMode::selected, "selected", "Selected"},
-    {DependencyMode::inUse, "in-use", "In use"},
-    {DependencyMode::notInUse, "not-in-use", "Not in use"},
-    {DependencyMode::duplicates, "duplicates", "Duplicates"},
+    {DependencyMode::all, "all", SVD_TRANSLATABLE("Vocabulary", "All")},
+    {DependencyMode::selected, "selected", SVD_TRANSLATABLE("Vocabulary", "Selected")},
+    {DependencyMode::inUse, "in-use", SVD_TRANSLATABLE("Vocabulary", "In use")},
+    {DependencyMode::notInUse, "not-in-use", SVD_TRANSLATABLE("Vocabulary", "Not in use")},
+    {DependencyMode::duplicates, "duplicates", SVD_TRANSLATABLE("Vocabulary", "Duplicates")},
 }};
 
 using svd::FieldId;
@@ -25,18 +25,22 @@ constexpr FieldInfo userNameColumn(std::string_view title, std::string_view sort
     return {FieldId::name, FieldRole::name, "name", title, sortKey, "name", std::nullopt, "", 160};
 }
 
-constexpr std::array<FieldInfo, 2> registrationUserColumns{{orderColumn, userNameColumn("Registration", "regName")}};
+constexpr std::array<FieldInfo, 2> registrationUserColumns{
+    {orderColumn, userNameColumn(SVD_TRANSLATABLE("Vocabulary", "Registration"), "regName")}};
 
 constexpr std::array<FieldInfo, 3> registrationUserColumnsVia{{
     orderColumn,
-    userNameColumn("Registration", "regName"),
-    {FieldId::viaLiveSet, FieldRole::other, "viaLiveSet", "Via live set", "viaLiveSet", "via live set", std::nullopt,
+    userNameColumn(SVD_TRANSLATABLE("Vocabulary", "Registration"), "regName"),
+    {FieldId::viaLiveSet, FieldRole::other, "viaLiveSet", SVD_TRANSLATABLE("Vocabulary", "Via live set"), "viaLiveSet",
+     "via live set", std::nullopt,
      "", 180},
 }};
 
-constexpr std::array<FieldInfo, 2> liveSetUserColumns{{orderColumn, userNameColumn("Live set", "liveName")}};
+constexpr std::array<FieldInfo, 2> liveSetUserColumns{
+    {orderColumn, userNameColumn(SVD_TRANSLATABLE("Vocabulary", "Live set"), "liveName")}};
 
-constexpr std::array<FieldInfo, 2> toneUserColumns{{orderColumn, userNameColumn("Tone", "toneName")}};
+constexpr std::array<FieldInfo, 2> toneUserColumns{
+    {orderColumn, userNameColumn(SVD_TRANSLATABLE("Vocabulary", "Tone"), "toneName")}};
 
 }  // namespace
 

@@ -36,6 +36,7 @@
 #include "app/CompareWindow.h"
 #include "app/DocumentWindow.h"
 #include "app/LibraryWindow.h"
+#include "gui/Translations.h"
 #include "cli/Tool.h"
 #include "gui/LibraryModels.h"
 #include "gui/ListPage.h"
@@ -148,8 +149,9 @@ private:
 
 private slots:
     void initTestCase() {
-        // Counts as an English reader writes them.
+        // Counts as an English reader writes them: "1 backup", "7,980 records".
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        gui::installTranslations(*qApp, QLocale(QLocale::English, QLocale::UnitedStates));
     }
     void cleanup() {
         QApplication::closeAllWindows();
