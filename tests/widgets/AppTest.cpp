@@ -21,6 +21,7 @@
 #include "app/Application.h"
 #include "app/DocumentWindow.h"
 #include "gui/ListPage.h"
+#include "gui/Translations.h"
 
 using namespace widgettest;
 
@@ -58,6 +59,10 @@ private:
     }
 
 private slots:
+    void initTestCase() {
+        // Counted texts as an English reader writes them: "Cannot open 21 files".
+        gui::installTranslations(*qApp, QLocale(QLocale::English, QLocale::UnitedStates));
+    }
     void init() {
         warnings_.clear();
         QFile::remove(recentPath());
