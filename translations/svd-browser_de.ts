@@ -56,114 +56,114 @@
     </message>
     <message>
         <source>The export stopped: not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Export wurde abgebrochen: nicht genügend Arbeitsspeicher</translation>
     </message>
     <message>
         <source>“%1” is neither an absolute file name nor a file address</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist weder ein absoluter Dateiname noch eine Dateiadresse</translation>
     </message>
 </context>
 <context>
     <name>Vocabulary</name>
     <message>
         <source>Registrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrations</translation>
     </message>
     <message>
         <source>Live Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Live Sets</translation>
     </message>
     <message>
         <source>Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tones</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Search names</source>
-        <translation type="unfinished">Namen durchsuchen</translation>
+        <translation>Namen durchsuchen</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Upper</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Lower</translation>
     </message>
     <message>
         <source>Solo</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo</translation>
     </message>
     <message>
         <source>Percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>Percussion</translation>
     </message>
     <message>
         <source>Layer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer 1</translation>
     </message>
     <message>
         <source>Layer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer 2</translation>
     </message>
     <message>
         <source>Layer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer 3</translation>
     </message>
     <message>
         <source>Layer 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer 4</translation>
     </message>
     <message>
         <source>Partial 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partial 1</translation>
     </message>
     <message>
         <source>Partial 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partial 2</translation>
     </message>
     <message>
         <source>Partial 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Partial 3</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendet</translation>
     </message>
     <message>
         <source>Not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenutzt</translation>
     </message>
     <message>
         <source>Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte</translation>
     </message>
     <message>
         <source>Registration</source>
-        <translation type="unfinished"></translation>
+        <translation>Registration</translation>
     </message>
     <message>
         <source>Via live set</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Live Set</translation>
     </message>
     <message>
         <source>Live set</source>
-        <translation type="unfinished"></translation>
+        <translation>Live Set</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone</translation>
     </message>
 </context>
 <context>
@@ -205,26 +205,26 @@
     </message>
     <message>
         <source>Cannot compare %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 können nicht verglichen werden</translation>
     </message>
     <message>
         <source>“%1” %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ %2.</translation>
     </message>
     <message>
         <source>Cannot reload %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht neu geladen werden</translation>
     </message>
     <message numerus="yes">
         <source>Cannot open %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei kann nicht geöffnet werden</numerusform>
+            <numerusform>%n Dateien können nicht geöffnet werden</numerusform>
         </translation>
     </message>
     <message>
         <source>Roland Jupiter-80/50 SVD file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu öffnende SVD-Datei des Roland Jupiter-80/50</translation>
     </message>
 </context>
 <context>
@@ -259,151 +259,151 @@
     </message>
     <message>
         <source>S&amp;wap A and B</source>
-        <translation type="unfinished"></translation>
+        <translation>A und B ver&amp;tauschen</translation>
     </message>
     <message>
         <source>Filter by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Namen filtern</translation>
     </message>
     <message>
         <source>Past the end of a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinter dem Dateiende</translation>
     </message>
     <message>
         <source>Differing bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Abweichende Bytes</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>&amp;Export Comparison…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich &amp;exportieren…</translation>
     </message>
     <message>
         <source>Export as P&amp;DF…</source>
-        <translation type="unfinished">Als &amp;PDF exportieren…</translation>
+        <translation>Als &amp;PDF exportieren…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished">&amp;Drucken…</translation>
+        <translation>&amp;Drucken…</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergleich</translation>
     </message>
     <message>
         <source>&lt;b&gt;A&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style=&apos;color:palette(placeholder-text)&apos;&gt;in %2&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;A&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style=&apos;color:palette(placeholder-text)&apos;&gt;in %2&lt;/span&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;B&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style=&apos;color:palette(placeholder-text)&apos;&gt;in %2&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;B&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style=&apos;color:palette(placeholder-text)&apos;&gt;in %2&lt;/span&gt;</translation>
     </message>
     <message>
         <source>%1 (“%2”) ends early: %3. Its slots past the end read “not in %1 (file ends early)”, not %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 („%2“) endet vorzeitig: %3. Seine Plätze hinter dem Ende zeigen „not in %1 (file ends early)“ statt %4.</translation>
     </message>
     <message>
         <source>“added”</source>
-        <translation type="unfinished"></translation>
+        <translation>„added“</translation>
     </message>
     <message>
         <source>“removed”</source>
-        <translation type="unfinished"></translation>
+        <translation>„removed“</translation>
     </message>
     <message>
         <source> · %1 not in %2</source>
-        <translation type="unfinished"></translation>
+        <translation> · %1 nicht in %2</translation>
     </message>
     <message>
         <source>, %1 not in %2: the file ends early</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 nicht in %2: Die Datei endet vorzeitig</translation>
     </message>
     <message>
         <source>Select a row to see the bytes in which its two records differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Zeile aus, um die Bytes zu sehen, in denen sich ihre beiden Einträge unterscheiden.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 is only in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nur in %2.</translation>
     </message>
     <message>
         <source>%1: the two records are the same, byte for byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die beiden Einträge sind Byte für Byte gleich.</translation>
     </message>
     <message>
         <source>%1: 1 byte of %3 differs; offsets within the record, in hex.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 1 von %3 Bytes weicht ab; Offsets innerhalb des Eintrags, hexadezimal.</translation>
     </message>
     <message>
         <source>%1: %2 bytes of %3 differ; offsets within the record, in hex.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 von %3 Bytes weichen ab; Offsets innerhalb des Eintrags, hexadezimal.</translation>
     </message>
     <message>
         <source>A: %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A: %1 in %2</translation>
     </message>
     <message>
         <source>B: %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>B: %1 in %2</translation>
     </message>
     <message>
         <source>Name “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Name „%1“</translation>
     </message>
     <message>
         <source>No changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Änderungen</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished">%1 konnte nicht geschrieben werden: %2</translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Could not print on %1: the printer could not be started</source>
-        <translation type="unfinished">Drucken auf %1 nicht möglich: Der Drucker konnte nicht gestartet werden</translation>
+        <translation>Drucken auf %1 nicht möglich: Der Drucker konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished">CSV (*.csv)</translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>JSON, as svd-tool diff --json (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON, wie svd-tool diff --json (*.json)</translation>
     </message>
     <message>
         <source>Export Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich exportieren</translation>
     </message>
     <message>
         <source>Exported to %1</source>
-        <translation type="unfinished">Nach %1 exportiert</translation>
+        <translation>Nach %1 exportiert</translation>
     </message>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished">Als PDF exportieren</translation>
+        <translation>Als PDF exportieren</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished">PDF (*.pdf)</translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Drucken</translation>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>
@@ -446,51 +446,51 @@
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu laden</translation>
     </message>
     <message>
         <source>Read the backup again from its file</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Backup erneut aus seiner Datei lesen</translation>
     </message>
     <message>
         <source>Find in &amp;Library</source>
-        <translation type="unfinished"></translation>
+        <translation>In der &amp;Bibliothek suchen</translation>
     </message>
     <message>
         <source>The backups of the library that hold this record, or one of its name</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Backups der Bibliothek, die diesen Eintrag oder einen gleichnamigen enthalten</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergrößern</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Originalgröße</translation>
     </message>
     <message>
         <source>This backup ends early: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Backup endet vorzeitig: %1.</translation>
     </message>
     <message>
         <source>Reloaded from disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Datenträger neu geladen</translation>
     </message>
     <message>
         <source>“%1” has changed on disk since it was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde seit dem Öffnen auf dem Datenträger geändert.</translation>
     </message>
     <message>
         <source>“%1” was deleted or moved: this window keeps what it read.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde gelöscht oder verschoben: Dieses Fenster behält, was es gelesen hat.</translation>
     </message>
     <message>
         <source>Open a Jupiter-80/50 SVD file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine SVD-Datei des Jupiter-80/50 öffnen</translation>
     </message>
 </context>
 <context>
@@ -691,193 +691,193 @@
     </message>
     <message>
         <source>Export Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse exportieren</translation>
     </message>
     <message>
         <source>&amp;Group identical records</source>
-        <translation type="unfinished"></translation>
+        <translation>Identische Einträge &amp;gruppieren</translation>
     </message>
     <message>
         <source>One row per distinct record, with the backups that hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile je unterschiedlichem Eintrag, mit den Backups, die ihn enthalten</translation>
     </message>
     <message>
         <source>Export Results as &amp;CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse als &amp;CSV exportieren…</translation>
     </message>
     <message>
         <source>Export Results as &amp;JSON…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse als &amp;JSON exportieren…</translation>
     </message>
     <message>
         <source>&amp;Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Back&amp;up</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Compare &amp;With…</source>
-        <translation type="unfinished">Ver&amp;gleichen mit…</translation>
+        <translation>&amp;Vergleichen mit…</translation>
     </message>
     <message>
         <source>Compare the two selected backups, or the selected one with a file you choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden ausgewählten Backups vergleichen oder das ausgewählte mit einer Datei Ihrer Wahl</translation>
     </message>
     <message>
         <source>Show in &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im &amp;Ordner anzeigen</translation>
     </message>
     <message>
         <source>Backups with the &amp;Same Content…</source>
-        <translation type="unfinished"></translation>
+        <translation>Backups mit &amp;gleichem Inhalt…</translation>
     </message>
     <message>
         <source>&amp;Remove from Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Bibliothek &amp;entfernen…</translation>
     </message>
     <message numerus="yes">
         <source>Indexed %Ln backup(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Backup indiziert</numerusform>
+            <numerusform>%Ln Backups indiziert</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s) unchanged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datei unverändert</numerusform>
+            <numerusform>%Ln Dateien unverändert</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln forgotten</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln entfernt</numerusform>
+            <numerusform>%Ln entfernt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s) could not be indexed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datei konnte nicht indiziert werden</numerusform>
+            <numerusform>%Ln Dateien konnten nicht indiziert werden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln path(s) not found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Pfad nicht gefunden</numerusform>
+            <numerusform>%Ln Pfade nicht gefunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln distinct record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln unterschiedlicher Eintrag</numerusform>
+            <numerusform>%Ln unterschiedliche Einträge</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>found %Ln time(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln-mal gefunden</numerusform>
+            <numerusform>%Ln-mal gefunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Eintrag</numerusform>
+            <numerusform>%Ln Einträge</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %Ln backup(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in %Ln Backup</numerusform>
+            <numerusform>in %Ln Backups</numerusform>
         </translation>
     </message>
     <message>
         <source>Searching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft…</translation>
     </message>
     <message>
         <source>so far…</source>
-        <translation type="unfinished"></translation>
+        <translation>bisher…</translation>
     </message>
     <message>
         <source>“%1” (%2 %3 of %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ (%2 %3 aus %4)</translation>
     </message>
     <message numerus="yes">
         <source>The backups holding %1: in bold the same record, held by %Ln backup(s); below it the records of the same name with other content.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Backups mit %1: fett derselbe Eintrag, enthalten in %Ln Backup; darunter die gleichnamigen Einträge mit anderem Inhalt.</numerusform>
+            <numerusform>Die Backups mit %1: fett derselbe Eintrag, enthalten in %Ln Backups; darunter die gleichnamigen Einträge mit anderem Inhalt.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is in a backup that is not in the library: the records of the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stammt aus einem Backup, das nicht in der Bibliothek ist: die gleichnamigen Einträge.</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished">JSON (*.json)</translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished">CSV (*.csv)</translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>Exporting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird exportiert…</translation>
     </message>
     <message>
         <source>Exported the results to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse wurden nach %1 exportiert.</translation>
     </message>
     <message>
         <source>Same Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicher Inhalt</translation>
     </message>
     <message numerus="yes">
         <source>“%1” has the same content as %Ln other backup(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>„%1“ hat denselben Inhalt wie %Ln anderes Backup.</numerusform>
+            <numerusform>„%1“ hat denselben Inhalt wie %Ln andere Backups.</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove from Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Bibliothek entfernen</translation>
     </message>
     <message>
         <source>Remove “%1” from the library?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ aus der Bibliothek entfernen?</translation>
     </message>
     <message numerus="yes">
         <source>Remove %Ln backup(s) from the library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Backup aus der Bibliothek entfernen?</numerusform>
+            <numerusform>%Ln Backups aus der Bibliothek entfernen?</numerusform>
         </translation>
     </message>
     <message>
         <source>The files stay where they are; the library forgets them, and a scan does not add them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien bleiben, wo sie sind; die Bibliothek vergisst sie, und beim Aktualisieren werden sie nicht wieder aufgenommen.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message numerus="yes">
         <source>Removed %Ln backup(s) from the library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Backup aus der Bibliothek entfernt.</numerusform>
+            <numerusform>%Ln Backups aus der Bibliothek entfernt.</numerusform>
         </translation>
     </message>
 </context>
@@ -921,15 +921,15 @@
     </message>
     <message>
         <source>This backup ends before its registrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Backup endet vor seinen Registrations</translation>
     </message>
     <message>
         <source>This backup ends before its live sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Backup endet vor seinen Live Sets</translation>
     </message>
     <message>
         <source>This backup ends before its tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Backup endet vor seinen Tones</translation>
     </message>
 </context>
 <context>
@@ -984,11 +984,11 @@
     </message>
     <message>
         <source>Export List with &amp;Users…</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste &amp;mit Verwendungen exportieren…</translation>
     </message>
     <message>
         <source>Each row with the order numbers of the records that use it</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Zeile mit den Nummern der Einträge, die sie verwenden</translation>
     </message>
 </context>
 <context>
@@ -1042,59 +1042,59 @@
     <name>app::StartPage</name>
     <message>
         <source>not a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Backup</translation>
     </message>
     <message>
         <source>unknown model</source>
-        <translation type="unfinished">unbekanntes Modell</translation>
+        <translation>unbekanntes Modell</translation>
     </message>
     <message>
         <source>Open a JUPITER-80/50 backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein JUPITER-80/50-Backup öffnen</translation>
     </message>
     <message>
         <source>Choose a backup file (.svd) saved by the instrument, drop one on this window, or search many at once in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine vom Instrument gespeicherte Backup-Datei (.svd), ziehen Sie eine auf dieses Fenster oder durchsuchen Sie viele auf einmal in der Bibliothek.</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished">Ö&amp;ffnen…</translation>
+        <translation>&amp;Öffnen…</translation>
     </message>
     <message>
         <source>Open &amp;Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Bib&amp;liothek öffnen</translation>
     </message>
     <message>
         <source>&amp;Recent backups</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnete Backups</translation>
     </message>
     <message>
         <source>Recent backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnete Backups</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished">Modell</translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Last opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>gone</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht mehr vorhanden</translation>
     </message>
     <message>
         <source>No recent backups</source>
-        <translation type="unfinished">Keine zuletzt geöffneten Backups</translation>
+        <translation>Keine zuletzt geöffneten Backups</translation>
     </message>
 </context>
 <context>
@@ -1157,19 +1157,19 @@
     </message>
     <message>
         <source>No records</source>
-        <translation type="unfinished">Keine Einträge</translation>
+        <translation>Keine Einträge</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished">Seite %1 von %2</translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <source>the PDF could not be made</source>
-        <translation type="unfinished">Die PDF-Datei konnte nicht erstellt werden</translation>
+        <translation>Die PDF-Datei konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>the PDF was left incomplete</source>
-        <translation type="unfinished">Die PDF-Datei ist unvollständig</translation>
+        <translation>Die PDF-Datei ist unvollständig</translation>
     </message>
 </context>
 <context>
@@ -1203,15 +1203,15 @@
     <name>gui::FilterHeader</name>
     <message>
         <source>Search names</source>
-        <translation type="unfinished">Namen durchsuchen</translation>
+        <translation>Namen durchsuchen</translation>
     </message>
     <message>
         <source>Search %1</source>
-        <translation type="unfinished">%1 durchsuchen</translation>
+        <translation>%1 durchsuchen</translation>
     </message>
     <message>
         <source>Every word must occur in the name; Return searches, Escape clears</source>
-        <translation type="unfinished">Jedes Wort muss im Namen vorkommen; Return sucht, Escape leert das Feld</translation>
+        <translation>Jedes Wort muss im Namen vorkommen; Return sucht, Escape leert das Feld</translation>
     </message>
 </context>
 <context>
@@ -1238,71 +1238,71 @@
     </message>
     <message numerus="yes">
         <source>same content as %n other(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>gleicher Inhalt wie %n anderes</numerusform>
+            <numerusform>gleicher Inhalt wie %n andere</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
         </translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
 </context>
 <context>
     <name>gui::LibraryGroupsModel</name>
     <message numerus="yes">
         <source>in %n backup(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>in %n Backup</numerusform>
+            <numerusform>in %n Backups</numerusform>
         </translation>
     </message>
     <message>
         <source>This very record: the same content</source>
-        <translation type="unfinished"></translation>
+        <translation>Genau dieser Eintrag: derselbe Inhalt</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished">Art</translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished">Nr.</translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished">Parts</translation>
+        <translation>Parts</translation>
     </message>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Backups</translation>
     </message>
     <message>
         <source>Earliest</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühestes</translation>
     </message>
     <message>
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>Spätestes</translation>
     </message>
 </context>
 <context>
@@ -1332,7 +1332,7 @@
     <name>gui::LibrarySearch</name>
     <message>
         <source>The search stopped: not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche wurde abgebrochen: nicht genügend Arbeitsspeicher</translation>
     </message>
 </context>
 <context>

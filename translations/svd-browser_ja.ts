@@ -56,114 +56,114 @@
     </message>
     <message>
         <source>The export stopped: not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリ不足のため、エクスポートを中止しました</translation>
     </message>
     <message>
         <source>“%1” is neither an absolute file name nor a file address</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は絶対ファイル名でもファイル・アドレスでもありません</translation>
     </message>
 </context>
 <context>
     <name>Vocabulary</name>
     <message>
         <source>Registrations</source>
-        <translation type="unfinished"></translation>
+        <translation>レジストレーション</translation>
     </message>
     <message>
         <source>Live Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブ・セット</translation>
     </message>
     <message>
         <source>Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>トーン</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名前</translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Search names</source>
-        <translation type="unfinished">名前を検索</translation>
+        <translation>名前を検索</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>アッパー</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>ロワー</translation>
     </message>
     <message>
         <source>Solo</source>
-        <translation type="unfinished"></translation>
+        <translation>ソロ</translation>
     </message>
     <message>
         <source>Percussion</source>
-        <translation type="unfinished"></translation>
+        <translation>パーカッション</translation>
     </message>
     <message>
         <source>Layer 1</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー 1</translation>
     </message>
     <message>
         <source>Layer 2</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー 2</translation>
     </message>
     <message>
         <source>Layer 3</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー 3</translation>
     </message>
     <message>
         <source>Layer 4</source>
-        <translation type="unfinished"></translation>
+        <translation>レイヤー 4</translation>
     </message>
     <message>
         <source>Partial 1</source>
-        <translation type="unfinished"></translation>
+        <translation>パーシャル 1</translation>
     </message>
     <message>
         <source>Partial 2</source>
-        <translation type="unfinished"></translation>
+        <translation>パーシャル 2</translation>
     </message>
     <message>
         <source>Partial 3</source>
-        <translation type="unfinished"></translation>
+        <translation>パーシャル 3</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>選択中</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中</translation>
     </message>
     <message>
         <source>Not in use</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用</translation>
     </message>
     <message>
         <source>Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>重複</translation>
     </message>
     <message>
         <source>Registration</source>
-        <translation type="unfinished"></translation>
+        <translation>レジストレーション</translation>
     </message>
     <message>
         <source>Via live set</source>
-        <translation type="unfinished"></translation>
+        <translation>経由するライブ・セット</translation>
     </message>
     <message>
         <source>Live set</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブ・セット</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>トーン</translation>
     </message>
 </context>
 <context>
@@ -204,25 +204,25 @@
     </message>
     <message>
         <source>Cannot compare %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と %2 を比較できません</translation>
     </message>
     <message>
         <source>“%1” %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」 %2.</translation>
     </message>
     <message>
         <source>Cannot reload %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を再読み込みできません</translation>
     </message>
     <message numerus="yes">
         <source>Cannot open %n file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のファイルを開けません</numerusform>
         </translation>
     </message>
     <message>
         <source>Roland Jupiter-80/50 SVD file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く Roland Jupiter-80/50 の SVD ファイル</translation>
     </message>
 </context>
 <context>
@@ -257,151 +257,151 @@
     </message>
     <message>
         <source>S&amp;wap A and B</source>
-        <translation type="unfinished"></translation>
+        <translation>A と B を入れ替え(&amp;W)</translation>
     </message>
     <message>
         <source>Filter by name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前で絞り込み</translation>
     </message>
     <message>
         <source>Past the end of a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの終わりより後</translation>
     </message>
     <message>
         <source>Differing bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>異なるバイト</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセット</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>&amp;Export Comparison…</source>
-        <translation type="unfinished"></translation>
+        <translation>比較結果をエクスポート(&amp;E)…</translation>
     </message>
     <message>
         <source>Export as P&amp;DF…</source>
-        <translation type="unfinished">PDF としてエクスポート(&amp;D)…</translation>
+        <translation>PDF としてエクスポート(&amp;D)…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished">印刷(&amp;P)…</translation>
+        <translation>印刷(&amp;P)…</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>比較(&amp;C)</translation>
     </message>
     <message>
         <source>&lt;b&gt;A&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style=&apos;color:palette(placeholder-text)&apos;&gt;in %2&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;A&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style=&apos;color:palette(placeholder-text)&apos;&gt;%2 内&lt;/span&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;B&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style=&apos;color:palette(placeholder-text)&apos;&gt;in %2&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;B&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style=&apos;color:palette(placeholder-text)&apos;&gt;%2 内&lt;/span&gt;</translation>
     </message>
     <message>
         <source>%1 (“%2”) ends early: %3. Its slots past the end read “not in %1 (file ends early)”, not %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（「%2」）は途中で終わっています: %3。終わりより後のスロットには、%4 ではなく「not in %1 (file ends early)」と表示されます。</translation>
     </message>
     <message>
         <source>“added”</source>
-        <translation type="unfinished"></translation>
+        <translation>「added」</translation>
     </message>
     <message>
         <source>“removed”</source>
-        <translation type="unfinished"></translation>
+        <translation>「removed」</translation>
     </message>
     <message>
         <source> · %1 not in %2</source>
-        <translation type="unfinished"></translation>
+        <translation> · %2 にない項目 %1 件</translation>
     </message>
     <message>
         <source>, %1 not in %2: the file ends early</source>
-        <translation type="unfinished"></translation>
+        <translation>、%2 にない項目 %1 件（ファイルが途中で終わっています）</translation>
     </message>
     <message>
         <source>Select a row to see the bytes in which its two records differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>行を選択すると、その 2 つの項目で異なっているバイトを表示します。</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 is only in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 にだけあります。</translation>
     </message>
     <message>
         <source>%1: the two records are the same, byte for byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 2 つの項目はバイト単位で同一です。</translation>
     </message>
     <message>
         <source>%1: 1 byte of %3 differs; offsets within the record, in hex.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %3 バイト中 1 バイトが異なります。オフセットは項目内の位置（16 進）です。</translation>
     </message>
     <message>
         <source>%1: %2 bytes of %3 differ; offsets within the record, in hex.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %3 バイト中 %2 バイトが異なります。オフセットは項目内の位置（16 進）です。</translation>
     </message>
     <message>
         <source>A: %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A: %2 の %1</translation>
     </message>
     <message>
         <source>B: %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>B: %2 の %1</translation>
     </message>
     <message>
         <source>Name “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>名前「%1」</translation>
     </message>
     <message>
         <source>No changes</source>
-        <translation type="unfinished"></translation>
+        <translation>変更はありません</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished">%1 に書き込めませんでした: %2</translation>
+        <translation>%1 に書き込めませんでした: %2</translation>
     </message>
     <message>
         <source>Could not print on %1: the printer could not be started</source>
-        <translation type="unfinished">プリンター %1 で印刷できませんでした: 印刷を開始できませんでした</translation>
+        <translation>プリンター %1 で印刷できませんでした: 印刷を開始できませんでした</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished">CSV (*.csv)</translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>JSON, as svd-tool diff --json (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON（svd-tool diff --json と同じ形式） (*.json)</translation>
     </message>
     <message>
         <source>Export Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>比較結果のエクスポート</translation>
     </message>
     <message>
         <source>Exported to %1</source>
-        <translation type="unfinished">%1 にエクスポートしました</translation>
+        <translation>%1 にエクスポートしました</translation>
     </message>
     <message>
         <source>Export as PDF</source>
-        <translation type="unfinished">PDF としてエクスポート</translation>
+        <translation>PDF としてエクスポート</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished">PDF (*.pdf)</translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">印刷</translation>
+        <translation>印刷</translation>
     </message>
 </context>
 <context>
@@ -444,51 +444,51 @@
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み(&amp;A)</translation>
     </message>
     <message>
         <source>Read the backup again from its file</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップをファイルから読み込み直します</translation>
     </message>
     <message>
         <source>Find in &amp;Library</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリで検索(&amp;I)</translation>
     </message>
     <message>
         <source>The backups of the library that hold this record, or one of its name</source>
-        <translation type="unfinished"></translation>
+        <translation>この項目、または同じ名前の項目を含む、ライブラリ内のバックアップ</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大(&amp;I)</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>実際のサイズ(&amp;A)</translation>
     </message>
     <message>
         <source>This backup ends early: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>このバックアップは途中で終わっています: %1。</translation>
     </message>
     <message>
         <source>Reloaded from disk</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクから再読み込みしました</translation>
     </message>
     <message>
         <source>“%1” has changed on disk since it was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は開いた後にディスク上で変更されました。</translation>
     </message>
     <message>
         <source>“%1” was deleted or moved: this window keeps what it read.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は削除または移動されました。このウィンドウには読み込んだ内容がそのまま残ります。</translation>
     </message>
     <message>
         <source>Open a Jupiter-80/50 SVD file</source>
-        <translation type="unfinished"></translation>
+        <translation>Jupiter-80/50 の SVD ファイルを開く</translation>
     </message>
 </context>
 <context>
@@ -689,180 +689,180 @@
     </message>
     <message>
         <source>Export Results</source>
-        <translation type="unfinished"></translation>
+        <translation>結果のエクスポート</translation>
     </message>
     <message>
         <source>&amp;Group identical records</source>
-        <translation type="unfinished"></translation>
+        <translation>同一の項目をまとめる(&amp;G)</translation>
     </message>
     <message>
         <source>One row per distinct record, with the backups that hold it</source>
-        <translation type="unfinished"></translation>
+        <translation>異なる項目ごとに 1 行にまとめ、それを含むバックアップを示します</translation>
     </message>
     <message>
         <source>Export Results as &amp;CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>結果を CSV としてエクスポート(&amp;V)…</translation>
     </message>
     <message>
         <source>Export Results as &amp;JSON…</source>
-        <translation type="unfinished"></translation>
+        <translation>結果を JSON としてエクスポート(&amp;J)…</translation>
     </message>
     <message>
         <source>&amp;Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く(&amp;O)</translation>
     </message>
     <message>
         <source>Compare &amp;With…</source>
-        <translation type="unfinished">ほかのバックアップと比較(&amp;W)…</translation>
+        <translation>比較(&amp;W)…</translation>
     </message>
     <message>
         <source>Compare the two selected backups, or the selected one with a file you choose</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した 2 つのバックアップを比較します。1 つだけ選択している場合は、選んだファイルと比較します</translation>
     </message>
     <message>
         <source>Show in &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダに表示(&amp;F)</translation>
     </message>
     <message>
         <source>Backups with the &amp;Same Content…</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ内容のバックアップ(&amp;S)…</translation>
     </message>
     <message>
         <source>&amp;Remove from Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリから外す(&amp;R)…</translation>
     </message>
     <message numerus="yes">
         <source>Indexed %Ln backup(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>インデックス作成 %Ln 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s) unchanged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>変更なし %Ln 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln forgotten</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>除外 %Ln 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln file(s) could not be indexed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>インデックス作成に失敗 %Ln 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln path(s) not found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>見つからないパス %Ln 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln distinct record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>異なる項目 %Ln 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>found %Ln time(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>出現 %Ln 回</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>項目 %Ln 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in %Ln backup(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>（バックアップ %Ln 件中）</numerusform>
         </translation>
     </message>
     <message>
         <source>Searching…</source>
-        <translation type="unfinished"></translation>
+        <translation>検索しています…</translation>
     </message>
     <message>
         <source>so far…</source>
-        <translation type="unfinished"></translation>
+        <translation>検索中…</translation>
     </message>
     <message>
         <source>“%1” (%2 %3 of %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」（%4 の %2 %3）</translation>
     </message>
     <message numerus="yes">
         <source>The backups holding %1: in bold the same record, held by %Ln backup(s); below it the records of the same name with other content.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 を含むバックアップ: 太字は同じ項目で、バックアップ %Ln 件にあります。その下は、同じ名前で内容の異なる項目です。</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 is in a backup that is not in the library: the records of the same name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はライブラリにないバックアップの項目です。同じ名前の項目を表示しています。</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
-        <translation type="unfinished">JSON (*.json)</translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished">CSV (*.csv)</translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>Exporting…</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートしています…</translation>
     </message>
     <message>
         <source>Exported the results to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>結果を %1 にエクスポートしました。</translation>
     </message>
     <message>
         <source>Same Content</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ内容</translation>
     </message>
     <message numerus="yes">
         <source>“%1” has the same content as %Ln other backup(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>「%1」は、ほかのバックアップ %Ln 件と同じ内容です。</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove from Library</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリから外す</translation>
     </message>
     <message>
         <source>Remove “%1” from the library?</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」をライブラリから外しますか？</translation>
     </message>
     <message numerus="yes">
         <source>Remove %Ln backup(s) from the library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>バックアップ %Ln 件をライブラリから外しますか？</numerusform>
         </translation>
     </message>
     <message>
         <source>The files stay where they are; the library forgets them, and a scan does not add them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルはそのまま残ります。ライブラリはそれらを記録から外し、スキャンしても再び追加しません。</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>外す</translation>
     </message>
     <message numerus="yes">
         <source>Removed %Ln backup(s) from the library.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>バックアップ %Ln 件をライブラリから外しました。</numerusform>
         </translation>
     </message>
 </context>
@@ -906,15 +906,15 @@
     </message>
     <message>
         <source>This backup ends before its registrations</source>
-        <translation type="unfinished"></translation>
+        <translation>このバックアップはレジストレーションより前で終わっています</translation>
     </message>
     <message>
         <source>This backup ends before its live sets</source>
-        <translation type="unfinished"></translation>
+        <translation>このバックアップはライブ・セットより前で終わっています</translation>
     </message>
     <message>
         <source>This backup ends before its tones</source>
-        <translation type="unfinished"></translation>
+        <translation>このバックアップはトーンより前で終わっています</translation>
     </message>
 </context>
 <context>
@@ -969,11 +969,11 @@
     </message>
     <message>
         <source>Export List with &amp;Users…</source>
-        <translation type="unfinished"></translation>
+        <translation>使用元付きでリストをエクスポート(&amp;U)…</translation>
     </message>
     <message>
         <source>Each row with the order numbers of the records that use it</source>
-        <translation type="unfinished"></translation>
+        <translation>各行に、それを使用している項目の番号を付けます</translation>
     </message>
 </context>
 <context>
@@ -1027,59 +1027,59 @@
     <name>app::StartPage</name>
     <message>
         <source>not a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップではありません</translation>
     </message>
     <message>
         <source>unknown model</source>
-        <translation type="unfinished">不明なモデル</translation>
+        <translation>不明なモデル</translation>
     </message>
     <message>
         <source>Open a JUPITER-80/50 backup</source>
-        <translation type="unfinished"></translation>
+        <translation>JUPITER-80/50 のバックアップを開く</translation>
     </message>
     <message>
         <source>Choose a backup file (.svd) saved by the instrument, drop one on this window, or search many at once in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>本体で保存したバックアップ・ファイル (.svd) を選ぶか、このウィンドウにドロップしてください。ライブラリでは多数のバックアップをまとめて検索できます。</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished">開く(&amp;O)…</translation>
+        <translation>開く(&amp;O)…</translation>
     </message>
     <message>
         <source>Open &amp;Library</source>
-        <translation type="unfinished"></translation>
+        <translation>ライブラリを開く(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Recent backups</source>
-        <translation type="unfinished"></translation>
+        <translation>最近開いたバックアップ(&amp;R)</translation>
     </message>
     <message>
         <source>Recent backups</source>
-        <translation type="unfinished"></translation>
+        <translation>最近開いたバックアップ</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名前</translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダ</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished">モデル</translation>
+        <translation>モデル</translation>
     </message>
     <message>
         <source>Last opened</source>
-        <translation type="unfinished"></translation>
+        <translation>最後に開いた日時</translation>
     </message>
     <message>
         <source>gone</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかりません</translation>
     </message>
     <message>
         <source>No recent backups</source>
-        <translation type="unfinished">最近開いたバックアップはありません</translation>
+        <translation>最近開いたバックアップはありません</translation>
     </message>
 </context>
 <context>
@@ -1142,19 +1142,19 @@
     </message>
     <message>
         <source>No records</source>
-        <translation type="unfinished">項目はありません</translation>
+        <translation>項目はありません</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished">%1 / %2 ページ</translation>
+        <translation>%1 / %2 ページ</translation>
     </message>
     <message>
         <source>the PDF could not be made</source>
-        <translation type="unfinished">PDF を作成できませんでした</translation>
+        <translation>PDF を作成できませんでした</translation>
     </message>
     <message>
         <source>the PDF was left incomplete</source>
-        <translation type="unfinished">PDF を最後まで書き込めませんでした</translation>
+        <translation>PDF が不完全なままになりました</translation>
     </message>
 </context>
 <context>
@@ -1188,15 +1188,15 @@
     <name>gui::FilterHeader</name>
     <message>
         <source>Search names</source>
-        <translation type="unfinished">名前を検索</translation>
+        <translation>名前を検索</translation>
     </message>
     <message>
         <source>Search %1</source>
-        <translation type="unfinished">%1 を検索</translation>
+        <translation>%1 を検索</translation>
     </message>
     <message>
         <source>Every word must occur in the name; Return searches, Escape clears</source>
-        <translation type="unfinished">すべての単語が名前に含まれている必要があります。Return キーで検索、Escape キーでクリアします</translation>
+        <translation>すべての単語が名前に含まれている必要があります。Return キーで検索、Escape キーでクリアします</translation>
     </message>
 </context>
 <context>
@@ -1223,68 +1223,68 @@
     </message>
     <message numerus="yes">
         <source>same content as %n other(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ほかの %n 件と同じ内容</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
         </translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダ</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
 </context>
 <context>
     <name>gui::LibraryGroupsModel</name>
     <message numerus="yes">
         <source>in %n backup(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>バックアップ %n 件</numerusform>
         </translation>
     </message>
     <message>
         <source>This very record: the same content</source>
-        <translation type="unfinished"></translation>
+        <translation>この項目そのもの: 同じ内容</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名前</translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished">種類</translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished">番号</translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>Parts</source>
-        <translation type="unfinished">パート</translation>
+        <translation>パート</translation>
     </message>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ</translation>
     </message>
     <message>
         <source>Earliest</source>
-        <translation type="unfinished"></translation>
+        <translation>最古</translation>
     </message>
     <message>
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>最新</translation>
     </message>
 </context>
 <context>
@@ -1314,7 +1314,7 @@
     <name>gui::LibrarySearch</name>
     <message>
         <source>The search stopped: not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリ不足のため、検索を中止しました</translation>
     </message>
 </context>
 <context>
