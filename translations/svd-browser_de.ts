@@ -165,6 +165,18 @@
         <source>Tone</source>
         <translation>Tone</translation>
     </message>
+    <message>
+        <source>registration</source>
+        <translation>Registration</translation>
+    </message>
+    <message>
+        <source>live set</source>
+        <translation>Live Set</translation>
+    </message>
+    <message>
+        <source>tone</source>
+        <translation>Tone</translation>
+    </message>
 </context>
 <context>
     <name>app::Application</name>

@@ -165,6 +165,18 @@
         <source>Tone</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>registration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>live set</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tone</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>app::Application</name>

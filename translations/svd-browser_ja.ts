@@ -165,6 +165,18 @@
         <source>Tone</source>
         <translation>トーン</translation>
     </message>
+    <message>
+        <source>registration</source>
+        <translation>レジストレーション</translation>
+    </message>
+    <message>
+        <source>live set</source>
+        <translation>ライブ・セット</translation>
+    </message>
+    <message>
+        <source>tone</source>
+        <translation>トーン</translation>
+    </message>
 </context>
 <context>
     <name>app::Application</name>

@@ -304,7 +304,7 @@ void CompareWindow::showDetail() {
         return;
     }
     const gui::CompareModel::Row& row = model->rowAt(current.row());
-    QString slot = tr("%1 %2").arg(toQString(svd::kindInfo(model->kind()).singular)).arg(row.orderNr);
+    QString slot = tr("%1 %2").arg(gui::shownTitle(svd::kindInfo(model->kind()).singular)).arg(row.orderNr);
     slot[0] = slot[0].toUpper();
     if (!row.inA || !row.inB) {
         detailTitle_->setText(tr("%1 is only in %2.").arg(slot, row.inA ? QStringLiteral("A") : QStringLiteral("B")));

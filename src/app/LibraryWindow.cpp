@@ -634,7 +634,7 @@ void LibraryWindow::findRecord(const QByteArray& path, svd::RecordKind kind, std
     modeCombo_->setCurrentIndex(0);
     fillingFields_ = false;
     const QString record = tr("“%1” (%2 %3 of %4)")
-                               .arg(toQString(looked.name), toQString(svd::kindInfo(kind).singular))
+                               .arg(toQString(looked.name), gui::shownTitle(svd::kindInfo(kind).singular))
                                .arg(orderNr)
                                .arg(fileNameOf(path));
     findNote_->setText(group ? tr("The backups holding %1: in bold the same record, held by %Ln backup(s); below it "

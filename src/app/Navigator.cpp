@@ -140,7 +140,7 @@ bool Navigator::goTo(svd::RecordKind kind, std::int64_t orderNr) {
     const std::optional<bool> cleared = page->goToRecord(orderNr);
     if (cleared.value_or(false)) {
         window_->statusBar()->showMessage(tr("The search and mode were cleared to show %1 %2")
-                                              .arg(toQString(svd::kindInfo(kind).singular))
+                                              .arg(gui::shownTitle(svd::kindInfo(kind).singular))
                                               .arg(orderNr),
                                           8000);
     }

@@ -272,7 +272,7 @@ QString ListPage::usersTitle(svd::RecordKind userKind, int count) const {
                               ? (count == 1 ? tr("1 live set") : tr("%1 live sets").arg(count))
                               : (count == 1 ? tr("1 registration") : tr("%1 registrations").arg(count));
     const std::vector<std::size_t> rows = list_->selectedRows();
-    const QString singular = toQString(svd::kindInfo(kind()).singular);
+    const QString singular = gui::shownTitle(svd::kindInfo(kind()).singular);
     if (rows.empty()) {
         return userKind == svd::RecordKind::liveSet ? tr("Used by live sets: select %1s to see them").arg(singular)
                                                     : tr("Used by registrations: select %1s to see them").arg(singular);
@@ -289,7 +289,7 @@ void ListPage::jumpToOrderNumber() {
     const QString text = orderField_->text();
     if (text.isEmpty()) return;
     const std::optional<std::int64_t> orderNr = lists::parseOrderNumber(text.toStdString());
-    const QString singular = toQString(svd::kindInfo(kind()).singular);
+    const QString singular = gui::shownTitle(svd::kindInfo(kind()).singular);
     if (!orderNr) {
         emit statusMessage(tr("“%1” is not an order number").arg(text));
         return;

@@ -8,11 +8,11 @@ namespace svd {
 namespace {
 
 constexpr std::array<KindInfo, 3> kinds{{
-    {RecordKind::registration, "registrations", "registrations", "registration",
+    {RecordKind::registration, "registrations", "registrations", SVD_TRANSLATABLE("Vocabulary", "registration"),
      SVD_TRANSLATABLE("Vocabulary", "Registrations")},
-    {RecordKind::liveSet, "live-sets", "liveSets", "live set",
+    {RecordKind::liveSet, "live-sets", "liveSets", SVD_TRANSLATABLE("Vocabulary", "live set"),
      SVD_TRANSLATABLE("Vocabulary", "Live Sets")},
-    {RecordKind::tone, "tones", "tones", "tone",
+    {RecordKind::tone, "tones", "tones", SVD_TRANSLATABLE("Vocabulary", "tone"),
      SVD_TRANSLATABLE("Vocabulary", "Tones")},
 }};
 
