@@ -177,6 +177,38 @@
         <source>tone</source>
         <translation>Tone</translation>
     </message>
+    <message>
+        <source>not in B (file ends early)</source>
+        <translation>nicht in B (Datei endet vorzeitig)</translation>
+    </message>
+    <message>
+        <source>not in A (file ends early)</source>
+        <translation>nicht in A (Datei endet vorzeitig)</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>unverändert</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>hinzugefügt</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>entfernt</translation>
+    </message>
+    <message>
+        <source>renamed</source>
+        <translation>umbenannt</translation>
+    </message>
+    <message>
+        <source>edited</source>
+        <translation>bearbeitet</translation>
+    </message>
+    <message>
+        <source>replaced</source>
+        <translation>ersetzt</translation>
+    </message>
 </context>
 <context>
     <name>app::Application</name>
@@ -323,15 +355,15 @@
     </message>
     <message>
         <source>%1 (“%2”) ends early: %3. Its slots past the end read “not in %1 (file ends early)”, not %4.</source>
-        <translation>%1 („%2“) endet vorzeitig: %3. Seine Plätze hinter dem Ende zeigen „not in %1 (file ends early)“ statt %4.</translation>
+        <translation>%1 („%2“) endet vorzeitig: %3. Seine Plätze hinter dem Ende zeigen „nicht in %1 (Datei endet vorzeitig)“ statt %4.</translation>
     </message>
     <message>
         <source>“added”</source>
-        <translation>„added“</translation>
+        <translation>„hinzugefügt“</translation>
     </message>
     <message>
         <source>“removed”</source>
-        <translation>„removed“</translation>
+        <translation>„entfernt“</translation>
     </message>
     <message>
         <source> · %1 not in %2</source>

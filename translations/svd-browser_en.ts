@@ -177,6 +177,38 @@
         <source>tone</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>not in B (file ends early)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not in A (file ends early)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>added</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>removed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>renamed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>edited</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>replaced</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>app::Application</name>

@@ -177,6 +177,38 @@
         <source>tone</source>
         <translation>トーン</translation>
     </message>
+    <message>
+        <source>not in B (file ends early)</source>
+        <translation>B にない (ファイルが途中で終了)</translation>
+    </message>
+    <message>
+        <source>not in A (file ends early)</source>
+        <translation>A にない (ファイルが途中で終了)</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>変更なし</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>removed</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>renamed</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>edited</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>replaced</source>
+        <translation>置き換え</translation>
+    </message>
 </context>
 <context>
     <name>app::Application</name>
@@ -321,15 +353,15 @@
     </message>
     <message>
         <source>%1 (“%2”) ends early: %3. Its slots past the end read “not in %1 (file ends early)”, not %4.</source>
-        <translation>%1（「%2」）は途中で終わっています: %3。終わりより後のスロットには、%4 ではなく「not in %1 (file ends early)」と表示されます。</translation>
+        <translation>%1（「%2」）は途中で終わっています: %3。終わりより後のスロットには、%4 ではなく「%1 にない (ファイルが途中で終了)」と表示されます。</translation>
     </message>
     <message>
         <source>“added”</source>
-        <translation>「added」</translation>
+        <translation>「追加」</translation>
     </message>
     <message>
         <source>“removed”</source>
-        <translation>「removed」</translation>
+        <translation>「削除」</translation>
     </message>
     <message>
         <source> · %1 not in %2</source>

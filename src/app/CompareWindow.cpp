@@ -111,7 +111,7 @@ CompareWindow::CompareWindow(std::shared_ptr<document::Document> a, QByteArray p
     changeFilter_->setAccessibleName(tr("Show changes"));
     changeFilter_->addItem(tr("All changes"));
     for (const compare::SlotChange change : changes) {
-        QString title = toQString(compare::changeName(change));
+        QString title = shownTitle(compare::changeName(change));
         title[0] = title[0].toUpper();
         changeFilter_->addItem(title, static_cast<int>(change));
     }

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "svd/RecordKind.h"
+
 namespace compare {
 
 namespace {
@@ -116,8 +118,8 @@ std::vector<PartNameChange> partChanges(const Record& before, const Record& afte
 }  // namespace
 
 std::string_view changeText(SlotChange change, bool beyondEnd) {
-    if (beyondEnd && change == SlotChange::removed) return "not in B (file ends early)";
-    if (beyondEnd && change == SlotChange::added) return "not in A (file ends early)";
+    if (beyondEnd && change == SlotChange::removed) return SVD_TRANSLATABLE("Vocabulary", "not in B (file ends early)");
+    if (beyondEnd && change == SlotChange::added) return SVD_TRANSLATABLE("Vocabulary", "not in A (file ends early)");
     return changeName(change);
 }
 
@@ -138,12 +140,12 @@ std::vector<ByteRange> differingRanges(std::span<const std::uint8_t> a, std::spa
 
 std::string_view changeName(SlotChange change) {
     switch (change) {
-    case SlotChange::unchanged: return "unchanged";
-    case SlotChange::added: return "added";
-    case SlotChange::removed: return "removed";
-    case SlotChange::renamed: return "renamed";
-    case SlotChange::edited: return "edited";
-    case SlotChange::replaced: return "replaced";
+    case SlotChange::unchanged: return SVD_TRANSLATABLE("Vocabulary", "unchanged");
+    case SlotChange::added: return SVD_TRANSLATABLE("Vocabulary", "added");
+    case SlotChange::removed: return SVD_TRANSLATABLE("Vocabulary", "removed");
+    case SlotChange::renamed: return SVD_TRANSLATABLE("Vocabulary", "renamed");
+    case SlotChange::edited: return SVD_TRANSLATABLE("Vocabulary", "edited");
+    case SlotChange::replaced: return SVD_TRANSLATABLE("Vocabulary", "replaced");
     }
     return {};
 }

@@ -108,7 +108,7 @@ QVariant CompareModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole) {
         switch (index.column()) {
         case OrderNr: return QVariant::fromValue(row.orderNr);
-        case Change: return toQString(compare::changeText(row.change, row.beyondEnd));
+        case Change: return shownTitle(compare::changeText(row.change, row.beyondEnd));
         case NameBefore: return row.before;
         case NameAfter: return row.after;
         case MovedFrom: return row.movedFrom ? QVariant::fromValue(*row.movedFrom) : QVariant();
