@@ -236,11 +236,19 @@ void CompareWindow::rebuild() {
         delete old;
         if (models_[index] == nullptr) {
             gui::setUpListTable(table);
-            table->setColumnWidth(gui::CompareModel::OrderNr, 56);
-            table->setColumnWidth(gui::CompareModel::Change, 190);
-            table->setColumnWidth(gui::CompareModel::NameBefore, 170);
-            table->setColumnWidth(gui::CompareModel::NameAfter, 170);
-            table->setColumnWidth(gui::CompareModel::MovedFrom, 90);
+            // Each column at least as wide as its title, in any language.
+            const auto widen = [table](int column, int width) {
+                const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
+                const int titleWidth = table->horizontalHeader()->fontMetrics().horizontalAdvance(title) + 24;
+                table->setColumnWidth(column, std::max(width, titleWidth));
+            };
+            widen(gui::CompareModel::OrderNr, 56);
+            // "not in B (file ends early)", the longest change, shown whole.
+            const QString longest = shownTitle(compare::changeText(compare::SlotChange::removed, true));
+            widen(gui::CompareModel::Change, std::max(190, table->fontMetrics().horizontalAdvance(longest) + 16));
+            widen(gui::CompareModel::NameBefore, 170);
+            widen(gui::CompareModel::NameAfter, 170);
+            widen(gui::CompareModel::MovedFrom, 90);
         }
         connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CompareWindow::showDetail);
         models_[index] = model;
