@@ -108,6 +108,12 @@ void addForeignBookmark(const QString& xbelPath, const QString& href) {
 
 constexpr auto svdType = "application/x-roland-svd";
 
+// A string GLib hands over, as Qt text; GLib's copy is freed.
+QString taken(gchar* text) {
+    const QString result = QString::fromUtf8(text);
+    g_free(text);
+    return result;
+}
 
 }  // namespace
 
@@ -274,15 +280,15 @@ private slots:
         QVERIFY(list().noteNewRecentDocument("/home/user/caf\xc3\xa9.svd", svdType));
         GBookmarkFile* read = g_bookmark_file_new();
         QVERIFY(g_bookmark_file_load_from_file(read, xbel.constData(), nullptr));
-        QCOMPARE(QString::fromUtf8(g_bookmark_file_get_title(read, theirs, nullptr)), QString("A & B"));
-        QCOMPARE(QString::fromUtf8(g_bookmark_file_get_mime_type(read, theirs, nullptr)), QString("text/plain"));
+        QCOMPARE(taken(g_bookmark_file_get_title(read, theirs, nullptr)), QString("A & B"));
+        QCOMPARE(taken(g_bookmark_file_get_mime_type(read, theirs, nullptr)), QString("text/plain"));
         QVERIFY(g_bookmark_file_has_group(read, theirs, "gedit", nullptr));
         QVERIFY(g_bookmark_file_get_is_private(read, theirs, nullptr));
         guint count = 0;
         QVERIFY(g_bookmark_file_get_application_info(read, theirs, "gedit", nullptr, &count, nullptr, nullptr));
         QCOMPARE(count, 2U);
         const char* ours = "file:///home/user/caf%C3%A9.svd";
-        QCOMPARE(QString::fromUtf8(g_bookmark_file_get_mime_type(read, ours, nullptr)), QString(svdType));
+        QCOMPARE(taken(g_bookmark_file_get_mime_type(read, ours, nullptr)), QString(svdType));
         char* exec = nullptr;
         GDateTime* stamp = nullptr;
         QVERIFY(g_bookmark_file_get_application_info(read, ours, "SVD Browser", &exec, &count, &stamp, nullptr));
