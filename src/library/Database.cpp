@@ -42,6 +42,116 @@ std::string fileUri(const std::string& path) {
     return uri;
 }
 
+// The pointer type of `held_rows`' argument: only a HeldRows bound by
+// Statement::bindRows is ever read (SQL cannot make such a pointer).
+constexpr const char* heldRowsType = "library::HeldRows";
+
+// `held_rows`: an eponymous, read-only virtual table over a HeldRows.
+struct HeldRowsCursor {
+    sqlite3_vtab_cursor base{};
+    const HeldRows* rows = nullptr;
+    std::size_t row = 0;
+};
+
+constexpr int sourceColumn = static_cast<int>(HeldRows::maxColumns);
+
+int heldRowsConnect(sqlite3* db, void*, int, const char* const*, sqlite3_vtab** table, char**) {
+    const int code = sqlite3_declare_vtab(db, "CREATE TABLE x(c0, c1, c2, c3, c4, c5, c6, c7, source HIDDEN)");
+    if (code != SQLITE_OK) return code;
+    *table = static_cast<sqlite3_vtab*>(sqlite3_malloc(sizeof(sqlite3_vtab)));
+    if (*table == nullptr) return SQLITE_NOMEM;
+    **table = sqlite3_vtab{};
+    return SQLITE_OK;
+}
+
+int heldRowsDisconnect(sqlite3_vtab* table) {
+    sqlite3_free(table);
+    return SQLITE_OK;
+}
+
+// Only a plan with the source given can be used.
+int heldRowsBestIndex(sqlite3_vtab*, sqlite3_index_info* info) {
+    for (int i = 0; i < info->nConstraint; ++i) {
+        const auto& constraint = info->aConstraint[i];
+        if (constraint.iColumn == sourceColumn && constraint.op == SQLITE_INDEX_CONSTRAINT_EQ) {
+            if (!constraint.usable) return SQLITE_CONSTRAINT;
+            info->aConstraintUsage[i].argvIndex = 1;
+            info->aConstraintUsage[i].omit = 1;
+            info->idxNum = 1;
+            info->estimatedCost = 1;
+            return SQLITE_OK;
+        }
+    }
+    return SQLITE_CONSTRAINT;
+}
+
+int heldRowsOpen(sqlite3_vtab*, sqlite3_vtab_cursor** cursor) {
+    auto* held = static_cast<HeldRowsCursor*>(sqlite3_malloc(sizeof(HeldRowsCursor)));
+    if (held == nullptr) return SQLITE_NOMEM;
+    *held = HeldRowsCursor{};
+    *cursor = &held->base;
+    return SQLITE_OK;
+}
+
+int heldRowsClose(sqlite3_vtab_cursor* cursor) {
+    sqlite3_free(cursor);
+    return SQLITE_OK;
+}
+
+int heldRowsFilter(sqlite3_vtab_cursor* cursor, int idxNum, const char*, int argc, sqlite3_value** argv) {
+    auto* held = reinterpret_cast<HeldRowsCursor*>(cursor);
+    held->rows = idxNum == 1 && argc == 1 ? static_cast<const HeldRows*>(sqlite3_value_pointer(argv[0], heldRowsType))
+                                          : nullptr;
+    held->row = 0;
+    return SQLITE_OK;
+}
+
+int heldRowsNext(sqlite3_vtab_cursor* cursor) {
+    ++reinterpret_cast<HeldRowsCursor*>(cursor)->row;
+    return SQLITE_OK;
+}
+
+int heldRowsEof(sqlite3_vtab_cursor* cursor) {
+    const auto* held = reinterpret_cast<HeldRowsCursor*>(cursor);
+    return held->rows == nullptr || held->row >= held->rows->size();
+}
+
+int heldRowsColumn(sqlite3_vtab_cursor* cursor, sqlite3_context* context, int column) {
+    const auto* held = reinterpret_cast<HeldRowsCursor*>(cursor);
+    const HeldRows::Value* value =
+        column >= 0 && column < sourceColumn ? held->rows->at(held->row, static_cast<std::size_t>(column)) : nullptr;
+    if (value == nullptr || value->type == HeldRows::Value::Type::null) {
+        sqlite3_result_null(context);
+    } else if (value->type == HeldRows::Value::Type::integer) {
+        sqlite3_result_int64(context, value->integer);
+    } else {
+        sqlite3_result_text64(context, value->text.data(), value->text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    return SQLITE_OK;
+}
+
+int heldRowsRowid(sqlite3_vtab_cursor* cursor, sqlite3_int64* rowid) {
+    *rowid = static_cast<sqlite3_int64>(reinterpret_cast<HeldRowsCursor*>(cursor)->row);
+    return SQLITE_OK;
+}
+
+sqlite3_module heldRowsModuleDefinition() {
+    sqlite3_module module{};  // version 0; no xCreate: eponymous only
+    module.xConnect = heldRowsConnect;
+    module.xBestIndex = heldRowsBestIndex;
+    module.xDisconnect = heldRowsDisconnect;
+    module.xOpen = heldRowsOpen;
+    module.xClose = heldRowsClose;
+    module.xFilter = heldRowsFilter;
+    module.xNext = heldRowsNext;
+    module.xEof = heldRowsEof;
+    module.xColumn = heldRowsColumn;
+    module.xRowid = heldRowsRowid;
+    return module;
+}
+
+const sqlite3_module heldRowsModule = heldRowsModuleDefinition();
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file, Access access) {
@@ -73,6 +183,7 @@ void Database::open(const std::string& name, int flags) {
     sqlite3_extended_result_codes(db_, 0);
     // First, before any statement can meet another process's lock.
     sqlite3_busy_timeout(db_, busyTimeoutMs);
+    check(db_, sqlite3_create_module(db_, "held_rows", &heldRowsModule, nullptr));
 }
 
 Database::~Database() { sqlite3_close_v2(db_); }
@@ -113,6 +224,12 @@ Statement& Statement::bindBlob(int index, std::span<const std::uint8_t> bytes) {
 
 Statement& Statement::bindNull(int index) {
     check(db_, sqlite3_bind_null(stmt_, index));
+    return *this;
+}
+
+Statement& Statement::bindRows(int index, const HeldRows& rows) {
+    // SQLite only reads the rows: the pointer interface takes no const.
+    check(db_, sqlite3_bind_pointer(stmt_, index, const_cast<HeldRows*>(&rows), heldRowsType, nullptr));
     return *this;
 }
 

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -27,6 +28,48 @@ private:
 };
 
 class Statement;
+
+// Rows held in memory, read in SQL as the table `held_rows(?N)` with the
+// columns c0 … c7 (those a row lacks are NULL), so that one
+// `INSERT … SELECT` stores them all.
+class HeldRows {
+public:
+    static constexpr std::size_t maxColumns = 8;
+    struct Value {
+        enum class Type : std::uint8_t { null, integer, text } type = Type::null;
+        std::int64_t integer = 0;
+        std::string_view text;  // not owned: valid while the rows are read
+    };
+
+    explicit HeldRows(std::size_t columns) : columns_(columns) {}
+
+    // Starts a row; the values that follow fill it from c0 on.
+    HeldRows& row() {
+        values_.resize(values_.size() + columns_);
+        filled_ = 0;
+        return *this;
+    }
+    HeldRows& add(std::int64_t value) { return put({Value::Type::integer, value, {}}); }
+    HeldRows& add(std::string_view value) { return put({Value::Type::text, 0, value}); }
+    HeldRows& add(std::optional<std::int64_t> value) { return value ? add(*value) : put({}); }
+
+    std::size_t size() const { return columns_ == 0 ? 0 : values_.size() / columns_; }
+    bool empty() const { return values_.empty(); }
+    void clear() { values_.clear(); }
+    // Null for a column past this table's own.
+    const Value* at(std::size_t row, std::size_t column) const {
+        return column < columns_ ? &values_[row * columns_ + column] : nullptr;
+    }
+
+private:
+    HeldRows& put(const Value& value) {
+        values_[values_.size() - columns_ + filled_++] = value;
+        return *this;
+    }
+    std::size_t columns_;
+    std::size_t filled_ = 0;
+    std::vector<Value> values_;
+};
 
 class Database {
 public:
@@ -69,6 +112,8 @@ public:
     Statement& bind(int index, std::string_view text);
     Statement& bindBlob(int index, std::span<const std::uint8_t> bytes);
     Statement& bindNull(int index);
+    // For `held_rows(?index)`; the rows must outlive the run.
+    Statement& bindRows(int index, const HeldRows& rows);
 
     // True while there is a row to read.
     bool step();

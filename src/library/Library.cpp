@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -447,6 +448,9 @@ struct Library::Impl {
     std::unordered_map<std::int64_t, std::int64_t> recordIds;
     bool idsKnown = false;
     std::int64_t dataVersion = -1;
+    // The ids the next new name and record get.
+    std::int64_t nextNameId = 1;
+    std::int64_t nextRecordId = 1;
 
     static std::uint64_t nameHash(std::string_view text) { return XXH3_64bits(text.data(), text.size()); }
 
@@ -457,10 +461,18 @@ struct Library::Impl {
         if (idsKnown && version == dataVersion) return;
         nameIds.clear();
         recordIds.clear();
+        nextNameId = 1;
+        nextRecordId = 1;
         Statement names = db->prepare("SELECT id, text FROM names");
-        while (names.step()) nameIds.emplace(nameHash(names.textView(1)), names.integer(0));
+        while (names.step()) {
+            nameIds.emplace(nameHash(names.textView(1)), names.integer(0));
+            nextNameId = std::max(nextNameId, names.integer(0) + 1);
+        }
         Statement records = db->prepare("SELECT id, hash FROM records");
-        while (records.step()) recordIds.emplace(records.integer(1), records.integer(0));
+        while (records.step()) {
+            recordIds.emplace(records.integer(1), records.integer(0));
+            nextRecordId = std::max(nextRecordId, records.integer(0) + 1);
+        }
         idsKnown = true;
         dataVersion = version;
     }
@@ -510,13 +522,41 @@ struct Library::Impl {
         recordsDropped = false;
     }
 
-    // Stores one prepared file in one transaction. False when cancelled.
-    bool store(const std::string& path, const FileState& state, const Prepared& prepared, const Progress& progress,
-               const ProgressCallback& callback, UpdateReport& report) {
-        Transaction transaction(*db);
+    // The write transaction that gathers the backups stored since the last
+    // commit. A backup is committed within `batchTime` of being stored: one
+    // transaction per backup would rewrite every page of the record index
+    // (keyed by record, so that a backup's entries spread over all of it)
+    // for each backup.
+    static constexpr std::chrono::milliseconds batchTime{250};
+    std::optional<Transaction> batch;
+    std::chrono::steady_clock::time_point batchStart;
+
+    void beginBatch() {
+        batch.emplace(*db);
+        batchStart = std::chrono::steady_clock::now();
         knowIds();
         // Until the commit, the ids held may name rows that are rolled back.
         idsKnown = false;
+    }
+
+    void commitBatch() {
+        batch->commit();
+        batch.reset();
+        idsKnown = true;
+    }
+
+    // Stores one prepared file within the batch. False when cancelled: that
+    // file is left out, the ones before it are committed. (The callback is
+    // asked before the file's rows are written: a savepoint per file to
+    // drop them would copy each page it changes once more.)
+    bool store(const std::string& path, const FileState& state, const Prepared& prepared, const Progress& progress,
+               const ProgressCallback& callback, UpdateReport& report) {
+        if (callback && !callback(progress)) {
+            report.cancelled = true;
+            if (batch) commitBatch();
+            return false;
+        }
+        if (!batch) beginBatch();
         // Looked up inside the transaction: another process may have
         // indexed the same path since this run began.
         std::optional<std::int64_t> id;
@@ -550,26 +590,17 @@ struct Library::Impl {
         const std::int64_t backup = upsert.integer(0);
         upsert.reset();
         if (prepared.ok) storeRecords(backup, prepared);
-        if (callback && !callback(progress)) {
-            report.cancelled = true;
-            return false;  // the transaction rolls back
-        }
-        transaction.commit();
-        idsKnown = true;
         ++(prepared.ok ? report.indexed : report.problems);
+        if (std::chrono::steady_clock::now() - batchStart >= batchTime) commitBatch();
         return true;
     }
 
+    // Stores a backup's rows with one statement per table: new names and
+    // records are given their ids here, following the largest ids held.
     void storeRecords(std::int64_t backup, const Prepared& prepared) {
-        Statement addRecord = db->prepare(
-            "INSERT INTO records(kind, hash, name, part1, part2, part3, part4) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-        Statement addName = db->prepare("INSERT INTO names(text) VALUES(?1)");
-        Statement addSlot =
-            db->prepare("INSERT INTO slots(backup, kind, order_nr, record, in_use) VALUES(?1, ?2, ?3, ?4, ?5)");
-        // The first name this file adds: the names from it on are given to
-        // the full-text index in one statement, which builds its entries at
-        // once (row by row, they were kept pending and merged at the commit).
-        std::int64_t firstNewName = 0;
+        HeldRows newNames(2);    // id, text
+        HeldRows newRecords(8);  // id, kind, hash, name, part1 … part4
+        HeldRows slots(4);       // kind, order number, record, in use
         // The ids of the file's names, looked up when a new record needs them.
         std::vector<std::int64_t> fileNameIds(prepared.names.size(), 0);
         const auto nameId = [&](std::uint32_t position) {
@@ -578,9 +609,8 @@ struct Library::Impl {
             const std::string& text = prepared.names[position];
             const auto [known, added] = nameIds.emplace(nameHash(text), 0);
             if (added) {
-                addName.bind(1, text).run();
-                known->second = db->lastInsertRowid();
-                if (firstNewName == 0) firstNewName = known->second;
+                known->second = nextNameId++;
+                newNames.row().add(known->second).add(std::string_view(text));
             }
             id = known->second;
             return id;
@@ -590,31 +620,36 @@ struct Library::Impl {
             if (const auto known = recordIds.find(record.hash); known != recordIds.end()) {
                 recordId = known->second;
             } else {
-                addRecord.bind(1, std::int64_t{record.kind}).bind(2, record.hash).bind(3, nameId(record.name));
-                for (std::size_t p = 0; p < maxPartCount; ++p) {
-                    if (record.parts[p] >= 0) {
-                        addRecord.bind(4 + static_cast<int>(p), nameId(static_cast<std::uint32_t>(record.parts[p])));
-                    } else {
-                        addRecord.bindNull(4 + static_cast<int>(p));
-                    }
+                recordId = nextRecordId++;
+                newRecords.row().add(recordId).add(std::int64_t{record.kind}).add(record.hash).add(nameId(record.name));
+                for (const std::int32_t part : record.parts) {
+                    newRecords.add(part >= 0 ? std::optional<std::int64_t>(nameId(static_cast<std::uint32_t>(part)))
+                                             : std::nullopt);
                 }
-                addRecord.run();
-                recordId = db->lastInsertRowid();
                 recordIds.emplace(record.hash, recordId);
             }
-            addSlot.bind(1, backup).bind(2, std::int64_t{record.kind}).bind(3, record.orderNr).bind(4, recordId);
-            if (record.inUse) {
-                addSlot.bind(5, std::int64_t{*record.inUse ? 1 : 0});
-            } else {
-                addSlot.bindNull(5);
-            }
-            addSlot.run();
+            slots.row().add(std::int64_t{record.kind}).add(record.orderNr).add(recordId);
+            slots.add(record.inUse ? std::optional<std::int64_t>(*record.inUse ? 1 : 0) : std::nullopt);
         }
-        if (firstNewName != 0) {
-            db->prepare("INSERT INTO name_index(rowid, text) SELECT id, text FROM names WHERE id >= ?1")
-                .bind(1, firstNewName)
+        if (!newNames.empty()) {
+            db->prepare("INSERT INTO names(id, text) SELECT c0, c1 FROM held_rows(?1)").bindRows(1, newNames).run();
+            // The full-text index builds the entries of many names at once
+            // (row by row, they were kept pending and merged at the commit).
+            db->prepare("INSERT INTO name_index(rowid, text) SELECT c0, c1 FROM held_rows(?1)")
+                .bindRows(1, newNames)
                 .run();
         }
+        if (!newRecords.empty()) {
+            db->prepare("INSERT INTO records(id, kind, hash, name, part1, part2, part3, part4) "
+                        "SELECT c0, c1, c2, c3, c4, c5, c6, c7 FROM held_rows(?1)")
+                .bindRows(1, newRecords)
+                .run();
+        }
+        db->prepare("INSERT INTO slots(backup, kind, order_nr, record, in_use) SELECT ?2, c0, c1, c2, c3 "
+                    "FROM held_rows(?1)")
+            .bindRows(1, slots)
+            .bind(2, backup)
+            .run();
     }
 
     // Brings every candidate up to date: unchanged ones are left alone,
@@ -640,6 +675,16 @@ struct Library::Impl {
         Progress progress;
         progress.total = work.size();
         std::deque<std::future<Prepared>> next;
+        // A failure rolls back the backups not yet committed.
+        struct BatchEnd {
+            Impl& impl;
+            ~BatchEnd() {
+                if (impl.batch) {
+                    impl.batch.reset();
+                    impl.idsKnown = false;
+                }
+            }
+        } batchEnd{*this};
         for (std::size_t i = 0; i < work.size(); ++i) {
             while (next.size() < preparedAhead && i + next.size() < work.size()) {
                 const auto& [path, state] = work[i + next.size()];
@@ -660,6 +705,7 @@ struct Library::Impl {
                 break;  // the files being prepared are waited for and dropped
             }
         }
+        if (batch) commitBatch();
         tidyNames();
     }
 };

@@ -73,9 +73,9 @@ struct Progress {
     std::size_t total = 0;  // files to handle in this run
     std::string path;       // the file just handled
 };
-// Called once per file that is read, while its changes are not yet
-// committed; returning false cancels: that file's changes are dropped, the
-// earlier files' stay.
+// Called once per file that is read, before its changes are written;
+// returning false cancels: that file is left out, the earlier files' changes
+// are committed.
 using ProgressCallback = std::function<bool(const Progress&)>;
 
 struct UpdateReport {
