@@ -621,7 +621,9 @@ private slots:
         QVERIFY(cancel->isVisible());
         QVERIFY(!scan->isEnabled());
         QTRY_VERIFY(progress->maximum() == count && progress->value() >= 2);
-        // The search answers while the indexing runs.
+        // The search answers while the indexing runs, from the backups
+        // committed so far.
+        QTRY_VERIFY(wholeBackups(file) >= 1);
         search(&window, "saw lead");
         QTRY_VERIFY(!window.isSearching());
         QVERIFY(window.groupsModel()->rowCount() >= 1);
