@@ -115,7 +115,7 @@ bool writeDiff(const svd::SVDFile& a, const std::string& pathA, const svd::SVDFi
         for (const auto& [file, path, side] : {std::tuple{&a, &pathA, 'A'}, std::tuple{&b, &pathB, 'B'}}) {
             if (file->isTruncated()) {
                 out << printable(diffFileName(*path)) << " (" << side
-                    << ") ends early: " << svd::describeTruncation(*file->truncation())
+                    << ") ends early: " << svd::toEnglish(svd::describeTruncation(*file->truncation()))
                     << "; the slots past its end are not in " << side << ", not removed\n";
             }
         }

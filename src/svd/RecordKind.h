@@ -21,6 +21,7 @@ struct KindInfo {
     std::string_view cliName;   // "live-sets": svd-tool's KIND argument
     std::string_view jsonKey;   // "liveSets": the key of the kind in JSON
     std::string_view singular;  // "live set": in messages
+    std::string_view plural;    // "live sets": in messages, for more than one
     std::string_view title;     // "Live Sets": the tab
 };
 const KindInfo& kindInfo(RecordKind kind);

@@ -9,29 +9,36 @@ namespace {
 
 constexpr std::array<KindInfo, 3> kinds{{
     {RecordKind::registration, "registrations", "registrations", SVD_TRANSLATABLE("Vocabulary", "registration"),
-     SVD_TRANSLATABLE("Vocabulary", "Registrations")},
+     SVD_TRANSLATABLE("Vocabulary", "registrations"), SVD_TRANSLATABLE("Vocabulary", "Registrations")},
     {RecordKind::liveSet, "live-sets", "liveSets", SVD_TRANSLATABLE("Vocabulary", "live set"),
-     SVD_TRANSLATABLE("Vocabulary", "Live Sets")},
+     SVD_TRANSLATABLE("Vocabulary", "live sets"), SVD_TRANSLATABLE("Vocabulary", "Live Sets")},
     {RecordKind::tone, "tones", "tones", SVD_TRANSLATABLE("Vocabulary", "tone"),
-     SVD_TRANSLATABLE("Vocabulary", "Tones")},
+     SVD_TRANSLATABLE("Vocabulary", "tones"), SVD_TRANSLATABLE("Vocabulary", "Tones")},
 }};
 
-FieldValue liveSetPart(std::optional<std::string_view> name, const SVDLiveSet* liveSet) {
-    return {name, liveSet, nullptr, std::nullopt, std::nullopt};
+FieldValue liveSetPart(std::optional<std::string_view> name, const SVDLiveSet* liveSet,
+                       std::optional<std::int64_t> orderNr) {
+    FieldValue value{name, liveSet, nullptr, std::nullopt, std::nullopt, std::nullopt};
+    if (name && liveSet == nullptr && orderNr) value.missing = MissingRecord{RecordKind::liveSet, *orderNr};
+    return value;
 }
 
-FieldValue tonePart(std::optional<std::string_view> name, const SVDTone* tone, std::optional<SVDPartType> type) {
-    return {name, nullptr, tone, type, std::nullopt};
+FieldValue tonePart(std::optional<std::string_view> name, const SVDTone* tone, std::optional<SVDPartType> type,
+                    std::optional<std::int64_t> orderNr) {
+    FieldValue value{name, nullptr, tone, type, std::nullopt, std::nullopt};
+    if (name && tone == nullptr && orderNr) value.missing = MissingRecord{RecordKind::tone, *orderNr};
+    return value;
 }
 
 template <std::size_t layer>
 FieldValue layerValue(const SVDLiveSet& record) {
-    return tonePart(record.layerName(layer), record.layerTones()[layer], record.layerToneTypes()[layer]);
+    return tonePart(record.layerName(layer), record.layerTones()[layer], record.layerToneTypes()[layer],
+                    record.layerToneOrderNr(layer));
 }
 
 template <std::size_t partial>
 FieldValue partialValue(const SVDTone& record) {
-    return {record.partialName(partial), nullptr, nullptr, std::nullopt, record.partialOscTypes()[partial]};
+    return {record.partialName(partial), nullptr, nullptr, std::nullopt, record.partialOscTypes()[partial], std::nullopt};
 }
 
 constexpr auto registrationFields = std::to_array<Field<SVDRegistration>>({
@@ -41,16 +48,16 @@ constexpr auto registrationFields = std::to_array<Field<SVDRegistration>>({
      [](const SVDRegistration& r) { return FieldValue{.text = r.regName()}; }},
     {{FieldId::upper, FieldRole::part, "upper", SVD_TRANSLATABLE("Vocabulary", "Upper"), "upperName", "upper",
       SearchField::part1, SVD_TRANSLATABLE("Vocabulary", "Upper"), 160},
-     [](const SVDRegistration& r) { return liveSetPart(r.upperName(), r.upperLiveSet()); }},
+     [](const SVDRegistration& r) { return liveSetPart(r.upperName(), r.upperLiveSet(), r.upperOrderNr()); }},
     {{FieldId::lower, FieldRole::part, "lower", SVD_TRANSLATABLE("Vocabulary", "Lower"), "lowerName", "lower",
       SearchField::part2, SVD_TRANSLATABLE("Vocabulary", "Lower"), 160},
-     [](const SVDRegistration& r) { return liveSetPart(r.lowerName(), r.lowerLiveSet()); }},
+     [](const SVDRegistration& r) { return liveSetPart(r.lowerName(), r.lowerLiveSet(), r.lowerOrderNr()); }},
     {{FieldId::solo, FieldRole::part, "solo", SVD_TRANSLATABLE("Vocabulary", "Solo"), "soloName", "solo",
       SearchField::part3, SVD_TRANSLATABLE("Vocabulary", "Solo"), 160},
-     [](const SVDRegistration& r) { return tonePart(r.soloName(), r.soloTone(), r.soloToneType()); }},
+     [](const SVDRegistration& r) { return tonePart(r.soloName(), r.soloTone(), r.soloToneType(), r.soloToneOrderNr()); }},
     {{FieldId::percussion, FieldRole::part, "perc", SVD_TRANSLATABLE("Vocabulary", "Percussion"), "percName", "perc",
       SearchField::part4, SVD_TRANSLATABLE("Vocabulary", "Percussion"), 160},
-     [](const SVDRegistration& r) { return tonePart(r.percName(), r.percTone(), r.percToneType()); }},
+     [](const SVDRegistration& r) { return tonePart(r.percName(), r.percTone(), r.percToneType(), r.percToneOrderNr()); }},
 });
 
 constexpr auto liveSetFields = std::to_array<Field<SVDLiveSet>>({
