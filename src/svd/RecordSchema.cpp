@@ -38,7 +38,7 @@ FieldValue layerValue(const SVDLiveSet& record) {
 
 template <std::size_t partial>
 FieldValue partialValue(const SVDTone& record) {
-    return {record.partialName(partial), nullptr, nullptr, std::nullopt, record.partialOscTypes()[partial], std::nullopt};
+    return {record.partialName(partial), nullptr, nullptr, std::nullopt, record.partialOscTypes()[partial]};
 }
 
 constexpr auto registrationFields = std::to_array<Field<SVDRegistration>>({
@@ -54,10 +54,14 @@ constexpr auto registrationFields = std::to_array<Field<SVDRegistration>>({
      [](const SVDRegistration& r) { return liveSetPart(r.lowerName(), r.lowerLiveSet(), r.lowerOrderNr()); }},
     {{FieldId::solo, FieldRole::part, "solo", SVD_TRANSLATABLE("Vocabulary", "Solo"), "soloName", "solo",
       SearchField::part3, SVD_TRANSLATABLE("Vocabulary", "Solo"), 160},
-     [](const SVDRegistration& r) { return tonePart(r.soloName(), r.soloTone(), r.soloToneType(), r.soloToneOrderNr()); }},
+     [](const SVDRegistration& r) {
+         return tonePart(r.soloName(), r.soloTone(), r.soloToneType(), r.soloToneOrderNr());
+     }},
     {{FieldId::percussion, FieldRole::part, "perc", SVD_TRANSLATABLE("Vocabulary", "Percussion"), "percName", "perc",
       SearchField::part4, SVD_TRANSLATABLE("Vocabulary", "Percussion"), 160},
-     [](const SVDRegistration& r) { return tonePart(r.percName(), r.percTone(), r.percToneType(), r.percToneOrderNr()); }},
+     [](const SVDRegistration& r) {
+         return tonePart(r.percName(), r.percTone(), r.percToneType(), r.percToneOrderNr());
+     }},
 });
 
 constexpr auto liveSetFields = std::to_array<Field<SVDLiveSet>>({

@@ -6,7 +6,10 @@
 #include <QTest>
 #include <QTranslator>
 
+#include "gui/Text.h"
 #include "gui/Translations.h"
+#include "lists/RecordCells.h"
+#include "svd/SVDFileLoader.h"
 
 namespace {
 
@@ -45,6 +48,36 @@ private slots:
         QTEST(translated("gui::LibraryGroupsModel", "in %n backup(s)", 1), "oneBackup");
         QTEST(translated("gui::LibraryGroupsModel", "in %n backup(s)", 3), "threeBackups");
     }
+    // Sentences the core composes (why a file ends early, why it is refused,
+    // a record it lacks) read wholly in the window's language, their facts
+    // and counts filled in.
+    void composedTextsAreTranslatedWithTheirFacts_data() {
+        QTest::addColumn<QLocale>("language");
+        QTest::addColumn<QString>("truncation");
+        QTest::addColumn<QString>("cut");
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                 << "the live set section ends early: 4 announced, 1 kept"
+                                 << "ends early, after 5 bytes (before the \"REG\" block at byte 16)"
+                                 << "(missing live set 123)";
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                                << "der Abschnitt der Live Sets endet vorzeitig: 4 angegeben, 1 erhalten"
+                                << "endet vorzeitig, nach 5 Bytes (vor dem „REG“-Block bei Byte 16)"
+                                << "(Live Set 123 fehlt)";
+        QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan)
+                                  << "ライブ・セットのセクションが途中で終わっています（4 件中 1 件を保持）"
+                                  << "は途中で終わっています（5 バイトのみ。バイト 16 の「REG」ブロックより前）"
+                                  << "（ライブ・セット 123 がありません）";
+    }
+    void composedTextsAreTranslatedWithTheirFacts() {
+        QFETCH(QLocale, language);
+        gui::installTranslations(*qApp, language);
+        QTEST(gui::shownMessage(svd::describeTruncation({svd::RecordKind::liveSet, 4, 1})), "truncation");
+        const std::uint8_t start[] = {0, 0, 'S', 'V', 'D'};
+        QTEST(gui::shownMessage(svd::describeProblem(svd::SVDFile(start))), "cut");
+        QTEST(gui::shownMessage(lists::missingRecordMessage({svd::RecordKind::liveSet, 123})), "missing");
+    }
+
     // The next row's language replaces this one's.
     void cleanup() {
         for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
