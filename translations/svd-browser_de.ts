@@ -59,7 +59,7 @@
         <source>is empty (0 bytes)</source>
         <translation>ist leer (0 Bytes)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>ends early, after %n byte(s) (before the "REG" block at byte 16)</source>
         <translation><numerusform>endet vorzeitig, nach %n Byte (vor dem „REG“-Block bei Byte 16)</numerusform><numerusform>endet vorzeitig, nach %n Bytes (vor dem „REG“-Block bei Byte 16)</numerusform></translation>
     </message>

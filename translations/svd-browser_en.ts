@@ -59,9 +59,10 @@
         <source>is empty (0 bytes)</source>
         <translation type="unfinished" />
     </message>
-    <message>
+    <message numerus="yes">
         <source>ends early, after %n byte(s) (before the "REG" block at byte 16)</source>
-        <translation type="unfinished" />
+        <translation>
+            <numerusform>ends early, after %n byte (before the "REG" block at byte 16)</numerusform><numerusform>ends early, after %n bytes (before the "REG" block at byte 16)</numerusform></translation>
     </message>
     <message>
         <source>cannot be read: %1</source>

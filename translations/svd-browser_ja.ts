@@ -59,7 +59,7 @@
         <source>is empty (0 bytes)</source>
         <translation>は空です（0 バイト）</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>ends early, after %n byte(s) (before the "REG" block at byte 16)</source>
         <translation><numerusform>は途中で終わっています（%n バイトのみ。バイト 16 の「REG」ブロックより前）</numerusform></translation>
     </message>

@@ -1,5 +1,6 @@
 // A sentence composed by the core for the user: an English template, marked
-// where it is defined with SVD_TRANSLATABLE("Messages", …), and the facts that
+// where it is defined with SVD_TRANSLATABLE("Messages", …) (or
+// SVD_TRANSLATABLE_COUNTED when it holds "%n"), and the facts that
 // fill it. svd-tool prints it filled in English; the windows translate the
 // template first and fill in the same facts.
 #pragma once

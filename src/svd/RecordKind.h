@@ -10,6 +10,8 @@
 // Marks a title that the windows show in the user's language. It stands for
 // the English text itself; the translation tools collect it by this name.
 #define SVD_TRANSLATABLE(context, text) text
+// The same for a text counted by "%n", which takes the language's plural forms.
+#define SVD_TRANSLATABLE_COUNTED(context, text) text
 
 namespace svd {
 

@@ -94,7 +94,7 @@ Message describeProblem(const SVDFile& file) {
     }
     // A backup's start that stops before its blocks was cut, not written so.
     if (file.problem() == SVDFileProblem::noREGBlock && size < 19) {
-        return {SVD_TRANSLATABLE("Messages", "ends early, after %n byte(s) (before the \"REG\" block at byte 16)"),
+        return {SVD_TRANSLATABLE_COUNTED("Messages", "ends early, after %n byte(s) (before the \"REG\" block at byte 16)"),
                 {},
                 static_cast<std::int64_t>(size)};
     }
