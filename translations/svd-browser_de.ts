@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>the registration section ends early: %1 announced, %2 kept</source>
-        <translation>der Abschnitt der Registrations endet vorzeitig: %1 angegeben, %2 erhalten</translation>
+        <translation>der Abschnitt der Registrations ist unvollständig: %1 angegeben, %2 erhalten</translation>
     </message>
     <message>
         <source>the file ends before the live set count</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>the live set section ends early: %1 announced, %2 kept</source>
-        <translation>der Abschnitt der Live Sets endet vorzeitig: %1 angegeben, %2 erhalten</translation>
+        <translation>der Abschnitt der Live Sets ist unvollständig: %1 angegeben, %2 erhalten</translation>
     </message>
     <message>
         <source>the file ends before the tone count</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>the tone section ends early: %1 announced, %2 kept</source>
-        <translation>der Abschnitt der Tones endet vorzeitig: %1 angegeben, %2 erhalten</translation>
+        <translation>der Abschnitt der Tones ist unvollständig: %1 angegeben, %2 erhalten</translation>
     </message>
     <message>
         <source>is too large: more than %1 MiB, which no backup reaches</source>

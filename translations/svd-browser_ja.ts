@@ -5,15 +5,15 @@
     <name>Messages</name>
     <message>
         <source>(missing registration %1)</source>
-        <translation>（レジストレーション %1 がありません）</translation>
+        <translation>（レジストレーション %1 なし）</translation>
     </message>
     <message>
         <source>(missing live set %1)</source>
-        <translation>（ライブ・セット %1 がありません）</translation>
+        <translation>（ライブ・セット %1 なし）</translation>
     </message>
     <message>
         <source>(missing tone %1)</source>
-        <translation>（トーン %1 がありません）</translation>
+        <translation>（トーン %1 なし）</translation>
     </message>
     <message>
         <source>the file ends before the registration count</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>the registration section ends early: %1 announced, %2 kept</source>
-        <translation>レジストレーションのセクションが途中で終わっています（%1 件中 %2 件を保持）</translation>
+        <translation>レジストレーションのセクションが不完全です（%1 件中 %2 件を保持）</translation>
     </message>
     <message>
         <source>the file ends before the live set count</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>the live set section ends early: %1 announced, %2 kept</source>
-        <translation>ライブ・セットのセクションが途中で終わっています（%1 件中 %2 件を保持）</translation>
+        <translation>ライブ・セットのセクションが不完全です（%1 件中 %2 件を保持）</translation>
     </message>
     <message>
         <source>the file ends before the tone count</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>the tone section ends early: %1 announced, %2 kept</source>
-        <translation>トーンのセクションが途中で終わっています（%1 件中 %2 件を保持）</translation>
+        <translation>トーンのセクションが不完全です（%1 件中 %2 件を保持）</translation>
     </message>
     <message>
         <source>is too large: more than %1 MiB, which no backup reaches</source>

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include "gui/CellText.h"
 #include "gui/FilterHeader.h"
 #include "gui/ModeButtons.h"
 #include "gui/Palette.h"
@@ -37,7 +38,14 @@ QTableView* setUpTable(QTableView* table, const QString& objectName, ListTableMo
     table->horizontalHeader()->setHighlightSections(false);
     const auto columns = model->tableColumns();
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        table->setColumnWidth(static_cast<int>(i), columns[i].width);
+        int width = columns[i].width;
+        if (columns[i].plays) {
+            // A part naming a record the file lacks reads whole in any
+            // language, up to a four-digit order number.
+            const QString missing = shownCellText({{}, {}, svd::MissingRecord{*columns[i].plays, 8888}});
+            width = std::max(width, table->fontMetrics().horizontalAdvance(missing) + 16);
+        }
+        table->setColumnWidth(static_cast<int>(i), width);
     }
     enableHeaderSorting(table, model);
     return table;

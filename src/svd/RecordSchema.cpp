@@ -47,18 +47,18 @@ constexpr auto registrationFields = std::to_array<Field<SVDRegistration>>({
       SearchField::name, SVD_TRANSLATABLE("Vocabulary", "Search names"), 170},
      [](const SVDRegistration& r) { return FieldValue{.text = r.regName()}; }},
     {{FieldId::upper, FieldRole::part, "upper", SVD_TRANSLATABLE("Vocabulary", "Upper"), "upperName", "upper",
-      SearchField::part1, SVD_TRANSLATABLE("Vocabulary", "Upper"), 160},
+      SearchField::part1, SVD_TRANSLATABLE("Vocabulary", "Upper"), 160, RecordKind::liveSet},
      [](const SVDRegistration& r) { return liveSetPart(r.upperName(), r.upperLiveSet(), r.upperOrderNr()); }},
     {{FieldId::lower, FieldRole::part, "lower", SVD_TRANSLATABLE("Vocabulary", "Lower"), "lowerName", "lower",
-      SearchField::part2, SVD_TRANSLATABLE("Vocabulary", "Lower"), 160},
+      SearchField::part2, SVD_TRANSLATABLE("Vocabulary", "Lower"), 160, RecordKind::liveSet},
      [](const SVDRegistration& r) { return liveSetPart(r.lowerName(), r.lowerLiveSet(), r.lowerOrderNr()); }},
     {{FieldId::solo, FieldRole::part, "solo", SVD_TRANSLATABLE("Vocabulary", "Solo"), "soloName", "solo",
-      SearchField::part3, SVD_TRANSLATABLE("Vocabulary", "Solo"), 160},
+      SearchField::part3, SVD_TRANSLATABLE("Vocabulary", "Solo"), 160, RecordKind::tone},
      [](const SVDRegistration& r) {
          return tonePart(r.soloName(), r.soloTone(), r.soloToneType(), r.soloToneOrderNr());
      }},
     {{FieldId::percussion, FieldRole::part, "perc", SVD_TRANSLATABLE("Vocabulary", "Percussion"), "percName", "perc",
-      SearchField::part4, SVD_TRANSLATABLE("Vocabulary", "Percussion"), 160},
+      SearchField::part4, SVD_TRANSLATABLE("Vocabulary", "Percussion"), 160, RecordKind::tone},
      [](const SVDRegistration& r) {
          return tonePart(r.percName(), r.percTone(), r.percToneType(), r.percToneOrderNr());
      }},
@@ -70,16 +70,16 @@ constexpr auto liveSetFields = std::to_array<Field<SVDLiveSet>>({
       SearchField::name, SVD_TRANSLATABLE("Vocabulary", "Search names"), 170},
      [](const SVDLiveSet& r) { return FieldValue{.text = r.liveName()}; }},
     {{FieldId::layer1, FieldRole::part, "layer1", SVD_TRANSLATABLE("Vocabulary", "Layer 1"), "layer1Name", "layer 1",
-      SearchField::part1, SVD_TRANSLATABLE("Vocabulary", "Layer 1"), 150},
+      SearchField::part1, SVD_TRANSLATABLE("Vocabulary", "Layer 1"), 150, RecordKind::tone},
      layerValue<0>},
     {{FieldId::layer2, FieldRole::part, "layer2", SVD_TRANSLATABLE("Vocabulary", "Layer 2"), "layer2Name", "layer 2",
-      SearchField::part2, SVD_TRANSLATABLE("Vocabulary", "Layer 2"), 150},
+      SearchField::part2, SVD_TRANSLATABLE("Vocabulary", "Layer 2"), 150, RecordKind::tone},
      layerValue<1>},
     {{FieldId::layer3, FieldRole::part, "layer3", SVD_TRANSLATABLE("Vocabulary", "Layer 3"), "layer3Name", "layer 3",
-      SearchField::part3, SVD_TRANSLATABLE("Vocabulary", "Layer 3"), 150},
+      SearchField::part3, SVD_TRANSLATABLE("Vocabulary", "Layer 3"), 150, RecordKind::tone},
      layerValue<2>},
     {{FieldId::layer4, FieldRole::part, "layer4", SVD_TRANSLATABLE("Vocabulary", "Layer 4"), "layer4Name", "layer 4",
-      SearchField::part4, SVD_TRANSLATABLE("Vocabulary", "Layer 4"), 150},
+      SearchField::part4, SVD_TRANSLATABLE("Vocabulary", "Layer 4"), 150, RecordKind::tone},
      layerValue<3>},
 });
 

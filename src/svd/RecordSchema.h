@@ -86,6 +86,9 @@ struct FieldInfo {
     std::optional<SearchField> searchField;  // the search field that searches it, if any
     std::string_view searchTitle;  // "Search upper parts": the search field's placeholder
     int width;                     // preferred width in pixels at the default font
+    // The kind of record of the file a part may play (a live set, a tone);
+    // absent for fields that name no record.
+    std::optional<RecordKind> plays = std::nullopt;
 };
 
 // The order number, the first field of every kind and of every table of records.

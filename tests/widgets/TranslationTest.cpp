@@ -3,9 +3,11 @@
 // take the language's plural forms.
 #include <QApplication>
 #include <QLocale>
+#include <QTableView>
 #include <QTest>
 #include <QTranslator>
 
+#include "gui/ListPage.h"
 #include "gui/Text.h"
 #include "gui/Translations.h"
 #include "lists/RecordCells.h"
@@ -61,13 +63,13 @@ private slots:
                                  << "ends early, after 5 bytes (before the \"REG\" block at byte 16)"
                                  << "(missing live set 123)";
         QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
-                                << "der Abschnitt der Live Sets endet vorzeitig: 4 angegeben, 1 erhalten"
+                                << "der Abschnitt der Live Sets ist unvollständig: 4 angegeben, 1 erhalten"
                                 << "endet vorzeitig, nach 5 Bytes (vor dem „REG“-Block bei Byte 16)"
                                 << "(Live Set 123 fehlt)";
         QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan)
-                                  << "ライブ・セットのセクションが途中で終わっています（4 件中 1 件を保持）"
+                                  << "ライブ・セットのセクションが不完全です（4 件中 1 件を保持）"
                                   << "は途中で終わっています（5 バイトのみ。バイト 16 の「REG」ブロックより前）"
-                                  << "（ライブ・セット 123 がありません）";
+                                  << "（ライブ・セット 123 なし）";
     }
     void composedTextsAreTranslatedWithTheirFacts() {
         QFETCH(QLocale, language);
@@ -76,6 +78,18 @@ private slots:
         const std::uint8_t start[] = {0, 0, 'S', 'V', 'D'};
         QTEST(gui::shownMessage(svd::describeProblem(svd::SVDFile(start))), "cut");
         QTEST(gui::shownMessage(lists::missingRecordMessage({svd::RecordKind::liveSet, 123})), "missing");
+        // Each part column holds its missing record's text whole.
+        for (const svd::RecordKind kind : {svd::RecordKind::registration, svd::RecordKind::liveSet}) {
+            gui::ListPage page(kind);
+            const QTableView* table = page.findChild<QTableView*>("recordTable");
+            const auto columns = svd::fields(kind);
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                if (!columns[c].plays) continue;
+                const QString text = gui::shownMessage(lists::missingRecordMessage({*columns[c].plays, 2560}));
+                QVERIFY2(table->columnWidth(static_cast<int>(c)) >= table->fontMetrics().horizontalAdvance(text) + 8,
+                         qPrintable(text));
+            }
+        }
     }
 
     // The next row's language replaces this one's.
