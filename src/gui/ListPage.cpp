@@ -16,12 +16,12 @@
 
 #include <algorithm>
 
-#include "gui/CellText.h"
 #include "gui/FilterHeader.h"
 #include "gui/ModeButtons.h"
 #include "gui/Palette.h"
 #include "gui/TableModels.h"
 #include "gui/Text.h"
+#include "lists/RecordCells.h"
 
 namespace gui {
 
@@ -42,7 +42,7 @@ QTableView* setUpTable(QTableView* table, const QString& objectName, ListTableMo
         if (columns[i].plays) {
             // A part naming a record the file lacks reads whole in any
             // language, up to a four-digit order number.
-            const QString missing = shownCellText({{}, {}, svd::MissingRecord{*columns[i].plays, 8888}});
+            const QString missing = shownMessage(lists::missingRecordMessage({*columns[i].plays, 8888}));
             width = std::max(width, table->fontMetrics().horizontalAdvance(missing) + 16);
         }
         table->setColumnWidth(static_cast<int>(i), width);
