@@ -79,6 +79,10 @@
         <source>is not a regular file</source>
         <translation>ist keine gewöhnliche Datei</translation>
     </message>
+    <message>
+        <source>NOT USED</source>
+        <translation>NICHT VERWENDET</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>

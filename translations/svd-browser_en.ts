@@ -80,6 +80,10 @@
         <source>is not a regular file</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>NOT USED</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>

@@ -79,6 +79,10 @@
         <source>is not a regular file</source>
         <translation>は通常のファイルではありません</translation>
     </message>
+    <message>
+        <source>NOT USED</source>
+        <translation>使用なし</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>

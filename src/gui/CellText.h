@@ -1,6 +1,6 @@
-// A cell of the lists as the window shows it: its text, or for a part naming
-// a record the file lacks, "(missing live set 123)" in the user's language,
-// dimmed.
+// A cell of the lists as the window shows it: its text, or in the user's
+// language "NOT USED" and, dimmed, "(missing live set 123)" for a part naming
+// a record the file lacks.
 #pragma once
 
 #include <QPalette>
@@ -13,7 +13,9 @@
 namespace gui {
 
 inline QString shownCellText(const lists::Cell& cell) {
-    return cell.missing ? shownMessage(lists::missingRecordMessage(*cell.missing)) : toQString(cell.text);
+    if (cell.missing) return shownMessage(lists::missingRecordMessage(*cell.missing));
+    if (cell.notUsed) return shownMessage({lists::notUsedText, {}, {}});
+    return toQString(cell.text);
 }
 
 inline QColor shownCellColor(const lists::Cell& cell, const QPalette& palette) {

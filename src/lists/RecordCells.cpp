@@ -26,7 +26,7 @@ Color partColor(const svd::FieldValue& value) {
 }  // namespace
 
 Cell fieldCell(const svd::FieldInfo& field, const svd::FieldValue& value, bool initialRow) {
-    if (!value.text) return {"NOT USED", Color::secondaryLabelColor};
+    if (!value.text) return {std::string(notUsedText), Color::secondaryLabelColor, std::nullopt, true};
     Color color = Color::labelColor;
     if (initialRow) {
         color = Color::secondaryLabelColor;

@@ -23,6 +23,10 @@ Cell fieldCell(const svd::FieldInfo& field, const svd::FieldValue& value, bool i
 svd::Message missingRecordMessage(const svd::MissingRecord& missing);
 inline constexpr Color missingRecordColor = Color::secondaryLabelColor;
 
+// What a part the record does not have reads: the lower part outside a
+// JUPITER-80 file.
+inline constexpr std::string_view notUsedText = SVD_TRANSLATABLE("Messages", "NOT USED");
+
 // The live sets a registration reaches a record through, as a table of users
 // names them: "3 Stack; 7 Strings" (order number and name, in order).
 std::string viaLiveSetsText(std::span<const svd::SVDLiveSet* const> liveSets);

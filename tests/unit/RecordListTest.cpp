@@ -485,6 +485,7 @@ void expectCells(const lists::RecordList& list, const std::vector<CellCase>& cas
         EXPECT_EQ(cell.text, c.cell.text) << c.orderNr << ' ' << column;
         EXPECT_EQ(lists::colorName(cell.color), lists::colorName(c.cell.color)) << c.orderNr << ' ' << column;
         EXPECT_EQ(cell.missing, c.cell.missing) << c.orderNr << ' ' << column;
+        EXPECT_EQ(cell.notUsed, c.cell.notUsed) << c.orderNr << ' ' << column;
     }
 }
 
@@ -562,8 +563,8 @@ TEST(ListCells, PartsNamingRecordsTheFileLacks) {
 TEST(ListCells, Jupiter50LowerPartsAreNotUsed) {
     const auto list = listOf(RecordKind::registration, modelFor(fixture("JP50")));
     expectCells(*list, {
-        {1, FieldId::lower, {"NOT USED", Color::secondaryLabelColor}},
-        {2, FieldId::lower, {"NOT USED", Color::secondaryLabelColor}},
+        {1, FieldId::lower, {"NOT USED", Color::secondaryLabelColor, std::nullopt, true}},
+        {2, FieldId::lower, {"NOT USED", Color::secondaryLabelColor, std::nullopt, true}},
     });
 }
 
