@@ -94,7 +94,7 @@ void BM_LoadSVDFile(benchmark::State& state) {
     for (auto _ : state) {
         const svd::SVDFileLoadResult loaded = svd::loadSVDFile(path);
         if (!loaded.file) {
-            state.SkipWithError(loaded.error.c_str());
+            state.SkipWithError(svd::toEnglish(loaded.error).c_str());
         }
         benchmark::DoNotOptimize(loaded.file.get());
     }

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Messages</name>
+    <message>
+        <source>(missing registration %1)</source>
+        <translation>(Registration %1 fehlt)</translation>
+    </message>
+    <message>
+        <source>(missing live set %1)</source>
+        <translation>(Live Set %1 fehlt)</translation>
+    </message>
+    <message>
+        <source>(missing tone %1)</source>
+        <translation>(Tone %1 fehlt)</translation>
+    </message>
+    <message>
+        <source>the file ends before the registration count</source>
+        <translation>die Datei endet vor der Anzahl der Registrations</translation>
+    </message>
+    <message>
+        <source>the registration section ends early: %1 announced, %2 kept</source>
+        <translation>der Abschnitt der Registrations ist unvollständig: %1 angegeben, %2 erhalten</translation>
+    </message>
+    <message>
+        <source>the file ends before the live set count</source>
+        <translation>die Datei endet vor der Anzahl der Live Sets</translation>
+    </message>
+    <message>
+        <source>the live set section ends early: %1 announced, %2 kept</source>
+        <translation>der Abschnitt der Live Sets ist unvollständig: %1 angegeben, %2 erhalten</translation>
+    </message>
+    <message>
+        <source>the file ends before the tone count</source>
+        <translation>die Datei endet vor der Anzahl der Tones</translation>
+    </message>
+    <message>
+        <source>the tone section ends early: %1 announced, %2 kept</source>
+        <translation>der Abschnitt der Tones ist unvollständig: %1 angegeben, %2 erhalten</translation>
+    </message>
+    <message>
+        <source>is too large: more than %1 MiB, which no backup reaches</source>
+        <translation>ist zu groß: mehr als %1 MiB, so groß ist kein Backup</translation>
+    </message>
+    <message>
+        <source>cannot be read: a read error occurred</source>
+        <translation>kann nicht gelesen werden: Beim Lesen ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>is not a JUPITER-80/50 backup (no "SVD" signature at byte 2)</source>
+        <translation>ist kein Backup eines JUPITER-80/50 (keine „SVD“-Kennung bei Byte 2)</translation>
+    </message>
+    <message>
+        <source>is not a JUPITER-80/50 backup (no "REG" block at byte 16)</source>
+        <translation>ist kein Backup eines JUPITER-80/50 (kein „REG“-Block bei Byte 16)</translation>
+    </message>
+    <message>
+        <source>is empty (0 bytes)</source>
+        <translation>ist leer (0 Bytes)</translation>
+    </message>
+    <message numerus="yes">
+        <source>ends early, after %n byte(s) (before the "REG" block at byte 16)</source>
+        <translation><numerusform>endet vorzeitig, nach %n Byte (vor dem „REG“-Block bei Byte 16)</numerusform><numerusform>endet vorzeitig, nach %n Bytes (vor dem „REG“-Block bei Byte 16)</numerusform></translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: not enough memory</source>
+        <translation>kann nicht gelesen werden: nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a folder</source>
+        <translation>kann nicht gelesen werden: Es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>NOT USED</source>
+        <translation>NICHT VERWENDET</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>Clear %1</source>
@@ -31,7 +114,7 @@
         <translation>„%1“ ist keine lokale Datei: Nur Dateinamen und file://-Adressen können geöffnet werden</translation>
     </message>
     <message>
-        <source>“%1” is not a valid file address (a &apos;#&apos; or &apos;?&apos; in a name must be written %23 or %3F)</source>
+        <source>“%1” is not a valid file address (a '#' or '?' in a name must be written %23 or %3F)</source>
         <translation>„%1“ ist keine gültige Dateiadresse (ein „#“ oder „?“ im Namen muss als %23 bzw. %3F geschrieben werden)</translation>
     </message>
     <message>
@@ -209,6 +292,22 @@
         <source>replaced</source>
         <translation>ersetzt</translation>
     </message>
+    <message>
+        <source>registrations</source>
+        <translation>Registrations</translation>
+    </message>
+    <message>
+        <source>live sets</source>
+        <translation>Live Sets</translation>
+    </message>
+    <message>
+        <source>tones</source>
+        <translation>Tones</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
 </context>
 <context>
     <name>app::Application</name>
@@ -346,12 +445,12 @@
         <translation>&amp;Vergleich</translation>
     </message>
     <message>
-        <source>&lt;b&gt;A&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style=&apos;color:palette(placeholder-text)&apos;&gt;in %2&lt;/span&gt;</source>
-        <translation>&lt;b&gt;A&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style=&apos;color:palette(placeholder-text)&apos;&gt;in %2&lt;/span&gt;</translation>
+        <source>&lt;b&gt;A&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style='color:palette(placeholder-text)'&gt;in %2&lt;/span&gt;</source>
+        <translation>&lt;b&gt;A&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style='color:palette(placeholder-text)'&gt;in %2&lt;/span&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;B&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style=&apos;color:palette(placeholder-text)&apos;&gt;in %2&lt;/span&gt;</source>
-        <translation>&lt;b&gt;B&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style=&apos;color:palette(placeholder-text)&apos;&gt;in %2&lt;/span&gt;</translation>
+        <source>&lt;b&gt;B&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style='color:palette(placeholder-text)'&gt;in %2&lt;/span&gt;</source>
+        <translation>&lt;b&gt;B&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style='color:palette(placeholder-text)'&gt;in %2&lt;/span&gt;</translation>
     </message>
     <message>
         <source>%1 (“%2”) ends early: %3. Its slots past the end read “not in %1 (file ends early)”, not %4.</source>
@@ -1038,11 +1137,11 @@
 <context>
     <name>app::Navigator</name>
     <message>
-        <source>Go to Live Set &apos;%1&apos;</source>
+        <source>Go to Live Set '%1'</source>
         <translation>Zu Live Set „%1“ springen</translation>
     </message>
     <message>
-        <source>Go to Tone &apos;%1&apos;</source>
+        <source>Go to Tone '%1'</source>
         <translation>Zu Tone „%1“ springen</translation>
     </message>
     <message>
@@ -1418,36 +1517,8 @@
         <translation>Nur der JUPITER-80 hat einen Lower Part</translation>
     </message>
     <message>
-        <source>1 live set</source>
-        <translation>1 Live Set</translation>
-    </message>
-    <message>
-        <source>%1 live sets</source>
-        <translation>%1 Live Sets</translation>
-    </message>
-    <message>
-        <source>1 registration</source>
-        <translation>1 Registration</translation>
-    </message>
-    <message>
-        <source>%1 registrations</source>
-        <translation>%1 Registrations</translation>
-    </message>
-    <message>
-        <source>Used by live sets: select %1s to see them</source>
-        <translation>Verwendet von Live Sets: zum Anzeigen %1s auswählen</translation>
-    </message>
-    <message>
-        <source>Used by registrations: select %1s to see them</source>
-        <translation>Verwendet von Registrations: zum Anzeigen %1s auswählen</translation>
-    </message>
-    <message>
         <source>Used by: %1 %2 %3 · %4</source>
         <translation>%1 %2 %3 · verwendet von %4</translation>
-    </message>
-    <message>
-        <source>Used by the %1 selected %2s · %3</source>
-        <translation>%1 ausgewählte %2s · verwendet von %3</translation>
     </message>
     <message>
         <source>“%1” is not an order number</source>
@@ -1460,6 +1531,26 @@
     <message>
         <source>This backup has no %1 %2</source>
         <translation>%1 %2 gibt es in diesem Backup nicht</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n live set(s)</source>
+        <translation><numerusform>%n Live Set</numerusform><numerusform>%n Live Sets</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n registration(s)</source>
+        <translation><numerusform>%n Registration</numerusform><numerusform>%n Registrations</numerusform></translation>
+    </message>
+    <message>
+        <source>Used by live sets: select %1 to see them</source>
+        <translation>Verwendet von Live Sets: zum Anzeigen %1 auswählen</translation>
+    </message>
+    <message>
+        <source>Used by registrations: select %1 to see them</source>
+        <translation>Verwendet von Registrations: zum Anzeigen %1 auswählen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Used by the %n selected %1 · %2</source>
+        <translation><numerusform>%n ausgewählte %1 · verwendet von %2</numerusform><numerusform>%n ausgewählte %1 · verwendet von %2</numerusform></translation>
     </message>
 </context>
 <context>

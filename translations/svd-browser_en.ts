@@ -2,6 +2,90 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Messages</name>
+    <message>
+        <source>(missing registration %1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(missing live set %1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(missing tone %1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the file ends before the registration count</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the registration section ends early: %1 announced, %2 kept</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the file ends before the live set count</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the live set section ends early: %1 announced, %2 kept</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the file ends before the tone count</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the tone section ends early: %1 announced, %2 kept</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>is too large: more than %1 MiB, which no backup reaches</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot be read: a read error occurred</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>is not a JUPITER-80/50 backup (no "SVD" signature at byte 2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>is not a JUPITER-80/50 backup (no "REG" block at byte 16)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>is empty (0 bytes)</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>ends early, after %n byte(s) (before the "REG" block at byte 16)</source>
+        <translation>
+            <numerusform>ends early, after %n byte (before the "REG" block at byte 16)</numerusform><numerusform>ends early, after %n bytes (before the "REG" block at byte 16)</numerusform></translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot be read: not enough memory</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot be read: it is a folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NOT USED</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>Clear %1</source>
@@ -207,6 +291,22 @@
     </message>
     <message>
         <source>replaced</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>registrations</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>live sets</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tones</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>#</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1382,35 +1482,7 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>1 live set</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>%1 live sets</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>1 registration</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>%1 registrations</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Used by live sets: select %1s to see them</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Used by registrations: select %1s to see them</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Used by: %1 %2 %3 · %4</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Used by the %1 selected %2s · %3</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -1424,6 +1496,29 @@
     <message>
         <source>This backup has no %1 %2</source>
         <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n live set(s)</source>
+        <translation>
+            <numerusform>%n live set</numerusform><numerusform>%n live sets</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n registration(s)</source>
+        <translation>
+            <numerusform>%n registration</numerusform><numerusform>%n registrations</numerusform></translation>
+    </message>
+    <message>
+        <source>Used by live sets: select %1 to see them</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Used by registrations: select %1 to see them</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>Used by the %n selected %1 · %2</source>
+        <translation>
+            <numerusform>Used by the %n selected %1 · %2</numerusform><numerusform>Used by the %n selected %1 · %2</numerusform></translation>
     </message>
 </context>
 <context>

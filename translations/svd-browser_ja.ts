@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>Messages</name>
+    <message>
+        <source>(missing registration %1)</source>
+        <translation>（レジストレーション %1 なし）</translation>
+    </message>
+    <message>
+        <source>(missing live set %1)</source>
+        <translation>（ライブ・セット %1 なし）</translation>
+    </message>
+    <message>
+        <source>(missing tone %1)</source>
+        <translation>（トーン %1 なし）</translation>
+    </message>
+    <message>
+        <source>the file ends before the registration count</source>
+        <translation>レジストレーションの件数より前でファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>the registration section ends early: %1 announced, %2 kept</source>
+        <translation>レジストレーションのセクションが不完全です（%1 件中 %2 件を保持）</translation>
+    </message>
+    <message>
+        <source>the file ends before the live set count</source>
+        <translation>ライブ・セットの件数より前でファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>the live set section ends early: %1 announced, %2 kept</source>
+        <translation>ライブ・セットのセクションが不完全です（%1 件中 %2 件を保持）</translation>
+    </message>
+    <message>
+        <source>the file ends before the tone count</source>
+        <translation>トーンの件数より前でファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>the tone section ends early: %1 announced, %2 kept</source>
+        <translation>トーンのセクションが不完全です（%1 件中 %2 件を保持）</translation>
+    </message>
+    <message>
+        <source>is too large: more than %1 MiB, which no backup reaches</source>
+        <translation>は大きすぎます: %1 MiB を超えています（これほど大きなバックアップはありません）</translation>
+    </message>
+    <message>
+        <source>cannot be read: a read error occurred</source>
+        <translation>を読み取れません: 読み取りエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>is not a JUPITER-80/50 backup (no "SVD" signature at byte 2)</source>
+        <translation>は JUPITER-80/50 のバックアップではありません（バイト 2 に「SVD」の署名がありません）</translation>
+    </message>
+    <message>
+        <source>is not a JUPITER-80/50 backup (no "REG" block at byte 16)</source>
+        <translation>は JUPITER-80/50 のバックアップではありません（バイト 16 に「REG」ブロックがありません）</translation>
+    </message>
+    <message>
+        <source>is empty (0 bytes)</source>
+        <translation>は空です（0 バイト）</translation>
+    </message>
+    <message numerus="yes">
+        <source>ends early, after %n byte(s) (before the "REG" block at byte 16)</source>
+        <translation><numerusform>は途中で終わっています（%n バイトのみ。バイト 16 の「REG」ブロックより前）</numerusform></translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>を読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: not enough memory</source>
+        <translation>を読み取れません: メモリが不足しています</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is a folder</source>
+        <translation>を読み取れません: フォルダです</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>NOT USED</source>
+        <translation>使用なし</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>Clear %1</source>
@@ -31,7 +114,7 @@
         <translation>「%1」はローカル・ファイルではありません。開けるのはファイル名と file:// アドレスだけです</translation>
     </message>
     <message>
-        <source>“%1” is not a valid file address (a &apos;#&apos; or &apos;?&apos; in a name must be written %23 or %3F)</source>
+        <source>“%1” is not a valid file address (a '#' or '?' in a name must be written %23 or %3F)</source>
         <translation>「%1」は有効なファイル・アドレスではありません（名前に含まれる「#」は %23、「?」は %3F と書く必要があります）</translation>
     </message>
     <message>
@@ -209,6 +292,22 @@
         <source>replaced</source>
         <translation>置き換え</translation>
     </message>
+    <message>
+        <source>registrations</source>
+        <translation>レジストレーション</translation>
+    </message>
+    <message>
+        <source>live sets</source>
+        <translation>ライブ・セット</translation>
+    </message>
+    <message>
+        <source>tones</source>
+        <translation>トーン</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
 </context>
 <context>
     <name>app::Application</name>
@@ -252,7 +351,7 @@
     </message>
     <message>
         <source>“%1” %2.</source>
-        <translation>「%1」 %2.</translation>
+        <translation>「%1」%2。</translation>
     </message>
     <message>
         <source>Cannot reload %1</source>
@@ -344,12 +443,12 @@
         <translation>比較(&amp;C)</translation>
     </message>
     <message>
-        <source>&lt;b&gt;A&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style=&apos;color:palette(placeholder-text)&apos;&gt;in %2&lt;/span&gt;</source>
-        <translation>&lt;b&gt;A&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style=&apos;color:palette(placeholder-text)&apos;&gt;%2 内&lt;/span&gt;</translation>
+        <source>&lt;b&gt;A&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style='color:palette(placeholder-text)'&gt;in %2&lt;/span&gt;</source>
+        <translation>&lt;b&gt;A&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style='color:palette(placeholder-text)'&gt;%2 内&lt;/span&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;B&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style=&apos;color:palette(placeholder-text)&apos;&gt;in %2&lt;/span&gt;</source>
-        <translation>&lt;b&gt;B&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style=&apos;color:palette(placeholder-text)&apos;&gt;%2 内&lt;/span&gt;</translation>
+        <source>&lt;b&gt;B&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style='color:palette(placeholder-text)'&gt;in %2&lt;/span&gt;</source>
+        <translation>&lt;b&gt;B&lt;/b&gt;&amp;nbsp; %1 &amp;nbsp;&lt;span style='color:palette(placeholder-text)'&gt;%2 内&lt;/span&gt;</translation>
     </message>
     <message>
         <source>%1 (“%2”) ends early: %3. Its slots past the end read “not in %1 (file ends early)”, not %4.</source>
@@ -1023,11 +1122,11 @@
 <context>
     <name>app::Navigator</name>
     <message>
-        <source>Go to Live Set &apos;%1&apos;</source>
+        <source>Go to Live Set '%1'</source>
         <translation>ライブ・セット「%1」へ移動</translation>
     </message>
     <message>
-        <source>Go to Tone &apos;%1&apos;</source>
+        <source>Go to Tone '%1'</source>
         <translation>トーン「%1」へ移動</translation>
     </message>
     <message>
@@ -1400,36 +1499,8 @@
         <translation>ロワー・パートがあるのは JUPITER-80 だけです</translation>
     </message>
     <message>
-        <source>1 live set</source>
-        <translation>ライブ・セット 1 件</translation>
-    </message>
-    <message>
-        <source>%1 live sets</source>
-        <translation>ライブ・セット %1 件</translation>
-    </message>
-    <message>
-        <source>1 registration</source>
-        <translation>レジストレーション 1 件</translation>
-    </message>
-    <message>
-        <source>%1 registrations</source>
-        <translation>レジストレーション %1 件</translation>
-    </message>
-    <message>
-        <source>Used by live sets: select %1s to see them</source>
-        <translation>使用しているライブ・セット: 表示するには %1 を選択してください</translation>
-    </message>
-    <message>
-        <source>Used by registrations: select %1s to see them</source>
-        <translation>使用しているレジストレーション: 表示するには %1 を選択してください</translation>
-    </message>
-    <message>
         <source>Used by: %1 %2 %3 · %4</source>
         <translation>%1 %2 %3 の使用元 · %4</translation>
-    </message>
-    <message>
-        <source>Used by the %1 selected %2s · %3</source>
-        <translation>選択した %2 %1 件の使用元 · %3</translation>
     </message>
     <message>
         <source>“%1” is not an order number</source>
@@ -1442,6 +1513,26 @@
     <message>
         <source>This backup has no %1 %2</source>
         <translation>このバックアップに %1 %2 はありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n live set(s)</source>
+        <translation><numerusform>ライブ・セット %n 件</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n registration(s)</source>
+        <translation><numerusform>レジストレーション %n 件</numerusform></translation>
+    </message>
+    <message>
+        <source>Used by live sets: select %1 to see them</source>
+        <translation>使用しているライブ・セット: 表示するには%1を選択してください</translation>
+    </message>
+    <message>
+        <source>Used by registrations: select %1 to see them</source>
+        <translation>使用しているレジストレーション: 表示するには%1を選択してください</translation>
+    </message>
+    <message numerus="yes">
+        <source>Used by the %n selected %1 · %2</source>
+        <translation><numerusform>選択した%1 %n 件の使用元 · %2</numerusform></translation>
     </message>
 </context>
 <context>

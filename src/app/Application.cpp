@@ -262,7 +262,7 @@ void Application::compareFiles(const QByteArray& pathA, QByteArray pathB) {
         readBackup(path, [pair, path, first, done](svd::SVDFileLoadResult loaded) {
             if (!loaded.file) {
                 pair->failures << tr("“%1” %2.")
-                                      .arg(desktop::displayName(path), QString::fromStdString(loaded.error));
+                                      .arg(desktop::displayName(path), gui::shownMessage(loaded.error));
             } else {
                 (first ? pair->a : pair->b) = documentOf(loaded, path);
             }
@@ -284,7 +284,7 @@ void Application::reload(DocumentWindow* window, const std::function<void()>& th
         if (!loaded.file) {
             presentWarning_(tr("Cannot reload %1").arg(desktop::displayName(path.mid(path.lastIndexOf('/') + 1))),
                             tr("“%1” %2.")
-                                .arg(desktop::displayName(path), QString::fromStdString(loaded.error)));
+                                .arg(desktop::displayName(path), gui::shownMessage(loaded.error)));
         } else if (target) {
             target->reloadDocument(documentOf(loaded, path));
         }
@@ -376,7 +376,7 @@ void Application::load(const QByteArray& path, const std::shared_ptr<Request>& r
         --pendingLoads_;
         if (!loaded.file) {
             request->failures << tr("“%1” %2.")
-                                     .arg(desktop::displayName(path), QString::fromStdString(loaded.error));
+                                     .arg(desktop::displayName(path), gui::shownMessage(loaded.error));
             request->names << name;
             if (window) {
                 // A window made for this file goes; the start-up window stays empty.
@@ -412,9 +412,9 @@ void Application::readBackup(const QByteArray& path, std::function<void(svd::SVD
         try {
             return svd::loadSVDFile(nativePath);
         } catch (const std::bad_alloc&) {
-            return {nullptr, "cannot be read: not enough memory"};
+            return {nullptr, svd::notEnoughMemory()};
         } catch (const std::exception& error) {
-            return {nullptr, std::string("cannot be read: ") + error.what()};
+            return {nullptr, svd::cannotBeRead(error.what())};
         }
     }));
 }

@@ -215,7 +215,7 @@ void CompareWindow::rebuild() {
         const svd::SVDFile& file = *document->openedSVDFile;
         if (!file.isTruncated()) continue;
         ends << tr("%1 (“%2”) ends early: %3. Its slots past the end read “not in %1 (file ends early)”, not %4.")
-                    .arg(side, fileName(*path), toQString(svd::describeTruncation(*file.truncation())),
+                    .arg(side, fileName(*path), gui::shownMessage(svd::describeTruncation(*file.truncation())),
                          side == QLatin1String("A") ? tr("“added”") : tr("“removed”"));
     }
     if (ends.isEmpty()) {

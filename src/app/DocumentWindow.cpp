@@ -347,7 +347,8 @@ void DocumentWindow::setDocument(const std::shared_ptr<document::Document>& docu
     if (truncationNote_ != nullptr) {
         truncationNote_->setVisible(truncated);
         if (truncated) {
-            truncationNote_->setText(tr("This backup ends early: %1.").arg(toQString(svd::describeTruncation(*file->truncation()))));
+            const QString where = gui::shownMessage(svd::describeTruncation(*file->truncation()));
+            truncationNote_->setText(tr("This backup ends early: %1.").arg(where));
         }
     }
 }

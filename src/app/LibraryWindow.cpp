@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 #include <utility>
@@ -536,12 +537,21 @@ void LibraryWindow::setGrouped(bool grouped) {
     resultsView_->setModel(model);
     resultsView_->setRootIsDecorated(grouped);
     QHeaderView* header = resultsView_->header();
+    // The kind column holds the longest kind's title whole, in any language.
+    const auto kindWidth = [&](int column) {
+        int width = header->fontMetrics().horizontalAdvance(model->headerData(column, Qt::Horizontal).toString()) + 24;
+        for (const svd::RecordKind kind : svd::allKinds) {
+            const QString title = shownTitle(svd::kindInfo(kind).title);
+            width = std::max(width, resultsView_->fontMetrics().horizontalAdvance(title) + 20);
+        }
+        return width;
+    };
     if (grouped) {
         using Column = gui::LibraryGroupsModel::Column;
         header->setSortIndicator(groupsModel_->sortColumn(), groupsModel_->sortOrder());
         // Wide enough for a backup's path beneath its record.
         resultsView_->setColumnWidth(Column::Name, 380);
-        resultsView_->setColumnWidth(Column::Kind, 80);
+        resultsView_->setColumnWidth(Column::Kind, std::max(80, kindWidth(Column::Kind)));
         resultsView_->setColumnWidth(Column::OrderNr, 45);
         resultsView_->setColumnWidth(Column::Parts, 250);
         resultsView_->setColumnWidth(Column::Backups, 110);
@@ -550,7 +560,7 @@ void LibraryWindow::setGrouped(bool grouped) {
         using Column = gui::LibraryResultsModel::Column;
         header->setSortIndicator(resultsModel_->sortColumn(), resultsModel_->sortOrder());
         resultsView_->setColumnWidth(Column::Backup, 360);
-        resultsView_->setColumnWidth(Column::Kind, 110);
+        resultsView_->setColumnWidth(Column::Kind, std::max(110, kindWidth(Column::Kind)));
         resultsView_->setColumnWidth(Column::OrderNr, 56);
         resultsView_->setColumnWidth(Column::Name, 170);
     }

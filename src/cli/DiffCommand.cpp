@@ -6,6 +6,7 @@
 
 #include "cli/FileArguments.h"
 #include "lists/DiffExport.h"
+#include "lists/RecordCells.h"
 #include "cli/TerminalText.h"
 #include "compare/BackupComparison.h"
 #include "svd/RecordSchema.h"
@@ -35,7 +36,7 @@ std::string_view changeColour(SlotChange change, bool beyondEnd) {
 // which leaves control characters as they are.
 std::string shownName(std::optional<std::string_view> name) {
     // A part the file does not have, as the lists show it.
-    return name ? '"' + printable(*name) + '"' : std::string("NOT USED");
+    return name ? '"' + printable(*name) + '"' : std::string(lists::notUsedText);
 }
 
 template <typename Record>
@@ -115,7 +116,7 @@ bool writeDiff(const svd::SVDFile& a, const std::string& pathA, const svd::SVDFi
         for (const auto& [file, path, side] : {std::tuple{&a, &pathA, 'A'}, std::tuple{&b, &pathB, 'B'}}) {
             if (file->isTruncated()) {
                 out << printable(diffFileName(*path)) << " (" << side
-                    << ") ends early: " << svd::describeTruncation(*file->truncation())
+                    << ") ends early: " << svd::toEnglish(svd::describeTruncation(*file->truncation()))
                     << "; the slots past its end are not in " << side << ", not removed\n";
             }
         }

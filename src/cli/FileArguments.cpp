@@ -8,7 +8,7 @@ namespace cli {
 std::unique_ptr<const svd::SVDFile> loadOrReport(const std::string& path, std::ostream& err) {
     svd::SVDFileLoadResult result = svd::loadSVDFile(path);
     if (!result.file) {
-        err << "svd-tool: " << printable(path) << ": " << result.error << '\n';
+        err << "svd-tool: " << printable(path) << ": " << svd::toEnglish(result.error) << '\n';
     }
     return std::move(result.file);
 }

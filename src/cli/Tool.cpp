@@ -54,7 +54,7 @@ int runInfo(const std::string& path, std::ostream& out, std::ostream& err) {
     printCount(out, "Live sets:      ", file->liveSets().size(), file->nrOfLives());
     printCount(out, "Tones:          ", file->tones().size(), file->nrOfTones());
     if (const auto& truncation = file->truncation()) {
-        out << "Truncated:      yes, " << svd::describeTruncation(*truncation) << "; only whole records are shown\n";
+        out << "Truncated:      yes, " << svd::toEnglish(svd::describeTruncation(*truncation)) << "; only whole records are shown\n";
     }
     return 0;
 }

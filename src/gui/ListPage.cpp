@@ -21,6 +21,7 @@
 #include "gui/Palette.h"
 #include "gui/TableModels.h"
 #include "gui/Text.h"
+#include "lists/RecordCells.h"
 
 namespace gui {
 
@@ -37,7 +38,14 @@ QTableView* setUpTable(QTableView* table, const QString& objectName, ListTableMo
     table->horizontalHeader()->setHighlightSections(false);
     const auto columns = model->tableColumns();
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        table->setColumnWidth(static_cast<int>(i), columns[i].width);
+        int width = columns[i].width;
+        if (columns[i].plays) {
+            // A part naming a record the file lacks reads whole in any
+            // language, up to a four-digit order number.
+            const QString missing = shownMessage(lists::missingRecordMessage({*columns[i].plays, 8888}));
+            width = std::max(width, table->fontMetrics().horizontalAdvance(missing) + 16);
+        }
+        table->setColumnWidth(static_cast<int>(i), width);
     }
     enableHeaderSorting(table, model);
     return table;
@@ -268,21 +276,22 @@ void ListPage::refreshUsers() {
 }
 
 QString ListPage::usersTitle(svd::RecordKind userKind, int count) const {
-    const QString users = userKind == svd::RecordKind::liveSet
-                              ? (count == 1 ? tr("1 live set") : tr("%1 live sets").arg(count))
-                              : (count == 1 ? tr("1 registration") : tr("%1 registrations").arg(count));
+    const QString users = userKind == svd::RecordKind::liveSet ? tr("%n live set(s)", nullptr, count)
+                                                               : tr("%n registration(s)", nullptr, count);
     const std::vector<std::size_t> rows = list_->selectedRows();
-    const QString singular = gui::shownTitle(svd::kindInfo(kind()).singular);
+    const svd::KindInfo& info = svd::kindInfo(kind());
     if (rows.empty()) {
-        return userKind == svd::RecordKind::liveSet ? tr("Used by live sets: select %1s to see them").arg(singular)
-                                                    : tr("Used by registrations: select %1s to see them").arg(singular);
+        const QString plural = gui::shownTitle(info.plural);
+        return userKind == svd::RecordKind::liveSet ? tr("Used by live sets: select %1 to see them").arg(plural)
+                                                    : tr("Used by registrations: select %1 to see them").arg(plural);
     }
     if (rows.size() == 1) {
         return tr("Used by: %1 %2 %3 · %4")
-            .arg(singular, toQString(list_->cell(rows.front(), svd::FieldId::orderNr).text),
+            .arg(gui::shownTitle(info.singular), toQString(list_->cell(rows.front(), svd::FieldId::orderNr).text),
                  toQString(list_->cell(rows.front(), svd::FieldId::name).text), users);
     }
-    return tr("Used by the %1 selected %2s · %3").arg(rows.size()).arg(singular, users);
+    return tr("Used by the %n selected %1 · %2", nullptr, static_cast<int>(rows.size()))
+        .arg(gui::shownTitle(info.plural), users);
 }
 
 void ListPage::jumpToOrderNumber() {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "gui/CellText.h"
 #include "gui/Palette.h"
 #include "gui/Text.h"
 
@@ -91,7 +92,7 @@ ListPrinter::ListPrinter(const lists::RecordList& list, QString fileName) : list
     table_.rowCount = list_.rowCount();
     table_.cell = [this, columns](std::size_t row, std::size_t column, const QPalette& paper) {
         const lists::Cell cell = list_.cell(row, columns[column].id);
-        return PrintedTable::Cell{toQString(cell.text), colorFor(cell.color, paper)};
+        return PrintedTable::Cell{shownCellText(cell), shownCellColor(cell, paper)};
     };
     table_.shaded = [this](std::size_t row) { return list_.alternateGroupAt(row); };
     table_.emptyText = QCoreApplication::translate("gui", "No records");

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "gui/CellText.h"
 #include "gui/Palette.h"
 #include "gui/TableExport.h"
 #include "gui/Text.h"
@@ -28,9 +29,9 @@ QVariant ListTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || static_cast<std::size_t>(index.row()) >= rows()) return {};
     const svd::FieldId column = columnAt(index.column());
     switch (role) {
-    case Qt::DisplayRole: return toQString(cellAt(static_cast<std::size_t>(index.row()), column).text);
+    case Qt::DisplayRole: return shownCellText(cellAt(static_cast<std::size_t>(index.row()), column));
     case Qt::ForegroundRole:
-        return colorFor(cellAt(static_cast<std::size_t>(index.row()), column).color, QApplication::palette());
+        return shownCellColor(cellAt(static_cast<std::size_t>(index.row()), column), QApplication::palette());
     case Qt::ToolTipRole:
         // The live sets a registration goes through may be more than the column shows.
         if (column == svd::FieldId::viaLiveSet) {

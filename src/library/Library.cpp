@@ -317,7 +317,7 @@ Prepared prepareFile(const std::string& path, const FileState& state) {
     svd::SVDFileLoadResult loaded = svd::loadSVDFile(path);
     const FileState after = statFile(path);
     if (!loaded.file) {
-        result.problem = loaded.error;
+        result.problem = svd::toEnglish(loaded.error);
         return result;
     }
     if (!after.ok || after.size != state.size || after.mtimeNs != state.mtimeNs ||

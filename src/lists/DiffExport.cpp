@@ -5,6 +5,7 @@
 #include "lists/JsonDump.h"
 #include "lists/JsonWriter.h"
 #include "lists/ListExport.h"
+#include "lists/RecordCells.h"
 #include "svd/RecordSchema.h"
 
 namespace lists {
@@ -75,7 +76,7 @@ void writeFile(JsonWriter& json, std::string_view key, const svd::SVDFile& file,
 }
 
 std::string quotedName(const std::optional<std::string_view>& name) {
-    return name ? "\u201c" + std::string(*name) + "\u201d" : std::string("NOT USED");
+    return name ? "\u201c" + std::string(*name) + "\u201d" : std::string(notUsedText);
 }
 
 template <typename Record>

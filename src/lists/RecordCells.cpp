@@ -1,5 +1,7 @@
 #include "lists/RecordCells.h"
 
+#include <array>
+
 namespace lists {
 
 namespace {
@@ -24,14 +26,24 @@ Color partColor(const svd::FieldValue& value) {
 }  // namespace
 
 Cell fieldCell(const svd::FieldInfo& field, const svd::FieldValue& value, bool initialRow) {
-    if (!value.text) return {"NOT USED", Color::secondaryLabelColor};
+    if (!value.text) return {std::string(notUsedText), Color::secondaryLabelColor, std::nullopt, true};
     Color color = Color::labelColor;
     if (initialRow) {
         color = Color::secondaryLabelColor;
     } else if (field.role == svd::FieldRole::part || field.role == svd::FieldRole::partial) {
         color = partColor(value);
     }
-    return {std::string(*value.text), color};
+    return {std::string(*value.text), color, value.missing};
+}
+
+svd::Message missingRecordMessage(const svd::MissingRecord& missing) {
+    // Whole texts per kind, so that each language words them its own way.
+    static constexpr std::array<std::string_view, 3> texts{
+        SVD_TRANSLATABLE("Messages", "(missing registration %1)"),
+        SVD_TRANSLATABLE("Messages", "(missing live set %1)"),
+        SVD_TRANSLATABLE("Messages", "(missing tone %1)"),
+    };
+    return {texts[static_cast<std::size_t>(missing.kind)], {orderNrText(missing.orderNr)}, {}};
 }
 
 std::string viaLiveSetsText(std::span<const svd::SVDLiveSet* const> liveSets) {

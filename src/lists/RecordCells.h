@@ -14,8 +14,18 @@ namespace lists {
 
 // The cell of a field's value: dimmed throughout an initial record's row;
 // a part the record does not have reads "NOT USED"; parts coloured by what
-// they play.
+// they play; a part naming a record the file lacks is blank and says which.
 Cell fieldCell(const svd::FieldInfo& field, const svd::FieldValue& value, bool initialRow);
+
+// What the window shows, dimmed (missingRecordColor), for a part naming a
+// record the file lacks: "(missing live set 123)". svd-tool's formats keep
+// the blank cell, as scripts reading them expect.
+svd::Message missingRecordMessage(const svd::MissingRecord& missing);
+inline constexpr Color missingRecordColor = Color::secondaryLabelColor;
+
+// What a part the record does not have reads: the lower part outside a
+// JUPITER-80 file.
+inline constexpr std::string_view notUsedText = SVD_TRANSLATABLE("Messages", "NOT USED");
 
 // The live sets a registration reaches a record through, as a table of users
 // names them: "3 Stack; 7 Strings" (order number and name, in order).

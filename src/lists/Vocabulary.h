@@ -56,6 +56,12 @@ std::string_view colorName(Color color);
 struct Cell {
     std::string text;
     Color color = Color::labelColor;
+    // A part naming a record the file lacks: its text and colour stay those
+    // svd-tool prints (blank); the window shows missingRecordMessage instead.
+    std::optional<svd::MissingRecord> missing = std::nullopt;
+    // A part the record does not have: the text is notUsedText, which the
+    // window shows in the user's language.
+    bool notUsed = false;
 
     friend bool operator==(const Cell&, const Cell&) = default;
 };

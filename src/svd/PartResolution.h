@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -24,6 +25,15 @@ inline const SVDTone* partTone(SVDPartType partType, PartReference reference, st
         return nullptr;
     }
     return recordAt(tones, numberFromBytes(reference, 7));
+}
+
+// The order number of the tone a synth part names, whether the file holds
+// that tone or not; absent for presets.
+inline std::optional<std::int64_t> partToneOrderNr(SVDPartType partType, PartReference reference) {
+    if (partType.mainType != SVDPartTypeMainType::synth) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(numberFromBytes(reference, 7)) + 1;
 }
 
 // The part's name: its tone's for a synth part, else its preset's; empty when

@@ -9,24 +9,31 @@ namespace {
 
 constexpr std::array<KindInfo, 3> kinds{{
     {RecordKind::registration, "registrations", "registrations", SVD_TRANSLATABLE("Vocabulary", "registration"),
-     SVD_TRANSLATABLE("Vocabulary", "Registrations")},
+     SVD_TRANSLATABLE("Vocabulary", "registrations"), SVD_TRANSLATABLE("Vocabulary", "Registrations")},
     {RecordKind::liveSet, "live-sets", "liveSets", SVD_TRANSLATABLE("Vocabulary", "live set"),
-     SVD_TRANSLATABLE("Vocabulary", "Live Sets")},
+     SVD_TRANSLATABLE("Vocabulary", "live sets"), SVD_TRANSLATABLE("Vocabulary", "Live Sets")},
     {RecordKind::tone, "tones", "tones", SVD_TRANSLATABLE("Vocabulary", "tone"),
-     SVD_TRANSLATABLE("Vocabulary", "Tones")},
+     SVD_TRANSLATABLE("Vocabulary", "tones"), SVD_TRANSLATABLE("Vocabulary", "Tones")},
 }};
 
-FieldValue liveSetPart(std::optional<std::string_view> name, const SVDLiveSet* liveSet) {
-    return {name, liveSet, nullptr, std::nullopt, std::nullopt};
+FieldValue liveSetPart(std::optional<std::string_view> name, const SVDLiveSet* liveSet,
+                       std::optional<std::int64_t> orderNr) {
+    FieldValue value{name, liveSet, nullptr, std::nullopt, std::nullopt, std::nullopt};
+    if (name && liveSet == nullptr && orderNr) value.missing = MissingRecord{RecordKind::liveSet, *orderNr};
+    return value;
 }
 
-FieldValue tonePart(std::optional<std::string_view> name, const SVDTone* tone, std::optional<SVDPartType> type) {
-    return {name, nullptr, tone, type, std::nullopt};
+FieldValue tonePart(std::optional<std::string_view> name, const SVDTone* tone, std::optional<SVDPartType> type,
+                    std::optional<std::int64_t> orderNr) {
+    FieldValue value{name, nullptr, tone, type, std::nullopt, std::nullopt};
+    if (name && tone == nullptr && orderNr) value.missing = MissingRecord{RecordKind::tone, *orderNr};
+    return value;
 }
 
 template <std::size_t layer>
 FieldValue layerValue(const SVDLiveSet& record) {
-    return tonePart(record.layerName(layer), record.layerTones()[layer], record.layerToneTypes()[layer]);
+    return tonePart(record.layerName(layer), record.layerTones()[layer], record.layerToneTypes()[layer],
+                    record.layerToneOrderNr(layer));
 }
 
 template <std::size_t partial>
@@ -40,17 +47,21 @@ constexpr auto registrationFields = std::to_array<Field<SVDRegistration>>({
       SearchField::name, SVD_TRANSLATABLE("Vocabulary", "Search names"), 170},
      [](const SVDRegistration& r) { return FieldValue{.text = r.regName()}; }},
     {{FieldId::upper, FieldRole::part, "upper", SVD_TRANSLATABLE("Vocabulary", "Upper"), "upperName", "upper",
-      SearchField::part1, SVD_TRANSLATABLE("Vocabulary", "Upper"), 160},
-     [](const SVDRegistration& r) { return liveSetPart(r.upperName(), r.upperLiveSet()); }},
+      SearchField::part1, SVD_TRANSLATABLE("Vocabulary", "Upper"), 160, RecordKind::liveSet},
+     [](const SVDRegistration& r) { return liveSetPart(r.upperName(), r.upperLiveSet(), r.upperOrderNr()); }},
     {{FieldId::lower, FieldRole::part, "lower", SVD_TRANSLATABLE("Vocabulary", "Lower"), "lowerName", "lower",
-      SearchField::part2, SVD_TRANSLATABLE("Vocabulary", "Lower"), 160},
-     [](const SVDRegistration& r) { return liveSetPart(r.lowerName(), r.lowerLiveSet()); }},
+      SearchField::part2, SVD_TRANSLATABLE("Vocabulary", "Lower"), 160, RecordKind::liveSet},
+     [](const SVDRegistration& r) { return liveSetPart(r.lowerName(), r.lowerLiveSet(), r.lowerOrderNr()); }},
     {{FieldId::solo, FieldRole::part, "solo", SVD_TRANSLATABLE("Vocabulary", "Solo"), "soloName", "solo",
-      SearchField::part3, SVD_TRANSLATABLE("Vocabulary", "Solo"), 160},
-     [](const SVDRegistration& r) { return tonePart(r.soloName(), r.soloTone(), r.soloToneType()); }},
+      SearchField::part3, SVD_TRANSLATABLE("Vocabulary", "Solo"), 160, RecordKind::tone},
+     [](const SVDRegistration& r) {
+         return tonePart(r.soloName(), r.soloTone(), r.soloToneType(), r.soloToneOrderNr());
+     }},
     {{FieldId::percussion, FieldRole::part, "perc", SVD_TRANSLATABLE("Vocabulary", "Percussion"), "percName", "perc",
-      SearchField::part4, SVD_TRANSLATABLE("Vocabulary", "Percussion"), 160},
-     [](const SVDRegistration& r) { return tonePart(r.percName(), r.percTone(), r.percToneType()); }},
+      SearchField::part4, SVD_TRANSLATABLE("Vocabulary", "Percussion"), 160, RecordKind::tone},
+     [](const SVDRegistration& r) {
+         return tonePart(r.percName(), r.percTone(), r.percToneType(), r.percToneOrderNr());
+     }},
 });
 
 constexpr auto liveSetFields = std::to_array<Field<SVDLiveSet>>({
@@ -59,16 +70,16 @@ constexpr auto liveSetFields = std::to_array<Field<SVDLiveSet>>({
       SearchField::name, SVD_TRANSLATABLE("Vocabulary", "Search names"), 170},
      [](const SVDLiveSet& r) { return FieldValue{.text = r.liveName()}; }},
     {{FieldId::layer1, FieldRole::part, "layer1", SVD_TRANSLATABLE("Vocabulary", "Layer 1"), "layer1Name", "layer 1",
-      SearchField::part1, SVD_TRANSLATABLE("Vocabulary", "Layer 1"), 150},
+      SearchField::part1, SVD_TRANSLATABLE("Vocabulary", "Layer 1"), 150, RecordKind::tone},
      layerValue<0>},
     {{FieldId::layer2, FieldRole::part, "layer2", SVD_TRANSLATABLE("Vocabulary", "Layer 2"), "layer2Name", "layer 2",
-      SearchField::part2, SVD_TRANSLATABLE("Vocabulary", "Layer 2"), 150},
+      SearchField::part2, SVD_TRANSLATABLE("Vocabulary", "Layer 2"), 150, RecordKind::tone},
      layerValue<1>},
     {{FieldId::layer3, FieldRole::part, "layer3", SVD_TRANSLATABLE("Vocabulary", "Layer 3"), "layer3Name", "layer 3",
-      SearchField::part3, SVD_TRANSLATABLE("Vocabulary", "Layer 3"), 150},
+      SearchField::part3, SVD_TRANSLATABLE("Vocabulary", "Layer 3"), 150, RecordKind::tone},
      layerValue<2>},
     {{FieldId::layer4, FieldRole::part, "layer4", SVD_TRANSLATABLE("Vocabulary", "Layer 4"), "layer4Name", "layer 4",
-      SearchField::part4, SVD_TRANSLATABLE("Vocabulary", "Layer 4"), 150},
+      SearchField::part4, SVD_TRANSLATABLE("Vocabulary", "Layer 4"), 150, RecordKind::tone},
      layerValue<3>},
 });
 

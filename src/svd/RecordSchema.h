@@ -50,6 +50,15 @@ enum class FieldRole : std::uint8_t {
     other,    // anything else: a text of its own
 };
 
+// A record a part names that the file does not hold: the file ends before
+// it, or the number lies past the section's records.
+struct MissingRecord {
+    RecordKind kind;
+    std::int64_t orderNr;
+
+    friend bool operator==(const MissingRecord&, const MissingRecord&) = default;
+};
+
 // A field's value in one record.
 struct FieldValue {
     // The text; absent where the record has no such part (the lower part of a
@@ -62,6 +71,8 @@ struct FieldValue {
     std::optional<SVDPartType> partType = std::nullopt;
     // A partial's oscillator.
     std::optional<SVDOscType> oscillator = std::nullopt;
+    // The record a part names where the file lacks it; its text is empty.
+    std::optional<MissingRecord> missing = std::nullopt;
 };
 
 // The description of a field, whatever its record.
@@ -75,6 +86,9 @@ struct FieldInfo {
     std::optional<SearchField> searchField;  // the search field that searches it, if any
     std::string_view searchTitle;  // "Search upper parts": the search field's placeholder
     int width;                     // preferred width in pixels at the default font
+    // The kind of record of the file a part may play (a live set, a tone);
+    // absent for fields that name no record.
+    std::optional<RecordKind> plays = std::nullopt;
 };
 
 // The order number, the first field of every kind and of every table of records.

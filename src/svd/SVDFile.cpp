@@ -103,13 +103,25 @@ UseLinks(const Users&, Used&, Uses, Range) -> UseLinks<Users, Used, Uses, Range>
 
 }  // namespace
 
-std::string describeTruncation(const SVDTruncation& truncation) {
-    const std::string name(kindInfo(truncation.section).singular);
+Message describeTruncation(const SVDTruncation& truncation) {
+    // Whole sentences per section, so that each language words them its own way.
+    struct Texts {
+        std::string_view beforeCount;
+        std::string_view endsEarly;
+    };
+    static constexpr std::array<Texts, 3> texts{{
+        {SVD_TRANSLATABLE("Messages", "the file ends before the registration count"),
+         SVD_TRANSLATABLE("Messages", "the registration section ends early: %1 announced, %2 kept")},
+        {SVD_TRANSLATABLE("Messages", "the file ends before the live set count"),
+         SVD_TRANSLATABLE("Messages", "the live set section ends early: %1 announced, %2 kept")},
+        {SVD_TRANSLATABLE("Messages", "the file ends before the tone count"),
+         SVD_TRANSLATABLE("Messages", "the tone section ends early: %1 announced, %2 kept")},
+    }};
+    const Texts& section = texts[static_cast<std::size_t>(truncation.section)];
     if (!truncation.announced) {
-        return "the file ends before the " + name + " count";
+        return {section.beforeCount, {}, {}};
     }
-    return "the " + name + " section ends early: " + std::to_string(*truncation.announced) + " announced, " +
-           std::to_string(truncation.kept) + " kept";
+    return {section.endsEarly, {std::to_string(*truncation.announced), std::to_string(truncation.kept)}, {}};
 }
 
 SVDFile::SVDFile(std::span<const std::uint8_t> data) : SVDFile(copyOf(data), data.size()) {}

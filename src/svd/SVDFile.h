@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "svd/Message.h"
 #include "svd/RecordKind.h"
 #include "svd/SVDLiveSet.h"
 #include "svd/SVDRegistration.h"
@@ -36,7 +37,7 @@ struct SVDTruncation {
 };
 
 // "the tone section ends early: 2 announced, 1 kept", for the user.
-std::string describeTruncation(const SVDTruncation& truncation);
+Message describeTruncation(const SVDTruncation& truncation);
 
 class SVDFile {
 public:

@@ -14,10 +14,10 @@ namespace svd {
 
 namespace {
 
-std::string cannotBeRead(const std::string& reason) { return "cannot be read: " + reason; }
-
-std::string tooLarge() {
-    return "is too large: more than " + std::to_string(maxSVDFileSize >> 20) + " MiB, which no backup reaches";
+Message tooLarge() {
+    return {SVD_TRANSLATABLE("Messages", "is too large: more than %1 MiB, which no backup reaches"),
+            {std::to_string(maxSVDFileSize >> 20)},
+            {}};
 }
 
 class Descriptor {
@@ -46,7 +46,7 @@ struct Bytes {
 // more than fstat said, so that a file that ends where expected needs no
 // other; only a file that grew meanwhile fills it, and then the buffer
 // doubles and the reading goes on.
-std::string readAll(int fd, std::size_t expectedSize, Bytes& bytes) {
+Message readAll(int fd, std::size_t expectedSize, Bytes& bytes) {
     std::size_t capacity = expectedSize + 1;
     bytes.data = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
     for (;;) {
@@ -64,7 +64,7 @@ std::string readAll(int fd, std::size_t expectedSize, Bytes& bytes) {
             continue;
         }
         if (n < 0) {
-            return cannotBeRead("a read error occurred");
+            return {SVD_TRANSLATABLE("Messages", "cannot be read: a read error occurred"), {}, {}};
         }
         if (n == 0) {
             return {};
@@ -75,29 +75,37 @@ std::string readAll(int fd, std::size_t expectedSize, Bytes& bytes) {
 
 }  // namespace
 
-std::string describeProblem(SVDFileProblem problem) {
+Message describeProblem(SVDFileProblem problem) {
     switch (problem) {
     case SVDFileProblem::noSVDSignature:
-        return "is not a JUPITER-80/50 backup (no \"SVD\" signature at byte 2)";
+        return {SVD_TRANSLATABLE("Messages", "is not a JUPITER-80/50 backup (no \"SVD\" signature at byte 2)"), {}, {}};
     case SVDFileProblem::noREGBlock:
-        return "is not a JUPITER-80/50 backup (no \"REG\" block at byte 16)";
+        return {SVD_TRANSLATABLE("Messages", "is not a JUPITER-80/50 backup (no \"REG\" block at byte 16)"), {}, {}};
     case SVDFileProblem::none:
         break;
     }
     return {};
 }
 
-std::string describeProblem(const SVDFile& file) {
+Message describeProblem(const SVDFile& file) {
     const std::size_t size = file.fileData().size();
     if (size == 0) {
-        return "is empty (0 bytes)";
+        return {SVD_TRANSLATABLE("Messages", "is empty (0 bytes)"), {}, {}};
     }
     // A backup's start that stops before its blocks was cut, not written so.
     if (file.problem() == SVDFileProblem::noREGBlock && size < 19) {
-        return "ends early, after " + std::to_string(size) + " bytes (before the \"REG\" block at byte 16)";
+        return {SVD_TRANSLATABLE_COUNTED("Messages", "ends early, after %n byte(s) (before the \"REG\" block at byte 16)"),
+                {},
+                static_cast<std::int64_t>(size)};
     }
     return describeProblem(file.problem());
 }
+
+Message cannotBeRead(std::string reason) {
+    return {SVD_TRANSLATABLE("Messages", "cannot be read: %1"), {std::move(reason)}, {}};
+}
+
+Message notEnoughMemory() { return {SVD_TRANSLATABLE("Messages", "cannot be read: not enough memory"), {}, {}}; }
 
 SVDFileLoadResult loadSVDFile(const std::filesystem::path& path) {
     // Non-blocking, so that opening a FIFO never waits for a writer; the
@@ -111,10 +119,10 @@ SVDFileLoadResult loadSVDFile(const std::filesystem::path& path) {
         return {nullptr, cannotBeRead(std::strerror(errno))};
     }
     if (S_ISDIR(status.st_mode)) {
-        return {nullptr, cannotBeRead("it is a folder")};
+        return {nullptr, {SVD_TRANSLATABLE("Messages", "cannot be read: it is a folder"), {}, {}}};
     }
     if (!S_ISREG(status.st_mode)) {
-        return {nullptr, "is not a regular file"};
+        return {nullptr, {SVD_TRANSLATABLE("Messages", "is not a regular file"), {}, {}}};
     }
     if (static_cast<std::uint64_t>(status.st_size) > maxSVDFileSize) {
         return {nullptr, tooLarge()};
@@ -128,7 +136,7 @@ SVDFileLoadResult loadSVDFile(int fd, std::uint64_t expectedSize) {
     }
     try {
         Bytes bytes;
-        if (std::string error = readAll(fd, static_cast<std::size_t>(expectedSize), bytes); !error.empty()) {
+        if (Message error = readAll(fd, static_cast<std::size_t>(expectedSize), bytes); !error.empty()) {
             return {nullptr, std::move(error)};
         }
         auto file = std::make_unique<const SVDFile>(std::move(bytes.data), bytes.size);
@@ -137,7 +145,7 @@ SVDFileLoadResult loadSVDFile(int fd, std::uint64_t expectedSize) {
         }
         return {std::move(file), {}};
     } catch (const std::bad_alloc&) {
-        return {nullptr, cannotBeRead("not enough memory")};
+        return {nullptr, notEnoughMemory()};
     }
 }
 

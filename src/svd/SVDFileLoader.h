@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <string>
 
 #include "svd/SVDFile.h"
 
@@ -20,7 +19,7 @@ struct SVDFileLoadResult {
     // Why there is no file, in plain words first and the detail after, to
     // follow the file's name ("cannot be read: Permission denied", "is
     // empty (0 bytes)", "is not a JUPITER-80/50 backup (…)"); empty on success.
-    std::string error;
+    Message error;
 };
 
 // Reads a regular file of at most maxSVDFileSize bytes whole, with one read
@@ -35,8 +34,13 @@ SVDFileLoadResult loadSVDFile(const std::filesystem::path& path);
 SVDFileLoadResult loadSVDFile(int fd, std::uint64_t expectedSize);
 
 // The reason an invalid file was refused, worded for the user.
-std::string describeProblem(SVDFileProblem problem);
+Message describeProblem(SVDFileProblem problem);
 // The same for `file`, saying also when it is empty or ends before its blocks.
-std::string describeProblem(const SVDFile& file);
+Message describeProblem(const SVDFile& file);
+
+// Why a file could not be read: the system's reason ("cannot be read:
+// Permission denied"), or memory that ran out.
+Message cannotBeRead(std::string reason);
+Message notEnoughMemory();
 
 }  // namespace svd

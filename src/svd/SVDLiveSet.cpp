@@ -52,4 +52,11 @@ std::optional<std::string_view> SVDLiveSet::layerName(std::size_t index) const {
     return partName(layerToneTypes_[index], layerReferences_[index], layerTone(index));
 }
 
+std::optional<std::int64_t> SVDLiveSet::layerToneOrderNr(std::size_t index) const {
+    if (index >= layerCount) {
+        return std::nullopt;
+    }
+    return partToneOrderNr(layerToneTypes_[index], layerReferences_[index]);
+}
+
 }  // namespace svd

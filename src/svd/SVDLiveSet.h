@@ -46,6 +46,9 @@ public:
     std::array<std::string_view, layerCount> layerNames() const;
     // Layer `index` (0 to 3); absent for any other index.
     std::optional<std::string_view> layerName(std::size_t index) const;
+    // The order number of the tone layer `index` names, whether the file
+    // holds it or not; absent for presets and for any other index.
+    std::optional<std::int64_t> layerToneOrderNr(std::size_t index) const;
 
     // Registrations that use this live set as upper or lower part, in the
     // order the uses were recorded, repeats kept.

@@ -41,6 +41,21 @@ const SVDTone* SVDRegistration::percTone() const {
     return partTone(*percToneType_, percReference_, svdFile().tones());
 }
 
+std::optional<std::int64_t> SVDRegistration::lowerOrderNr() const {
+    if (svdFile().fileFormat() != SVDFileFormat::jupiter80) {
+        return std::nullopt;
+    }
+    return std::int64_t{lowerPosition_} + 1;
+}
+
+std::optional<std::int64_t> SVDRegistration::soloToneOrderNr() const {
+    return partToneOrderNr(*soloToneType_, soloReference_);
+}
+
+std::optional<std::int64_t> SVDRegistration::percToneOrderNr() const {
+    return partToneOrderNr(*percToneType_, percReference_);
+}
+
 std::span<const std::uint8_t> SVDRegistration::bytes() const { return svdFile().recordBytes(*this); }
 
 std::optional<std::string_view> SVDRegistration::upperName() const {

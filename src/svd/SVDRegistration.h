@@ -52,6 +52,13 @@ public:
     const std::optional<SVDPartType>& percToneType() const { return percToneType_; }
     const SVDTone* soloTone() const;
     const SVDTone* percTone() const;
+    // The order numbers the parts name, whether the file holds those records
+    // or not: absent for the lower part outside JUPITER-80 files and for
+    // parts that play presets.
+    std::int64_t upperOrderNr() const { return std::int64_t{upperPosition_} + 1; }
+    std::optional<std::int64_t> lowerOrderNr() const;
+    std::optional<std::int64_t> soloToneOrderNr() const;
+    std::optional<std::int64_t> percToneOrderNr() const;
 
 private:
     const SVDLiveSet* liveSetAt(std::uint16_t position) const;

@@ -29,7 +29,7 @@ TEST(Loader, ReadsToTheEndWhateverSizeWasExpected) {
         ASSERT_GE(fd, 0);
         const svd::SVDFileLoadResult loaded = svd::loadSVDFile(fd, expected);
         ::close(fd);
-        ASSERT_NE(loaded.file, nullptr) << expected << ": " << loaded.error;
+        ASSERT_NE(loaded.file, nullptr) << expected << ": " << svd::toEnglish(loaded.error);
         EXPECT_TRUE(std::ranges::equal(loaded.file->fileData(), data)) << expected;
         EXPECT_FALSE(loaded.file->isTruncated()) << expected;
         EXPECT_EQ(loaded.file->tones().size(), 3U) << expected;
@@ -57,7 +57,7 @@ TEST(Loader, RefusesWhatItCannotRead) {
         const svd::SVDFileLoadResult loaded = svd::loadSVDFile(fd, c.expected);
         ::close(fd);
         EXPECT_EQ(loaded.file, nullptr) << c.open;
-        EXPECT_EQ(loaded.error, c.error) << c.open;
+        EXPECT_EQ(svd::toEnglish(loaded.error), c.error) << c.open;
     }
     std::filesystem::remove(path);
 }

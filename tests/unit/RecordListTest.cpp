@@ -6,6 +6,7 @@
 #include "lists/Duplicates.h"
 #include "lists/Links.h"
 #include "lists/NameOrder.h"
+#include "lists/RecordCells.h"
 #include "lists/RecordList.h"
 #include "lists/UserList.h"
 
@@ -483,6 +484,8 @@ void expectCells(const lists::RecordList& list, const std::vector<CellCase>& cas
         const auto column = static_cast<int>(c.column);
         EXPECT_EQ(cell.text, c.cell.text) << c.orderNr << ' ' << column;
         EXPECT_EQ(lists::colorName(cell.color), lists::colorName(c.cell.color)) << c.orderNr << ' ' << column;
+        EXPECT_EQ(cell.missing, c.cell.missing) << c.orderNr << ' ' << column;
+        EXPECT_EQ(cell.notUsed, c.cell.notUsed) << c.orderNr << ' ' << column;
     }
 }
 
@@ -513,11 +516,55 @@ TEST(ListCells, Registrations) {
     });
 }
 
+// A part naming a record the file lacks keeps the blank cell svd-tool prints
+// and says which record it names, for the window to show.
+TEST(ListCells, PartsNamingRecordsTheFileLacks) {
+    using svd::MissingRecord;
+    // Numbers past the sections' records in a whole file.
+    FileSpec past = fixture();
+    past.registrations[0].lower = 9;
+    past.registrations[0].solo = PartSpec::tone(40);
+    past.liveSets[0].layers[1] = PartSpec::tone(299);
+    const auto pastModel = modelFor(past);
+    expectCells(*listOf(RecordKind::registration, pastModel), {
+        {1, FieldId::upper, {"Grand Piano", Color::labelColor}},
+        {1, FieldId::lower, {"", Color::labelColor, MissingRecord{RecordKind::liveSet, 10}}},
+        {1, FieldId::solo, {"", Color::labelColor, MissingRecord{RecordKind::tone, 41}}},
+        {1, FieldId::percussion, {"Standard 1", Color::systemBlueColor}},
+    });
+    expectCells(*listOf(RecordKind::liveSet, pastModel), {
+        {1, FieldId::layer2, {"", Color::labelColor, MissingRecord{RecordKind::tone, 300}}},
+    });
+
+    // A file cut inside its second live set: the live sets after the first
+    // and every tone are missing; presets and empty layers are not.
+    std::vector<std::uint8_t> data = svdtest::writeSVD(fixture());
+    const svd::SVDFile whole(data);
+    data.resize(static_cast<std::size_t>(whole.liveSets()[1].bytes().data() - whole.fileData().data()) + 100);
+    auto cut = std::make_shared<document::Document>();
+    cut->openedSVDFile = std::make_unique<const svd::SVDFile>(data);
+    expectCells(*listOf(RecordKind::registration, cut), {
+        {1, FieldId::upper, {"Grand Piano", Color::labelColor}},
+        {1, FieldId::lower, {"", Color::labelColor, MissingRecord{RecordKind::liveSet, 3}}},
+        {1, FieldId::solo, {"", Color::labelColor, MissingRecord{RecordKind::tone, 1}}},
+        {1, FieldId::percussion, {"Standard 1", Color::systemBlueColor}},
+        {2, FieldId::upper, {"", Color::secondaryLabelColor, MissingRecord{RecordKind::liveSet, 4}}},
+        {4, FieldId::solo, {"", Color::labelColor}},
+    });
+    expectCells(*listOf(RecordKind::liveSet, cut), {
+        {1, FieldId::layer1, {"Concert Grand", Color::systemPurpleColor}},
+        {1, FieldId::layer2, {"", Color::labelColor, MissingRecord{RecordKind::tone, 1}}},
+        {1, FieldId::layer3, {"", Color::labelColor, MissingRecord{RecordKind::tone, 4}}},
+    });
+    EXPECT_EQ(svd::toEnglish(lists::missingRecordMessage({RecordKind::liveSet, 123})), "(missing live set 123)");
+    EXPECT_EQ(svd::toEnglish(lists::missingRecordMessage({RecordKind::tone, 7})), "(missing tone 7)");
+}
+
 TEST(ListCells, Jupiter50LowerPartsAreNotUsed) {
     const auto list = listOf(RecordKind::registration, modelFor(fixture("JP50")));
     expectCells(*list, {
-        {1, FieldId::lower, {"NOT USED", Color::secondaryLabelColor}},
-        {2, FieldId::lower, {"NOT USED", Color::secondaryLabelColor}},
+        {1, FieldId::lower, {"NOT USED", Color::secondaryLabelColor, std::nullopt, true}},
+        {2, FieldId::lower, {"NOT USED", Color::secondaryLabelColor, std::nullopt, true}},
     });
 }
 

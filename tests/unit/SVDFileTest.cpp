@@ -259,6 +259,24 @@ TEST(SVDFile, RecordsViewTheirOwnBytes) {
     expectBytes(file->tones()[2].bytes(), tones + 2 * 168, 168);
 }
 
+// The English of a composed text: facts filled once each, the count chooses
+// between "byte" and "bytes".
+TEST(Message, FillsItsFactsAndCountInEnglish) {
+    struct Case {
+        svd::Message message;
+        std::string english;
+    };
+    const Case cases[] = {
+        {{"%2 of %1", {"a", "b"}, {}}, "b of a"},
+        {{"named %1", {"%2 100%"}, {}}, "named %2 100%"},  // a fact is not filled again
+        {{"%1 and %2", {"one"}, {}}, "one and %2"},         // a marker without its fact stays
+        {{"after %n byte(s), %n", {}, 1}, "after 1 byte, 1"},
+        {{"after %n byte(s) of %1", {"B"}, 12}, "after 12 bytes of B"},
+        {{"(s) stays without a count", {}, {}}, "(s) stays without a count"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(svd::toEnglish(c.message), c.english) << c.message.text;
+}
+
 TEST(SVDFile, TheTruncationNoteNamesTheSectionAndItsCounts) {
     using svd::RecordKind;
     using svd::SVDTruncation;
@@ -281,7 +299,7 @@ TEST(SVDFile, TheTruncationNoteNamesTheSectionAndItsCounts) {
         const auto file = decode(std::vector<std::uint8_t>(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(c.length)));
         ASSERT_TRUE(file->truncation().has_value()) << c.length;
         EXPECT_EQ(*file->truncation(), c.note) << c.length;
-        EXPECT_EQ(svd::describeTruncation(*file->truncation()), c.text);
+        EXPECT_EQ(svd::toEnglish(svd::describeTruncation(*file->truncation())), c.text);
     }
     // A tone count of 0 at the very end loses nothing.
     FileSpec noTones = svdtest::smallFile();

@@ -21,6 +21,7 @@
 #include "gui/FilterHeader.h"
 #include "gui/ListPage.h"
 #include "gui/Palette.h"
+#include "gui/Translations.h"
 
 using namespace widgettest;
 using svd::RecordKind;
@@ -106,6 +107,10 @@ private:
     }
 
 private slots:
+    void initTestCase() {
+        // Counted texts as an English reader writes them: "1 live set", "3 live sets".
+        gui::installTranslations(*qApp, QLocale(QLocale::English, QLocale::UnitedStates));
+    }
     void cleanup() { delete window_.data(); }
 
     void returnSearchesAndTypingAloneDoesNot() {

@@ -15,6 +15,7 @@
 #include "app/LibraryWindow.h"
 #include "app/StartPage.h"
 #include "gui/ListPage.h"
+#include "gui/Palette.h"
 
 using namespace widgettest;
 using svd::RecordKind;
@@ -112,6 +113,48 @@ private slots:
         auto* empty = child<QLabel>(table(tones)->viewport(), "emptyListMessage");
         QCOMPARE(empty->text(), QString("This backup ends before its tones"));
         QCOMPARE(table(window->page(RecordKind::liveSet))->model()->rowCount(), 1);
+    }
+
+    void aPartNamingARecordTheFileLacksSaysWhichDimmed() {
+        // Cut inside live set 2: registration "Show" plays live sets 1 and 3,
+        // live set 1 plays a preset and tone 1.
+        std::vector<std::uint8_t> data = svdtest::writeSVD(smallBackup());
+        const svd::SVDFile whole(data);
+        data.resize(static_cast<std::size_t>(whole.liveSets()[1].bytes().data() - whole.fileData().data()) + 100);
+        auto application = started();
+        application->openFile(writeFile(dir_, "cut.svd", data));
+        QTRY_VERIFY(!application->isOpening());
+        app::DocumentWindow* window = application->windows().front();
+        const auto cell = [&](RecordKind kind, int row, const QString& title) {
+            const QAbstractItemModel* model = table(window->page(kind))->model();
+            for (int column = 0; column < model->columnCount(); ++column) {
+                if (model->headerData(column, Qt::Horizontal).toString() == title) return model->index(row, column);
+            }
+            return QModelIndex();
+        };
+        const QColor dimmed = gui::colorFor(lists::Color::secondaryLabelColor, QApplication::palette());
+        struct Case {
+            QModelIndex index;
+            QString text;
+            bool dim;
+        };
+        const Case cases[] = {
+            {cell(RecordKind::registration, 0, "Upper"), "Grand Piano", false},
+            {cell(RecordKind::registration, 0, "Lower"), "(missing live set 3)", true},
+            {cell(RecordKind::registration, 0, "Solo"), "(missing tone 1)", true},
+            {cell(RecordKind::registration, 0, "Percussion"), "Standard 1", false},
+            {cell(RecordKind::liveSet, 0, "Layer 1"), "Concert Grand", false},
+            {cell(RecordKind::liveSet, 0, "Layer 2"), "(missing tone 1)", true},
+        };
+        for (const Case& c : cases) {
+            QVERIFY(c.index.isValid());
+            QCOMPARE(c.index.data().toString(), c.text);
+            QCOMPARE(c.index.data(Qt::ForegroundRole).value<QColor>() == dimmed, c.dim);
+        }
+        // The search looks at names, never at what a missing record reads.
+        gui::ListPage* registrations = window->page(RecordKind::registration);
+        typeAndReturn(field(registrations, "part2SearchField"), "missing");
+        QCOMPARE(table(registrations)->model()->rowCount(), 0);
     }
 };
 

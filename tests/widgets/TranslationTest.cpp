@@ -3,10 +3,16 @@
 // take the language's plural forms.
 #include <QApplication>
 #include <QLocale>
+#include <QTableView>
 #include <QTest>
 #include <QTranslator>
 
+#include "gui/CellText.h"
+#include "gui/ListPage.h"
+#include "gui/Text.h"
 #include "gui/Translations.h"
+#include "lists/RecordCells.h"
+#include "svd/SVDFileLoader.h"
 
 namespace {
 
@@ -45,6 +51,52 @@ private slots:
         QTEST(translated("gui::LibraryGroupsModel", "in %n backup(s)", 1), "oneBackup");
         QTEST(translated("gui::LibraryGroupsModel", "in %n backup(s)", 3), "threeBackups");
     }
+    // Sentences the core composes (why a file ends early, why it is refused,
+    // a record it lacks) read wholly in the window's language, their facts
+    // and counts filled in.
+    void composedTextsAreTranslatedWithTheirFacts_data() {
+        QTest::addColumn<QLocale>("language");
+        QTest::addColumn<QString>("truncation");
+        QTest::addColumn<QString>("cut");
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QString>("notUsed");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                 << "the live set section ends early: 4 announced, 1 kept"
+                                 << "ends early, after 5 bytes (before the \"REG\" block at byte 16)"
+                                 << "(missing live set 123)" << "NOT USED";
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                                << "der Abschnitt der Live Sets ist unvollständig: 4 angegeben, 1 erhalten"
+                                << "endet vorzeitig, nach 5 Bytes (vor dem „REG“-Block bei Byte 16)"
+                                << "(Live Set 123 fehlt)" << "NICHT VERWENDET";
+        QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan)
+                                  << "ライブ・セットのセクションが不完全です（4 件中 1 件を保持）"
+                                  << "は途中で終わっています（5 バイトのみ。バイト 16 の「REG」ブロックより前）"
+                                  << "（ライブ・セット 123 なし）" << "使用なし";
+    }
+    void composedTextsAreTranslatedWithTheirFacts() {
+        QFETCH(QLocale, language);
+        gui::installTranslations(*qApp, language);
+        QTEST(gui::shownMessage(svd::describeTruncation({svd::RecordKind::liveSet, 4, 1})), "truncation");
+        const std::uint8_t start[] = {0, 0, 'S', 'V', 'D'};
+        QTEST(gui::shownMessage(svd::describeProblem(svd::SVDFile(start))), "cut");
+        QTEST(gui::shownMessage(lists::missingRecordMessage({svd::RecordKind::liveSet, 123})), "missing");
+        // The lower part a JUPITER-50 file lacks.
+        const svd::FieldInfo& lower = *svd::findField(svd::RecordKind::registration, svd::FieldId::lower);
+        QTEST(gui::shownCellText(lists::fieldCell(lower, {}, false)), "notUsed");
+        // Each part column holds its missing record's text whole.
+        for (const svd::RecordKind kind : {svd::RecordKind::registration, svd::RecordKind::liveSet}) {
+            gui::ListPage page(kind);
+            const QTableView* table = page.findChild<QTableView*>("recordTable");
+            const auto columns = svd::fields(kind);
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                if (!columns[c].plays) continue;
+                const QString text = gui::shownMessage(lists::missingRecordMessage({*columns[c].plays, 2560}));
+                QVERIFY2(table->columnWidth(static_cast<int>(c)) >= table->fontMetrics().horizontalAdvance(text) + 8,
+                         qPrintable(text));
+            }
+        }
+    }
+
     // The next row's language replaces this one's.
     void cleanup() {
         for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
