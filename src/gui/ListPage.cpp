@@ -227,10 +227,10 @@ void ListPage::search(svd::SearchField, const QString&) {
 }
 
 void ListPage::showRows(bool changed) {
-    if (changed) {
-        recordModel_->rowsChanged(true);
-        selectStoredSelection();
-    }
+    // Rows that did not change show the same selection, and so the same users.
+    if (!changed) return;
+    recordModel_->rowsChanged(true);
+    selectStoredSelection();
     refreshUsers();
 }
 
@@ -258,20 +258,20 @@ void ListPage::refreshUsers() {
         if (auto* table = qobject_cast<QTableView*>(registrationUsersTitle_->buddy())) table->resizeColumnToContents(1);
     }
     if (liveSetUsers_ != nullptr) liveSetUsers_->setUsers(users);
-    const auto retitle = [this](QLabel* label, const UserTableModel* model, svd::RecordKind userKind) {
+    const std::vector<std::size_t> selected = list_->selectedRows();
+    const auto retitle = [&](QLabel* label, const UserTableModel* model, svd::RecordKind userKind) {
         if (label == nullptr) return;
-        label->setText(usersTitle(userKind, model->rowCount()));
+        label->setText(usersTitle(userKind, model->rowCount(), selected));
         if (QWidget* table = label->buddy()) table->setAccessibleName(label->text());
     };
     retitle(registrationUsersTitle_, registrationUsers_, svd::RecordKind::registration);
     retitle(liveSetUsersTitle_, liveSetUsers_, svd::RecordKind::liveSet);
 }
 
-QString ListPage::usersTitle(svd::RecordKind userKind, int count) const {
+QString ListPage::usersTitle(svd::RecordKind userKind, int count, const std::vector<std::size_t>& rows) const {
     const QString users = userKind == svd::RecordKind::liveSet
                               ? (count == 1 ? tr("1 live set") : tr("%1 live sets").arg(count))
                               : (count == 1 ? tr("1 registration") : tr("%1 registrations").arg(count));
-    const std::vector<std::size_t> rows = list_->selectedRows();
     const QString singular = gui::shownTitle(svd::kindInfo(kind()).singular);
     if (rows.empty()) {
         return userKind == svd::RecordKind::liveSet ? tr("Used by live sets: select %1s to see them").arg(singular)
