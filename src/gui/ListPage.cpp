@@ -152,6 +152,9 @@ void ListPage::buildUsersSide(QWidget* side) {
         auto* model = new UserTableModel(userKind, this);
         label = new QLabel(title, side);
         label->setObjectName(name + QStringLiteral("Title"));
+        // A long title wraps: were it to widen the side, every new selection
+        // would lay the main table out again and repaint it whole.
+        label->setWordWrap(true);
         QTableView* table = makeTable(name, model, side);
         table->setAccessibleName(title);
         label->setBuddy(table);
