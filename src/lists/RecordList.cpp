@@ -62,11 +62,8 @@ public:
     }
 
     void mergeSelection(std::span<const std::size_t> rows) override {
-        if (!model_) return;
-        std::vector<std::size_t> ascending(rows.begin(), rows.end());
-        std::sort(ascending.begin(), ascending.end());
-        ascending.erase(std::unique(ascending.begin(), ascending.end()), ascending.end());
-        document::mergeSelection<Record>(model_->template selected<Record>(), rows_, ascending);
+        // Rows in any order, repeats included: the merge takes each record once.
+        if (model_) document::mergeSelection<Record>(model_->template selected<Record>(), rows_, rows);
     }
 
     std::vector<std::int64_t> selectOrderNrs(std::span<const std::int64_t> orderNrs) override {
