@@ -39,7 +39,7 @@ void settle() {
 }
 
 // The time from `act` (which sends the input events) to the end of the repaint.
-// Never inlined, so that a profiler can count this part alone:
+// Never inlined, so that a profiler can count what it times alone:
 // valgrind --tool=callgrind --toggle-collect='*timed<*' ...
 template <typename Act>
 [[gnu::noinline]] double timed(Act act) {
