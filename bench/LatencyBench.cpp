@@ -39,8 +39,10 @@ void settle() {
 }
 
 // The time from `act` (which sends the input events) to the end of the repaint.
+// Never inlined, so that a profiler can count what it times alone:
+// valgrind --tool=callgrind --toggle-collect='*timed<*' ...
 template <typename Act>
-double timed(Act act) {
+[[gnu::noinline]] double timed(Act act) {
     QElapsedTimer timer;
     timer.start();
     act();

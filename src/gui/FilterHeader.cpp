@@ -1,6 +1,7 @@
 #include "gui/FilterHeader.h"
 
 #include <QContextMenuEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
@@ -102,6 +103,21 @@ QSize FilterHeader::sizeHint() const {
     QSize size = QHeaderView::sizeHint();
     size.setHeight(size.height() + fieldHeight());
     return size;
+}
+
+void FilterHeader::setSelectionModel(QItemSelectionModel* selectionModel) {
+    // The table hands its header the table's selection. Drawing each title,
+    // Qt asks whether the columns beside it are selected whole, which reads
+    // every row of a column when all rows are selected (tens of milliseconds
+    // at 40,960 rows after Ctrl+A), and it repaints the header whenever the
+    // selection changes. The titles show no selection, so the header keeps
+    // an empty one of its own over the same model, which answers at once.
+    if (selectionModel != nullptr && selectionModel->parent() != this) {
+        const QItemSelectionModel* own = this->selectionModel();
+        if (own != nullptr && own->parent() == this && own->model() == selectionModel->model()) return;
+        selectionModel = new QItemSelectionModel(selectionModel->model(), this);
+    }
+    QHeaderView::setSelectionModel(selectionModel);
 }
 
 void FilterHeader::paintEvent(QPaintEvent* event) {

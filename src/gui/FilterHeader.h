@@ -58,6 +58,9 @@ public:
     QMenu* columnsMenu(QWidget* parent);
 
     QSize sizeHint() const override;
+    // Keeps a selection of the header's own, always empty, in place of the
+    // table's: the header highlights no section.
+    void setSelectionModel(QItemSelectionModel* selectionModel) override;
 
 signals:
     void searchSubmitted(svd::SearchField field, const QString& text);

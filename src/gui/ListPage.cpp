@@ -160,6 +160,9 @@ void ListPage::buildUsersSide(QWidget* side) {
         auto* model = new UserTableModel(userKind, this);
         label = new QLabel(title, side);
         label->setObjectName(name + QStringLiteral("Title"));
+        // A long title wraps: were it to widen the side, every new selection
+        // would lay the main table out again and repaint it whole.
+        label->setWordWrap(true);
         QTableView* table = makeTable(name, model, side);
         table->setAccessibleName(title);
         label->setBuddy(table);
@@ -235,10 +238,10 @@ void ListPage::search(svd::SearchField, const QString&) {
 }
 
 void ListPage::showRows(bool changed) {
-    if (changed) {
-        recordModel_->rowsChanged(true);
-        selectStoredSelection();
-    }
+    // Rows that did not change show the same selection, and so the same users.
+    if (!changed) return;
+    recordModel_->rowsChanged(true);
+    selectStoredSelection();
     refreshUsers();
 }
 
@@ -266,19 +269,19 @@ void ListPage::refreshUsers() {
         if (auto* table = qobject_cast<QTableView*>(registrationUsersTitle_->buddy())) table->resizeColumnToContents(1);
     }
     if (liveSetUsers_ != nullptr) liveSetUsers_->setUsers(users);
-    const auto retitle = [this](QLabel* label, const UserTableModel* model, svd::RecordKind userKind) {
+    const std::vector<std::size_t> selected = list_->selectedRows();
+    const auto retitle = [&](QLabel* label, const UserTableModel* model, svd::RecordKind userKind) {
         if (label == nullptr) return;
-        label->setText(usersTitle(userKind, model->rowCount()));
+        label->setText(usersTitle(userKind, model->rowCount(), selected));
         if (QWidget* table = label->buddy()) table->setAccessibleName(label->text());
     };
     retitle(registrationUsersTitle_, registrationUsers_, svd::RecordKind::registration);
     retitle(liveSetUsersTitle_, liveSetUsers_, svd::RecordKind::liveSet);
 }
 
-QString ListPage::usersTitle(svd::RecordKind userKind, int count) const {
+QString ListPage::usersTitle(svd::RecordKind userKind, int count, const std::vector<std::size_t>& rows) const {
     const QString users = userKind == svd::RecordKind::liveSet ? tr("%n live set(s)", nullptr, count)
                                                                : tr("%n registration(s)", nullptr, count);
-    const std::vector<std::size_t> rows = list_->selectedRows();
     const svd::KindInfo& info = svd::kindInfo(kind());
     if (rows.empty()) {
         const QString plural = gui::shownTitle(info.plural);

@@ -74,8 +74,9 @@ private:
     void selectStoredSelection();
     void userSelectionChanged();
     void refreshUsers();
-    // "Used by: tone 12 Sky 45 · 3 live sets", "Used by the 3 selected tones · 5 registrations".
-    QString usersTitle(svd::RecordKind userKind, int count) const;
+    // "Used by: tone 12 Sky 45 · 3 live sets", "Used by the 3 selected tones · 5 registrations",
+    // for the selected `rows`.
+    QString usersTitle(svd::RecordKind userKind, int count, const std::vector<std::size_t>& rows) const;
     void jumpToOrderNumber();
     // Scrolls `row` to the second visible row and makes it current.
     void scrollToRow(int row);

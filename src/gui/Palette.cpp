@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace gui {
 
@@ -80,7 +81,9 @@ double chroma(const QColor& color) {
     return std::hypot(c[1], c[2]);
 }
 
-QColor colorFor(lists::Color color, const QPalette& palette) {
+namespace {
+
+QColor workOutColorFor(lists::Color color, const QPalette& palette) {
     const QColor base = palette.color(QPalette::Base);
     const bool dark = base.lightness() < 128;
     const QColor text = over(palette.color(QPalette::Text), base);
@@ -103,6 +106,27 @@ QColor colorFor(lists::Color color, const QPalette& palette) {
         break;
     }
     return readableColor(wanted, palette);
+}
+
+}  // namespace
+
+QColor colorFor(lists::Color color, const QPalette& palette) {
+    // Worked out once per palette: the search for a readable shade is dear,
+    // and a list asks for the colour of every cell it paints. A palette's
+    // cache key changes whenever any of its colours does.
+    constexpr std::array all{lists::Color::labelColor, lists::Color::secondaryLabelColor,
+                             lists::Color::systemPurpleColor, lists::Color::systemBlueColor};
+    struct Colors {
+        std::optional<qint64> palette;
+        std::array<QColor, all.size()> colors;
+    };
+    thread_local Colors cached;
+    if (cached.palette != palette.cacheKey()) {
+        for (const lists::Color each : all) cached.colors[static_cast<std::size_t>(each)] = workOutColorFor(each, palette);
+        cached.palette = palette.cacheKey();
+    }
+    const auto at = static_cast<std::size_t>(color);
+    return at < all.size() ? cached.colors[at] : workOutColorFor(color, palette);
 }
 
 QColor readableColor(const QColor& wanted, const QPalette& palette) {

@@ -53,7 +53,8 @@ public:
         if (!model_) return rows;
         const Records& selected = model_->template selected<Record>();
         if (selected.empty()) return rows;
-        const std::unordered_set<const Record*> chosen(selected.begin(), selected.end());
+        document::OrderNrSet<Record> chosen(recordCount());
+        for (const Record* record : selected) chosen.insert(record);
         for (std::size_t row = 0; row < rows_.size(); ++row) {
             if (chosen.contains(rows_[row])) rows.push_back(row);
         }
@@ -61,11 +62,8 @@ public:
     }
 
     void mergeSelection(std::span<const std::size_t> rows) override {
-        if (!model_) return;
-        std::vector<std::size_t> ascending(rows.begin(), rows.end());
-        std::sort(ascending.begin(), ascending.end());
-        ascending.erase(std::unique(ascending.begin(), ascending.end()), ascending.end());
-        document::mergeSelection<Record>(model_->template selected<Record>(), rows_, ascending);
+        // Rows in any order, repeats included: the merge takes each record once.
+        if (model_) document::mergeSelection<Record>(model_->template selected<Record>(), rows_, rows);
     }
 
     std::vector<std::int64_t> selectOrderNrs(std::span<const std::int64_t> orderNrs) override {
@@ -101,23 +99,22 @@ public:
 
     Users users(bool includeLiveSetRegistrations) const override {
         Users users;
-        std::unordered_set<const svd::SVDRegistration*> registrations;
-        std::unordered_set<const svd::SVDLiveSet*> liveSets;
-        const auto addRegistrations = [&](svd::RecordRefs<svd::SVDRegistration> more) {
-            for (const auto* registration : more) {
-                if (registrations.insert(registration).second) users.registrations.push_back(registration);
-            }
-        };
+        if (file() == nullptr) return users;
+        document::OrderNrSet<svd::SVDRegistration> registrations(svd::Schema<svd::SVDRegistration>::records(*file()).size());
+        document::OrderNrSet<svd::SVDLiveSet> liveSets(svd::Schema<svd::SVDLiveSet>::records(*file()).size());
         for (const std::size_t row : selectedRows()) {
             const Record& record = *rows_[row];
-            addRegistrations(Schema::registrationUsers(record));
+            for (const svd::SVDRegistration* registration : Schema::registrationUsers(record)) {
+                registrations.insert(registration);
+            }
             for (const svd::SVDLiveSet* liveSet : Schema::liveSetUsers(record)) {
-                if (liveSets.insert(liveSet).second) users.liveSets.push_back(liveSet);
-                if (includeLiveSetRegistrations) addRegistrations(liveSet->registrations());
+                // A live set's registrations are added with the live set, once.
+                if (!liveSets.insert(liveSet) || !includeLiveSetRegistrations) continue;
+                for (const svd::SVDRegistration* registration : liveSet->registrations()) registrations.insert(registration);
             }
         }
-        document::sortByOrderNr(users.registrations);
-        document::sortByOrderNr(users.liveSets);
+        users.registrations = registrations.inOrder();
+        users.liveSets = liveSets.inOrder();
         users.includesLiveSetRegistrations = includeLiveSetRegistrations && Schema::kind == svd::RecordKind::tone;
         if (users.includesLiveSetRegistrations) {
             // Each registration's live sets among the users, in order-number order.
@@ -242,6 +239,9 @@ private:
         }
         return groups_;
     }
+
+    // How many records the kind has.
+    std::size_t recordCount() const { return file() != nullptr ? Schema::records(*file()).size() : 0; }
 
     // The records of the kind that the mode admits, in file order.
     Records admitted() const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <compare>
 #include <cstdint>
 #include <numeric>
 #include <string>
@@ -86,10 +87,10 @@ std::vector<std::size_t> sortByValues(std::vector<Item>& items, const std::vecto
     }
     std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
         for (std::size_t k = 0; k < keys.size(); ++k) {
-            const SortKeyValue& x = keys[k][a];
-            const SortKeyValue& y = keys[k][b];
-            if (x == y) continue;
-            return ascending[k] ? x < y : y < x;
+            // One comparison per key, not one for equality and one for order.
+            const std::strong_ordering order = keys[k][a] <=> keys[k][b];
+            if (order == 0) continue;
+            return ascending[k] ? order < 0 : order > 0;
         }
         return false;
     });

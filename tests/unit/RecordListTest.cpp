@@ -107,7 +107,7 @@ TEST(RecordList, ADocumentShowsEveryRecordInFileOrderAndNothingSelected) {
 TEST(RecordList, SelectionMergeKeepsHiddenRecordsAndOrdersByNumber) {
     auto model = modelFor(fixture());
     const auto list = listOf(RecordKind::tone, model);
-    list->mergeSelection(std::vector<std::size_t>{4, 1, 2});  // picked in any order
+    list->mergeSelection(std::vector<std::size_t>{4, 1, 2, 1});  // picked in any order, one twice
     EXPECT_EQ(orderNrsOf(model->selectedTones), (V{2, 3, 5}));
 
     // Search so that only tones 2 and 3 ("Pad 10", "Pad 2") and 6 show.

@@ -143,6 +143,23 @@ private slots:
         QCOMPARE(seen.front(), text);
     }
 
+    // The colours are worked out once per palette; a palette changed in
+    // place (a scheme switched from light to dark) gets its own.
+    void markingsFollowAPaletteChangedInPlace() {
+        QPalette palette;
+        palette.setColor(QPalette::Base, QColor("#ffffff"));
+        palette.setColor(QPalette::AlternateBase, QColor("#f7f7f7"));
+        palette.setColor(QPalette::Text, QColor("#000000"));
+        const QColor light = gui::colorFor(lists::Color::systemBlueColor, palette);
+        palette.setColor(QPalette::Base, QColor("#2d2d2d"));
+        palette.setColor(QPalette::AlternateBase, QColor("#353535"));
+        palette.setColor(QPalette::Text, QColor("#eeeeee"));
+        const QColor dark = gui::colorFor(lists::Color::systemBlueColor, palette);
+        QVERIFY2(dark != light, qPrintable(dark.name()));
+        QVERIFY(gui::contrastRatio(dark, QColor("#2d2d2d")) >= gui::minimumContrast);
+        QCOMPARE(gui::colorFor(lists::Color::labelColor, palette), QColor("#eeeeee"));
+    }
+
     void theMeasuresThemselves() {
         // Black on white is 21:1, a colour on itself 1:1; WCAG's grey #767676
         // is the lightest that keeps 4.5:1 on white.

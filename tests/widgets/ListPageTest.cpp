@@ -491,6 +491,42 @@ private slots:
         QVERIFY(livesTitle->text().startsWith("Used by live sets"));
     }
 
+    // A new selection retitles the users' tables but leaves the main table
+    // as wide as it was: a title too long for the side wraps, and shows whole.
+    void aLongUsersTitleWrapsAndTheMainTableKeepsItsWidth() {
+        svdtest::FileSpec backup = smallBackup();
+        backup.tones[1].name = "WWWWWWWWWWWW";
+        open(backup);
+        window_->resize(800, 500);
+        gui::ListPage* tones = page(RecordKind::tone);
+        QTableView* tonesTable = table(tones);
+        auto* livesTitle = child<QLabel>(tones, "liveSetUsersTableTitle");
+        QCoreApplication::sendPostedEvents();
+        const int width = tonesTable->width();
+        clickRows(tonesTable, {1});
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(livesTitle->text(), QString("Used by: tone 2 WWWWWWWWWWWW · 1 live set"));
+        QCOMPARE(tonesTable->width(), width);
+        QVERIFY(livesTitle->fontMetrics().horizontalAdvance(livesTitle->text()) > livesTitle->width());
+        QVERIFY(livesTitle->height() >= livesTitle->heightForWidth(livesTitle->width()));
+    }
+
+    // With every row selected, a click on a title sorts them, all still selected.
+    void everyRowSelectedStaysSelectedThroughASort() {
+        open();
+        gui::ListPage* tones = page(RecordKind::tone);
+        QTableView* tonesTable = table(tones);
+        tonesTable->setFocus();
+        QTest::keyClick(tonesTable, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(selectedTones(), (V{1, 2, 3, 4, 5, 6}));
+        clickHeader(tonesTable, 1);
+        QCOMPARE(shownOrderNrs(tonesTable), (V{5, 6, 4, 3, 2, 1}));
+        QCOMPARE(selectedRows(tonesTable), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+        clickMode(tones, "modeSelected");
+        QCOMPARE(shownOrderNrs(tonesTable), (V{5, 6, 4, 3, 2, 1}));
+        QCOMPARE(selectedTones(), (V{1, 2, 3, 4, 5, 6}));
+    }
+
     void cellsCarryTheirColoursAndSayWhatTheyMean() {
         open(smallBackup("JP50"));
         const QAbstractItemModel* model = table(page(RecordKind::registration))->model();
