@@ -1249,12 +1249,13 @@ std::size_t Library::searchGroups(const SearchQuery& query, const std::function<
             }
         }
 
-        // Handed out in order as they are taken from a heap: the first
-        // groups come without all of them being sorted first.
-        const auto later = [](const Candidate& a, const Candidate& b) {
-            return std::tie(a.kind, a.name, a.record) > std::tie(b.kind, b.name, b.record);
+        // Put in order a part at a time, each twice the one before: the
+        // first groups come without all of them being sorted first.
+        const auto before = [](const Candidate& a, const Candidate& b) {
+            return std::tie(a.kind, a.name, a.record) < std::tie(b.kind, b.name, b.record);
         };
-        std::make_heap(candidates.begin(), candidates.end(), later);
+        std::size_t sorted = 0;
+        std::size_t part = 256;
         std::unordered_map<std::int64_t, const BackupRow*> backupOf;
         for (const BackupRow& backup : search.backups) backupOf.emplace(backup.id, &backup);
         Statement slots = db.prepare("SELECT backup, in_use FROM slots WHERE record = ?1");
@@ -1262,10 +1263,17 @@ std::size_t Library::searchGroups(const SearchQuery& query, const std::function<
             db.prepare(std::string("SELECT ") + recordColumns + " FROM records r" + recordJoins + " WHERE r.id = ?1");
         std::vector<std::int64_t> holders;
         std::size_t count = 0;
-        for (auto end = candidates.end(); end != candidates.begin(); --end) {
+        for (std::size_t next = 0; next < candidates.size(); ++next) {
             if (stopped()) break;
-            std::pop_heap(candidates.begin(), end, later);
-            const Candidate& candidate = *(end - 1);
+            if (next == sorted) {
+                const auto from = candidates.begin() + static_cast<std::ptrdiff_t>(sorted);
+                const auto to = candidates.begin() + static_cast<std::ptrdiff_t>(std::min(candidates.size(), sorted + part));
+                std::nth_element(from, to - 1, candidates.end(), before);
+                std::sort(from, to, before);
+                sorted = static_cast<std::size_t>(to - candidates.begin());
+                part *= 2;
+            }
+            const Candidate& candidate = candidates[next];
             RecordGroup group;
             group.record = candidate.record;
             holders.clear();
