@@ -88,7 +88,7 @@ void key(QWidget* widget, int code, const QString& text = {}) {
     QCoreApplication::sendEvent(widget, &release);
 }
 
-// Types `word` a key every 100 ms, then Return.
+// Empties the field, then types `word` a key every 100 ms, then Return.
 void BM_TypingInTheLibraryWindow(benchmark::State& state, const std::string& word, bool grouped) {
     const char* dir = std::getenv("SVD_BENCH_DIR");
     const fs::path file = dir != nullptr ? fs::path(dir) / "library.sqlite" : fs::path();
@@ -110,12 +110,14 @@ void BM_TypingInTheLibraryWindow(benchmark::State& state, const std::string& wor
     double longestCpu = 0;
     std::size_t results = 0;
     for (auto _ : state) {
+        // The field emptied too, which lists every record again, is typing:
+        // the UI thread is watched from there.
+        meter.start();
         state.PauseTiming();
         field->clear();
         runEventsUntil([&] { return !window.isSearching(); });
         runEvents(300);
         state.ResumeTiming();
-        meter.start();
         for (const char c : word) {
             key(field, Qt::Key_A + (c - 'a'), QString(QLatin1Char(c)));
             runEvents(100);
