@@ -1214,6 +1214,17 @@ std::size_t Library::searchGroups(const SearchQuery& query, const std::function<
             std::int64_t kind;
             std::string_view name;
             std::int64_t record;
+            std::array<std::int64_t, maxPartCount> parts;  // name ids; -1: none
+        };
+        // A candidate of the record in `row`, its part names' ids from column `firstPart`, every other column.
+        const auto candidateOf = [&](const Statement& row, std::int64_t kind, std::int64_t name, std::int64_t record,
+                                   int firstPart, int step) {
+            Candidate found{kind, texts.text(name), record, {}};
+            for (std::size_t p = 0; p < maxPartCount; ++p) {
+                const int column = firstPart + step * static_cast<int>(p);
+                found.parts[p] = p < partCount(static_cast<svd::RecordKind>(kind)) && !row.isNull(column) ? row.integer(column) : -1;
+            }
+            return found;
         };
         std::vector<Candidate> candidates;
         std::size_t rows = 0;
@@ -1225,7 +1236,7 @@ std::size_t Library::searchGroups(const SearchQuery& query, const std::function<
                 while (records.step()) {
                     if (++rows % 1024 == 0 && stopped()) return 0;
                     if (search.wantsKind(records.integer(1)) && search.namesMatch(records, 1)) {
-                        candidates.push_back({records.integer(1), texts.text(name), records.integer(0)});
+                        candidates.push_back(candidateOf(records, records.integer(1), name, records.integer(0), 4, 2));
                     }
                 }
                 records.reset();
@@ -1245,7 +1256,7 @@ std::size_t Library::searchGroups(const SearchQuery& query, const std::function<
                     }
                     if (!any) continue;
                 }
-                candidates.push_back({kind, texts.text(name), records.integer(0)});
+                candidates.push_back(candidateOf(records, kind, name, records.integer(0), 3, 1));
             }
         }
 
@@ -1259,13 +1270,23 @@ std::size_t Library::searchGroups(const SearchQuery& query, const std::function<
         std::unordered_map<std::int64_t, const BackupRow*> backupOf;
         for (const BackupRow& backup : search.backups) backupOf.emplace(backup.id, &backup);
         Statement slots = db.prepare("SELECT backup, in_use FROM slots WHERE record = ?1");
-        Statement record =
-            db.prepare(std::string("SELECT ") + recordColumns + " FROM records r" + recordJoins + " WHERE r.id = ?1");
+        // The part names, read once each (up to a bound on those kept).
+        std::unordered_map<std::int64_t, std::optional<std::string>> partNames;
+        const auto partName = [&](std::int64_t id) -> const std::optional<std::string>& {
+            if (partNames.size() >= 65536 && !partNames.contains(id)) partNames.clear();
+            const auto [at, added] = partNames.try_emplace(id);
+            if (added) {
+                nameText.bind(1, id);
+                if (nameText.step()) at->second = nameText.text(0);
+                nameText.reset();
+            }
+            return at->second;
+        };
         std::vector<std::int64_t> holders;
         std::size_t count = 0;
-        for (std::size_t next = 0; next < candidates.size(); ++next) {
+        for (std::size_t at = 0; at < candidates.size(); ++at) {
             if (stopped()) break;
-            if (next == sorted) {
+            if (at == sorted) {
                 const auto from = candidates.begin() + static_cast<std::ptrdiff_t>(sorted);
                 const auto to = candidates.begin() + static_cast<std::ptrdiff_t>(std::min(candidates.size(), sorted + part));
                 std::nth_element(from, to - 1, candidates.end(), before);
@@ -1273,7 +1294,7 @@ std::size_t Library::searchGroups(const SearchQuery& query, const std::function<
                 sorted = static_cast<std::size_t>(to - candidates.begin());
                 part *= 2;
             }
-            const Candidate& candidate = candidates[next];
+            const Candidate& candidate = candidates[at];
             RecordGroup group;
             group.record = candidate.record;
             holders.clear();
@@ -1291,17 +1312,13 @@ std::size_t Library::searchGroups(const SearchQuery& query, const std::function<
             if (group.results == 0) continue;
             std::sort(holders.begin(), holders.end());
             group.backups = static_cast<std::size_t>(std::unique(holders.begin(), holders.end()) - holders.begin());
-            record.bind(1, candidate.record);
-            if (record.step()) {
-                group.kind = static_cast<svd::RecordKind>(record.integer(0));
-                group.name = record.text(2);
-                for (std::size_t p = 0; p < partCount(group.kind); ++p) {
-                    group.parts.push_back(record.optionalText(4 + 2 * static_cast<int>(p)));
-                }
-                each(group);
-                ++count;
+            group.kind = static_cast<svd::RecordKind>(candidate.kind);
+            group.name = candidate.name;
+            for (std::size_t p = 0; p < partCount(group.kind); ++p) {
+                group.parts.push_back(candidate.parts[p] < 0 ? std::nullopt : partName(candidate.parts[p]));
             }
-            record.reset();
+            each(group);
+            ++count;
         }
         return count;
     } catch (const DatabaseError& e) {
