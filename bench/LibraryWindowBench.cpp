@@ -89,7 +89,9 @@ void key(QWidget* widget, int code, const QString& text = {}) {
 }
 
 // Empties the field, then types `word` a key every 100 ms, then Return.
-void BM_TypingInTheLibraryWindow(benchmark::State& state, const std::string& word, bool grouped) {
+// With `sortedByName`, the rows sorted by name, as after a click on its heading.
+void BM_TypingInTheLibraryWindow(benchmark::State& state, const std::string& word, bool grouped,
+                                 bool sortedByName = false) {
     const char* dir = std::getenv("SVD_BENCH_DIR");
     const fs::path file = dir != nullptr ? fs::path(dir) / "library.sqlite" : fs::path();
     if (file.empty() || !fs::exists(file)) {
@@ -105,6 +107,9 @@ void BM_TypingInTheLibraryWindow(benchmark::State& state, const std::string& wor
     runEventsUntil([&] { return !window.isIndexing() && !window.isSearching(); });
     auto* field = window.findChild<QLineEdit*>("librarySearchName");
     auto* view = window.findChild<QTreeView*>("libraryResultsView");
+    if (sortedByName) {
+        view->sortByColumn(grouped ? int(gui::LibraryGroupsModel::Name) : int(gui::LibraryResultsModel::Name), Qt::AscendingOrder);
+    }
     StallMeter meter;
     qint64 longest = 0, firstRows = 0, allRows = 0;
     double longestCpu = 0;
@@ -154,6 +159,10 @@ BENCHMARK_CAPTURE(BM_TypingInTheLibraryWindow, oneCommonLetter, std::string("z")
 BENCHMARK_CAPTURE(BM_TypingInTheLibraryWindow, threeLettersGrouped, std::string("kol"), true)
     ->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK_CAPTURE(BM_TypingInTheLibraryWindow, oneCommonLetterGrouped, std::string("z"), true)
+    ->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(BM_TypingInTheLibraryWindow, oneCommonLetterSortedByName, std::string("z"), false, true)
+    ->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(BM_TypingInTheLibraryWindow, oneCommonLetterGroupedSortedByName, std::string("z"), true, true)
     ->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
