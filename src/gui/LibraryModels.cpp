@@ -285,7 +285,17 @@ void LibraryRowsModel::rowsStored(std::size_t count) {
         if (shown_ > 0) emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
         const std::vector<std::uint32_t> old = order_;
         order_.resize(first + count);
-        std::merge(old.begin(), old.end(), added.begin(), added.end(), order_.begin(), less);
+        // Merged from the end: each added row's place found by halving among
+        // the rows before it, those after it moved as a block. A batch of a
+        // few thousand rows compares against a few of the rows held, not all.
+        auto end = order_.begin() + static_cast<std::ptrdiff_t>(first);
+        auto out = order_.end();
+        for (auto row = added.rbegin(); row != added.rend(); ++row) {
+            const auto place = std::upper_bound(order_.begin(), end, *row, less);
+            out = std::copy_backward(place, end, out);
+            *--out = *row;
+            end = place;
+        }
         if (shown_ > 0) {
             movePersistent(old);
             emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
