@@ -929,8 +929,11 @@ constexpr const char* recordJoins =
 // Names by id with their texts, added in ascending id order.
 class NameTexts {
 public:
+    // Without `withTexts`, the ids alone.
+    explicit NameTexts(bool withTexts = true) : withTexts_(withTexts) {}
     void add(std::int64_t id, std::string_view text) {
         ids_.push_back(id);
+        if (!withTexts_) return;
         bytes_.append(text);
         ends_.push_back(bytes_.size());
     }
@@ -945,6 +948,7 @@ public:
     }
 
 private:
+    bool withTexts_;
     std::vector<std::int64_t> ids_;
     std::vector<std::size_t> ends_;
     std::string bytes_;
@@ -969,7 +973,9 @@ struct Library::Search {
     std::optional<NameDecisions> partDecisions;
     std::vector<BackupRow> backups;  // indexed ones, by path
 
-    Search(const SearchQuery& q, Database& database) : query(q), db(database) {
+    // With `nameTexts`, the texts of the names that match are kept too.
+    Search(const SearchQuery& q, Database& database, bool nameTexts = false) : query(q), db(database) {
+        names = NameTexts(nameTexts);
         const auto filterFor = [](const std::optional<std::string>& text) {
             return text && isAppliedSearchText(*text) ? std::make_unique<TextFilter>(*text) : nullptr;
         };
@@ -1010,7 +1016,7 @@ struct Library::Search {
         }
     }
 
-    NameTexts names;  // the names that match, when there is a name to match
+    NameTexts names{false};  // the names that match, when there is a name to match
     bool narrowed = false;
 
     bool wantsKind(std::int64_t kind) const {
@@ -1191,7 +1197,7 @@ std::size_t Library::searchGroups(const SearchQuery& query, const std::function<
     try {
         Database& db = *impl_->db;
         const ReadTransaction snapshot(db);
-        Search search(query, db);
+        Search search(query, db, true);
         // The names the groups are ordered by: those that match, else all.
         NameTexts everyName;
         if (!search.nameFilter) {
