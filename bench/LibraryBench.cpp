@@ -240,7 +240,9 @@ void BM_IndexSimilarBackups(benchmark::State& state) {
 BENCHMARK(BM_IndexSimilarBackups)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // In-process: the first 100 results of a search, as a window would show them.
-void BM_SearchFirst100(benchmark::State& state, const std::string& name) {
+// The first 100 results, or with `grouped` the first 100 groups of identical
+// records, as the window lists them first.
+void BM_SearchFirst100(benchmark::State& state, const std::string& name, bool grouped) {
     if (!fs::exists(archive().library())) {
         library::Library(archive().library()).add({archive().dir / "backups"});
     }
@@ -248,16 +250,24 @@ void BM_SearchFirst100(benchmark::State& state, const std::string& name) {
     library::SearchQuery query;
     query.name = name;
     std::size_t found = 0;
+    const library::StopCheck enough = [&found] { return found >= 100; };
     for (auto _ : state) {
         found = 0;
-        lib.searchViews(query, [&found](const library::SearchResultView&) { ++found; },
-                        [&found] { return found >= 100; });
+        if (grouped) {
+            lib.searchGroups(query, [&found](const library::RecordGroup&) { ++found; }, enough);
+        } else {
+            lib.searchViews(query, [&found](const library::SearchResultView&) { ++found; }, enough);
+        }
     }
     state.counters["results"] = static_cast<double>(found);
 }
-BENCHMARK_CAPTURE(BM_SearchFirst100, threeLetters, std::string("kol"))->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_SearchFirst100, oneRareLetter, std::string("q"))->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_SearchFirst100, oneCommonLetter, std::string("z"))->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SearchFirst100, threeLetters, std::string("kol"), false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SearchFirst100, oneRareLetter, std::string("q"), false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SearchFirst100, oneCommonLetter, std::string("z"), false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SearchFirst100, threeLettersGrouped, std::string("kol"), true)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SearchFirst100, oneCommonLetterGrouped, std::string("z"), true)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Whole processes; the library made by the benchmark above.
 void toolBenchmark(benchmark::State& state, const std::vector<std::string>& args) {

@@ -6,13 +6,13 @@
 #include <QFile>
 #include <QFont>
 #include <QPalette>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <memory>
 #include <numeric>
 
 #include "gui/Palette.h"
+#include "gui/Release.h"
 #include "gui/Text.h"
 #include "lists/NameOrder.h"
 
@@ -71,18 +71,11 @@ std::string partsSortKey(const std::vector<std::optional<std::string>>& parts) {
     return key;
 }
 
-// Empties `rows`, freeing them on another thread when they are many: the
-// rows of a search of everything take longer than a frame to free.
+// Empties `rows`, freeing them on another thread.
 template <typename Rows>
-void releaseElsewhere(Rows& rows) {
-    constexpr std::size_t many = 20000;
-    if (rows.size() < many) {
-        rows = Rows();
-        return;
-    }
-    auto doomed = std::make_shared<Rows>(std::move(rows));
+void release(Rows& rows) {
+    releaseElsewhere(std::move(rows));
     rows = Rows();
-    QThreadPool::globalInstance()->start([doomed]() mutable { doomed.reset(); });
 }
 
 // How many of the other paths a tooltip lists; the rest are counted.
@@ -219,7 +212,7 @@ QVariant LibraryBackupsModel::headerData(int section, Qt::Orientation orientatio
 void LibraryRowsModel::forgetRows() {
     order_.clear();
     rowOf_.clear();
-    releaseElsewhere(keys_);
+    release(keys_);
     shown_ = 0;
 }
 
@@ -292,7 +285,17 @@ void LibraryRowsModel::rowsStored(std::size_t count) {
         if (shown_ > 0) emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
         const std::vector<std::uint32_t> old = order_;
         order_.resize(first + count);
-        std::merge(old.begin(), old.end(), added.begin(), added.end(), order_.begin(), less);
+        // Merged from the end: each added row's place found by halving among
+        // the rows before it, those after it moved as a block. A batch of a
+        // few thousand rows compares against a few of the rows held, not all.
+        auto end = order_.begin() + static_cast<std::ptrdiff_t>(first);
+        auto out = order_.end();
+        for (auto row = added.rbegin(); row != added.rend(); ++row) {
+            const auto place = std::upper_bound(order_.begin(), end, *row, less);
+            out = std::copy_backward(place, end, out);
+            *--out = *row;
+            end = place;
+        }
         if (shown_ > 0) {
             movePersistent(old);
             emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -320,7 +323,7 @@ void LibraryRowsModel::fetchMore(const QModelIndex& parent) {
 
 void LibraryResultsModel::clear() {
     beginResetModel();
-    releaseElsewhere(results_);
+    release(results_);
     forgetRows();
     endResetModel();
 }
@@ -388,7 +391,7 @@ LibraryRowsModel::SortKey LibraryResultsModel::sortKey(std::size_t stored, int c
 
 void LibraryGroupsModel::clear() {
     beginResetModel();
-    releaseElsewhere(groups_);
+    release(groups_);
     forgetRows();
     marked_ = -1;
     endResetModel();

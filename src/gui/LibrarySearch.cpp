@@ -8,6 +8,8 @@
 #include <new>
 #include <unordered_set>
 
+#include "gui/Release.h"
+
 namespace gui {
 
 namespace {
@@ -49,10 +51,8 @@ void LibrarySearch::stop() {
 
 void LibrarySearch::dropPending() {
     if (pending_.empty()) return;
-    // Freed on another thread: they may hold many rows.
-    auto dropped = std::make_shared<std::deque<Batch>>(std::move(pending_));
+    releaseElsewhere(std::move(pending_));
     pending_.clear();
-    QThreadPool::globalInstance()->start([dropped]() mutable { dropped.reset(); });
 }
 
 int LibrarySearch::start(LibrarySearchRequest request) {
@@ -122,14 +122,18 @@ void LibrarySearch::deliver(int generation, Batch batch) {
 
 void LibrarySearch::handOut() {
     if (pending_.empty()) return;
-    const Batch batch = std::move(pending_.front());
+    Batch batch = std::move(pending_.front());
     pending_.pop_front();
     if (!pending_.empty()) QTimer::singleShot(0, this, &LibrarySearch::handOut);
     if (!batch.results->empty()) emit resultsFound(batch.results, batch.backups);
     if (!batch.groups->empty()) emit groupsFound(batch.groups);
-    if (batch.last) {
+    const bool last = batch.last;
+    const QString error = batch.error;
+    // What the receivers left of it, the rows' blocks, is freed elsewhere.
+    releaseElsewhere(std::move(batch));
+    if (last) {
         running_ = false;
-        emit finished(batch.error);
+        emit finished(error);
     }
 }
 

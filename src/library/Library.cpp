@@ -265,6 +265,7 @@ public:
     NameDecisions(const TextFilter& filter, std::size_t bound, std::int8_t initial)
         : filter_(filter), state_(bound, initial) {}
     void set(std::int64_t id, std::int8_t state) { at(id) = state; }
+    bool decided(std::int64_t id) { return at(id) != unknown; }
     bool matches(std::int64_t id, std::string_view name) {
         std::int8_t& state = at(id);
         if (state == unknown) state = filter_.matches(name) ? yes : no;
@@ -971,6 +972,34 @@ constexpr const char* recordJoins =
     " JOIN names n ON n.id = r.name LEFT JOIN names p1 ON p1.id = r.part1 LEFT JOIN names p2 ON p2.id = r.part2"
     " LEFT JOIN names p3 ON p3.id = r.part3 LEFT JOIN names p4 ON p4.id = r.part4";
 
+// Names by id with their texts, added in ascending id order.
+class NameTexts {
+public:
+    // Without `withTexts`, the ids alone.
+    explicit NameTexts(bool withTexts = true) : withTexts_(withTexts) {}
+    void add(std::int64_t id, std::string_view text) {
+        ids_.push_back(id);
+        if (!withTexts_) return;
+        bytes_.append(text);
+        ends_.push_back(bytes_.size());
+    }
+    const std::vector<std::int64_t>& ids() const { return ids_; }
+    std::size_t size() const { return ids_.size(); }
+    // The text of a name; empty for one not added.
+    std::string_view text(std::int64_t id) const {
+        const auto at = static_cast<std::size_t>(std::lower_bound(ids_.begin(), ids_.end(), id) - ids_.begin());
+        if (at == ids_.size() || ids_[at] != id) return {};
+        const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
+        return std::string_view(bytes_).substr(begin, ends_[at] - begin);
+    }
+
+private:
+    bool withTexts_;
+    std::vector<std::int64_t> ids_;
+    std::vector<std::size_t> ends_;
+    std::string bytes_;
+};
+
 struct BackupRow {
     std::int64_t id;
     std::string path;
@@ -990,7 +1019,9 @@ struct Library::Search {
     std::optional<NameDecisions> partDecisions;
     std::vector<BackupRow> backups;  // indexed ones, by path
 
-    Search(const SearchQuery& q, Database& database) : query(q), db(database) {
+    // With `nameTexts`, the texts of the names that match are kept too.
+    Search(const SearchQuery& q, Database& database, bool nameTexts = false) : query(q), db(database) {
+        names = NameTexts(nameTexts);
         const auto filterFor = [](const std::optional<std::string>& text) {
             return text && isAppliedSearchText(*text) ? std::make_unique<TextFilter>(*text) : nullptr;
         };
@@ -1017,7 +1048,7 @@ struct Library::Search {
             Statement found = db.prepare("SELECT rowid, text FROM name_index WHERE name_index MATCH ?1");
             found.bind(1, nameFilter->ftsQuery());
             while (found.step()) {
-                if (nameDecisions->matches(found.integer(0), found.textView(1))) names.push_back(found.integer(0));
+                if (nameDecisions->matches(found.integer(0), found.textView(1))) names.add(found.integer(0), found.textView(1));
             }
             narrowed = true;
         } else if (nameFilter) {
@@ -1025,13 +1056,13 @@ struct Library::Search {
             // records are found by name rather than every slot read.
             Statement all = db.prepare("SELECT id, text FROM names");
             while (all.step()) {
-                if (nameDecisions->matches(all.integer(0), all.textView(1))) names.push_back(all.integer(0));
+                if (nameDecisions->matches(all.integer(0), all.textView(1))) names.add(all.integer(0), all.textView(1));
             }
             narrowed = names.size() * 20 < bound;
         }
     }
 
-    std::vector<std::int64_t> names;  // the names that match, when narrowed
+    NameTexts names{false};  // the names that match, when there is a name to match
     bool narrowed = false;
 
     bool wantsKind(std::int64_t kind) const {
@@ -1105,7 +1136,7 @@ struct Library::Search {
                                        " WHERE r.name = ?1");
         Statement slots = db.prepare("SELECT backup, order_nr, in_use FROM slots WHERE record = ?1");
         std::size_t rows = 0;
-        for (const std::int64_t name : names) {
+        for (const std::int64_t name : names.ids()) {
             records.bind(1, name);
             while (records.step()) {
                 if (++rows % 256 == 0 && stop && stop()) return 0;
@@ -1208,56 +1239,143 @@ std::size_t Library::searchViews(const SearchQuery& query, const std::function<v
 
 std::size_t Library::searchGroups(const SearchQuery& query, const std::function<void(const RecordGroup&)>& each,
                                   const StopCheck& stop) const {
-    std::vector<RecordGroup> groups;
+    const auto stopped = [&stop] { return stop && stop(); };
     try {
         Database& db = *impl_->db;
         const ReadTransaction snapshot(db);
-        Search search(query, db);
-        std::unordered_map<std::int64_t, std::size_t> positions;
-        std::unordered_map<std::int64_t, const BackupRow*> lastBackup;
-        bool stopped = false;
-        search.run(stop, [&](const BackupRow& backup, std::int64_t, std::int64_t record, const Statement& row,
-                             int first) {
-            const auto [at, added] = positions.emplace(record, groups.size());
-            if (added) {
-                RecordGroup group;
-                group.record = record;
-                group.kind = static_cast<svd::RecordKind>(row.integer(first));
-                group.name = row.text(first + 2);
-                for (std::size_t p = 0; p < partCount(group.kind); ++p) {
-                    const int column = first + 4 + 2 * static_cast<int>(p);
-                    group.parts.push_back(row.optionalText(column));
+        Search search(query, db, true);
+        // The names the groups are ordered by: those that match, else all.
+        NameTexts everyName;
+        if (!search.nameFilter) {
+            Statement all = db.prepare("SELECT id, text FROM names");
+            while (all.step()) everyName.add(all.integer(0), all.textView(1));
+        }
+        const NameTexts& texts = search.nameFilter ? search.names : everyName;
+        Statement nameText = db.prepare("SELECT text FROM names WHERE id = ?1");
+        // Whether a name matches, its text read only when it is not decided yet.
+        const auto matches = [&](NameDecisions& decisions, std::int64_t id) {
+            if (decisions.decided(id)) return decisions.matches(id, {});
+            nameText.bind(1, id);
+            const bool found = nameText.step() && decisions.matches(id, nameText.textView(0));
+            nameText.reset();
+            return found;
+        };
+
+        // The records whose names match, without their slots yet.
+        struct Candidate {
+            std::int64_t kind;
+            std::string_view name;
+            std::int64_t record;
+            std::array<std::int64_t, maxPartCount> parts;  // name ids; -1: none
+        };
+        // A candidate of the record in `row`, its part names' ids from column `firstPart`, every other column.
+        const auto candidateOf = [&](const Statement& row, std::int64_t kind, std::int64_t name, std::int64_t record,
+                                   int firstPart, int step) {
+            Candidate found{kind, texts.text(name), record, {}};
+            for (std::size_t p = 0; p < maxPartCount; ++p) {
+                const int column = firstPart + step * static_cast<int>(p);
+                found.parts[p] = p < partCount(static_cast<svd::RecordKind>(kind)) && !row.isNull(column) ? row.integer(column) : -1;
+            }
+            return found;
+        };
+        std::vector<Candidate> candidates;
+        std::size_t rows = 0;
+        if (search.narrowed) {
+            Statement records = db.prepare(
+                std::string("SELECT r.id, ") + recordColumns + " FROM records r" + recordJoins + " WHERE r.name = ?1");
+            for (const std::int64_t name : search.names.ids()) {
+                records.bind(1, name);
+                while (records.step()) {
+                    if (++rows % 1024 == 0 && stopped()) return 0;
+                    if (search.wantsKind(records.integer(1)) && search.namesMatch(records, 1)) {
+                        candidates.push_back(candidateOf(records, records.integer(1), name, records.integer(0), 4, 2));
+                    }
                 }
-                group.earliestNs = group.latestNs = backup.mtimeNs;
-                groups.push_back(std::move(group));
+                records.reset();
             }
-            RecordGroup& group = groups[at->second];
-            ++group.results;
-            // Results come backup by backup: a backup seen again is the last one.
-            const BackupRow*& last = lastBackup[record];
-            if (last != &backup) {
-                last = &backup;
-                ++group.backups;
-                group.earliestNs = std::min(group.earliestNs, backup.mtimeNs);
-                group.latestNs = std::max(group.latestNs, backup.mtimeNs);
+        } else {
+            // Every record, its names decided by id (every name, when a name is looked for).
+            Statement records = db.prepare("SELECT id, kind, name, part1, part2, part3, part4 FROM records");
+            while (records.step()) {
+                if (++rows % 4096 == 0 && stopped()) return 0;
+                const std::int64_t kind = records.integer(1), name = records.integer(2);
+                if (!search.wantsKind(kind)) continue;
+                if (search.nameDecisions && !matches(*search.nameDecisions, name)) continue;
+                if (search.partDecisions) {
+                    bool any = false;
+                    for (int p = 0; p < static_cast<int>(partCount(static_cast<svd::RecordKind>(kind))) && !any; ++p) {
+                        any = !records.isNull(3 + p) && matches(*search.partDecisions, records.integer(3 + p));
+                    }
+                    if (!any) continue;
+                }
+                candidates.push_back(candidateOf(records, kind, name, records.integer(0), 3, 1));
             }
-            return true;
-        });
-        stopped = stop && stop();
-        if (stopped) return 0;
+        }
+
+        // Put in order a part at a time, each twice the one before: the
+        // first groups come without all of them being sorted first.
+        const auto before = [](const Candidate& a, const Candidate& b) {
+            return std::tie(a.kind, a.name, a.record) < std::tie(b.kind, b.name, b.record);
+        };
+        std::size_t sorted = 0;
+        std::size_t part = 256;
+        std::unordered_map<std::int64_t, const BackupRow*> backupOf;
+        for (const BackupRow& backup : search.backups) backupOf.emplace(backup.id, &backup);
+        Statement slots = db.prepare("SELECT backup, in_use FROM slots WHERE record = ?1");
+        // The part names, read once each (up to a bound on those kept).
+        std::unordered_map<std::int64_t, std::optional<std::string>> partNames;
+        const auto partName = [&](std::int64_t id) -> const std::optional<std::string>& {
+            if (partNames.size() >= 65536 && !partNames.contains(id)) partNames.clear();
+            const auto [at, added] = partNames.try_emplace(id);
+            if (added) {
+                nameText.bind(1, id);
+                if (nameText.step()) at->second = nameText.text(0);
+                nameText.reset();
+            }
+            return at->second;
+        };
+        std::vector<std::int64_t> holders;
+        std::size_t count = 0;
+        for (std::size_t at = 0; at < candidates.size(); ++at) {
+            if (stopped()) break;
+            if (at == sorted) {
+                const auto from = candidates.begin() + static_cast<std::ptrdiff_t>(sorted);
+                const auto to = candidates.begin() + static_cast<std::ptrdiff_t>(std::min(candidates.size(), sorted + part));
+                std::nth_element(from, to - 1, candidates.end(), before);
+                std::sort(from, to, before);
+                sorted = static_cast<std::size_t>(to - candidates.begin());
+                part *= 2;
+            }
+            const Candidate& candidate = candidates[at];
+            RecordGroup group;
+            group.record = candidate.record;
+            holders.clear();
+            slots.bind(1, candidate.record);
+            while (slots.step()) {
+                const auto found = backupOf.find(slots.integer(0));
+                if (found == backupOf.end() || !search.wantsUse(slots, 1)) continue;
+                const std::int64_t mtime = found->second->mtimeNs;
+                group.earliestNs = group.results == 0 ? mtime : std::min(group.earliestNs, mtime);
+                group.latestNs = group.results == 0 ? mtime : std::max(group.latestNs, mtime);
+                ++group.results;
+                holders.push_back(found->first);
+            }
+            slots.reset();
+            if (group.results == 0) continue;
+            std::sort(holders.begin(), holders.end());
+            group.backups = static_cast<std::size_t>(std::unique(holders.begin(), holders.end()) - holders.begin());
+            group.kind = static_cast<svd::RecordKind>(candidate.kind);
+            group.name = candidate.name;
+            for (std::size_t p = 0; p < partCount(group.kind); ++p) {
+                group.parts.push_back(candidate.parts[p] < 0 ? std::nullopt : partName(candidate.parts[p]));
+            }
+            each(group);
+            ++count;
+        }
+        return count;
     } catch (const DatabaseError& e) {
         throw LibraryError(file_.string() + ": " + e.what());
     }
-    std::sort(groups.begin(), groups.end(), [](const RecordGroup& a, const RecordGroup& b) {
-        return std::tie(a.kind, a.name, a.record) < std::tie(b.kind, b.name, b.record);
-    });
-    std::size_t count = 0;
-    for (const RecordGroup& group : groups) {
-        if (stop && stop()) break;
-        each(group);
-        ++count;
-    }
-    return count;
 }
 
 std::vector<RecordSlot> Library::slotsOf(std::int64_t record, const SearchQuery& query) const {

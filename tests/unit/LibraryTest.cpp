@@ -607,6 +607,14 @@ TEST_F(LibraryTest, IdenticalRecordsAreOneGroupWithTheirBackupsAndDates) {
         EXPECT_TRUE(svdtest::keysSorted(nlohmann::ordered_json::parse(grouped.out)));
         std::multiset<std::string> fromGroups;
         const json records = json::parse(grouped.out)["records"];
+        // In the order of the kinds, then of the names' bytes.
+        const auto place = [](const json& record) {
+            const auto kind = std::find_if(svd::allKinds.begin(), svd::allKinds.end(), [&](svd::RecordKind each) {
+                return svd::kindInfo(each).jsonKey == record["kind"].get<std::string>();
+            });
+            return std::pair(kind - svd::allKinds.begin(), record["name"].get<std::string>());
+        };
+        for (std::size_t i = 1; i < records.size(); ++i) EXPECT_LE(place(records[i - 1]), place(records[i])) << describe(query);
         for (const json& record : records) {
             std::set<std::string> backups;
             for (const json& slot : record["slots"]) {
