@@ -632,8 +632,13 @@ struct Library::Impl {
             slots.row().add(std::int64_t{record.kind}).add(record.orderNr).add(recordId);
             slots.add(record.inUse ? std::optional<std::int64_t>(*record.inUse ? 1 : 0) : std::nullopt);
         }
+        // OR FAIL: a failing statement leaves its rows to the rollback of the
+        // whole transaction, so SQLite keeps no statement journal (which
+        // copied every page the batch had already changed, once more).
         if (!newNames.empty()) {
-            db->prepare("INSERT INTO names(id, text) SELECT c0, c1 FROM held_rows(?1)").bindRows(1, newNames).run();
+            db->prepare("INSERT OR FAIL INTO names(id, text) SELECT c0, c1 FROM held_rows(?1)")
+                .bindRows(1, newNames)
+                .run();
             // The full-text index builds the entries of many names at once
             // (row by row, they were kept pending and merged at the commit).
             db->prepare("INSERT INTO name_index(rowid, text) SELECT c0, c1 FROM held_rows(?1)")
@@ -641,12 +646,12 @@ struct Library::Impl {
                 .run();
         }
         if (!newRecords.empty()) {
-            db->prepare("INSERT INTO records(id, kind, hash, name, part1, part2, part3, part4) "
+            db->prepare("INSERT OR FAIL INTO records(id, kind, hash, name, part1, part2, part3, part4) "
                         "SELECT c0, c1, c2, c3, c4, c5, c6, c7 FROM held_rows(?1)")
                 .bindRows(1, newRecords)
                 .run();
         }
-        db->prepare("INSERT INTO slots(backup, kind, order_nr, record, in_use) SELECT ?2, c0, c1, c2, c3 "
+        db->prepare("INSERT OR FAIL INTO slots(backup, kind, order_nr, record, in_use) SELECT ?2, c0, c1, c2, c3 "
                     "FROM held_rows(?1)")
             .bindRows(1, slots)
             .bind(2, backup)
