@@ -1409,10 +1409,10 @@
 <context>
     <name>gui::LibraryGroupsModel</name>
     <message numerus="yes">
-        <source>in %n backup(s)</source>
+        <source>in %Ln backup(s)</source>
         <translation>
-            <numerusform>in %n Backup</numerusform>
-            <numerusform>in %n Backups</numerusform>
+            <numerusform>in %Ln Backup</numerusform>
+            <numerusform>in %Ln Backups</numerusform>
         </translation>
     </message>
     <message>

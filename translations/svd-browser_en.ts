@@ -1376,9 +1376,9 @@
 <context>
     <name>gui::LibraryGroupsModel</name>
     <message numerus="yes">
-        <source>in %n backup(s)</source>
+        <source>in %Ln backup(s)</source>
         <translation>
-            <numerusform>in %n backup</numerusform><numerusform>in %n backups</numerusform></translation>
+            <numerusform>in %Ln backup</numerusform><numerusform>in %Ln backups</numerusform></translation>
     </message>
     <message>
         <source>This very record: the same content</source>

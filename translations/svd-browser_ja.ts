@@ -1392,9 +1392,9 @@
 <context>
     <name>gui::LibraryGroupsModel</name>
     <message numerus="yes">
-        <source>in %n backup(s)</source>
+        <source>in %Ln backup(s)</source>
         <translation>
-            <numerusform>バックアップ %n 件</numerusform>
+            <numerusform>バックアップ %Ln 件</numerusform>
         </translation>
     </message>
     <message>

@@ -272,35 +272,43 @@ void LibraryRowsModel::rowsStored(std::size_t count) {
         for (const std::uint32_t stored : added) keys_[stored] = sortKey(stored, sortColumn_);
         const auto less = [this](std::uint32_t a, std::uint32_t b) { return before(a, b); };
         std::sort(added.begin(), added.end(), less);
-        // The rows that go among the shown ones are shown too: the view gets
-        // as many more rows, then the rows move to their places.
-        const auto among = static_cast<int>(std::count_if(added.begin(), added.end(), [&](std::uint32_t stored) {
-            return shown_ > 0 && less(stored, order_[static_cast<std::size_t>(shown_ - 1)]);
-        }));
-        if (among > 0) {
-            beginInsertRows({}, shown_, shown_ + among - 1);
-            shown_ += among;
-            endInsertRows();
-        }
-        if (shown_ > 0) emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-        const std::vector<std::uint32_t> old = order_;
-        order_.resize(first + count);
         // Merged from the end: each added row's place found by halving among
         // the rows before it, those after it moved as a block. A batch of a
         // few thousand rows compares against a few of the rows held, not all.
-        auto end = order_.begin() + static_cast<std::ptrdiff_t>(first);
-        auto out = order_.end();
+        std::vector<std::uint32_t> merged(first + count);
+        std::copy(order_.begin(), order_.end(), merged.begin());
+        auto end = merged.begin() + static_cast<std::ptrdiff_t>(first);
+        auto out = merged.end();
         for (auto row = added.rbegin(); row != added.rend(); ++row) {
-            const auto place = std::upper_bound(order_.begin(), end, *row, less);
+            const auto place = std::upper_bound(merged.begin(), end, *row, less);
             out = std::copy_backward(place, end, out);
             *--out = *row;
             end = place;
         }
+        // As many rows stay shown (the rows that come among them push the
+        // last ones out, to be fetched again as the view scrolls), so that
+        // the view lays out a page, not every row held; more only where a
+        // row the view holds on to (selected, current) would go past them.
+        std::vector<std::uint32_t> mergedRowOf(merged.size());
+        for (std::size_t row = 0; row < merged.size(); ++row) mergedRowOf[merged[row]] = static_cast<std::uint32_t>(row);
+        int needed = shown_;
+        for (const QModelIndex& index : persistentIndexList()) {
+            if (index.internalId() != 0 || index.row() >= shown_) continue;
+            const std::uint32_t stored = order_[static_cast<std::size_t>(index.row())];
+            needed = std::max(needed, static_cast<int>(mergedRowOf[stored]) + 1);
+        }
+        if (needed > shown_) {
+            beginInsertRows({}, shown_, needed - 1);
+            shown_ = needed;
+            endInsertRows();
+        }
+        if (shown_ > 0) emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        const std::vector<std::uint32_t> old = std::move(order_);
+        order_ = std::move(merged);
+        rowOf_ = std::move(mergedRowOf);
         if (shown_ > 0) {
             movePersistent(old);
             emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-        } else {
-            for (std::size_t row = 0; row < order_.size(); ++row) rowOf_[order_[row]] = static_cast<std::uint32_t>(row);
         }
     }
     // The first page at once; the view asks for the rest as it scrolls.
@@ -486,7 +494,7 @@ QVariant LibraryGroupsModel::data(const QModelIndex& index, int role) const {
         case Name: return toQString(group.name);
         case Kind: return shownTitle(svd::kindInfo(group.kind).title);
         case Parts: return partsText(group.parts);
-        case Backups: return tr("in %n backup(s)", nullptr, static_cast<int>(group.backups));
+        case Backups: return tr("in %Ln backup(s)", nullptr, static_cast<int>(group.backups));
         case Earliest: return libraryDate(group.earliestNs);
         case Latest: return libraryDate(group.latestNs);
         default: return {};

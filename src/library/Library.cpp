@@ -592,7 +592,9 @@ struct Library::Impl {
         upsert.reset();
         if (prepared.ok) storeRecords(backup, prepared);
         ++(prepared.ok ? report.indexed : report.problems);
-        if (std::chrono::steady_clock::now() - batchStart >= batchTime) commitBatch();
+        // The first backup at once, so that it can be searched while the
+        // others are read.
+        if (progress.done == 1 || std::chrono::steady_clock::now() - batchStart >= batchTime) commitBatch();
         return true;
     }
 

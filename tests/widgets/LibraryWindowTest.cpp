@@ -606,7 +606,7 @@ private slots:
 
     void cancelledIndexingKeepsWholeBackupsAndTheWindowUsable() {
         QTemporaryDir dir;
-        constexpr int count = 600;
+        constexpr int count = 1500;
         const QString many = writeMany(dir, count);
         const std::filesystem::path file = native(dir.filePath("library.sqlite"));
 
@@ -625,8 +625,8 @@ private slots:
         // committed so far.
         QTRY_VERIFY(wholeBackups(file) >= 1);
         search(&window, "saw lead");
-        QTRY_VERIFY(!window.isSearching());
-        QVERIFY(window.groupsModel()->rowCount() >= 1);
+        QTRY_VERIFY(window.groupsModel()->rowCount() >= 1);
+        QVERIFY(window.isIndexing());
         QTest::mouseClick(cancel, Qt::LeftButton);
         QTRY_VERIFY(!window.isIndexing());
         QVERIFY(!progress->isVisible());
@@ -648,7 +648,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window.isIndexing(), 60000);
         QCOMPARE(backupsTable(&window)->model()->rowCount(), count);
         QTRY_VERIFY(!window.isSearching());
-        QCOMPARE(column(window.groupsModel(), Groups::Backups), QStringList{"in 600 backups"});
+        QCOMPARE(column(window.groupsModel(), Groups::Backups), QStringList{QStringLiteral("in %1 backups").arg(QLocale().toString(count))});
     }
 
     void closingTheWindowStopsIndexing() {

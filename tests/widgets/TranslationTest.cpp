@@ -48,8 +48,8 @@ private slots:
         QTEST(translated("app::FamilyWindow", "&File"), "file");
         const bool searchTitle = QTest::currentDataTag() == QByteArray("German");
         QTEST(translated("Vocabulary", searchTitle ? "Search names" : "Tones"), "title");
-        QTEST(translated("gui::LibraryGroupsModel", "in %n backup(s)", 1), "oneBackup");
-        QTEST(translated("gui::LibraryGroupsModel", "in %n backup(s)", 3), "threeBackups");
+        QTEST(translated("gui::LibraryGroupsModel", "in %Ln backup(s)", 1), "oneBackup");
+        QTEST(translated("gui::LibraryGroupsModel", "in %Ln backup(s)", 3), "threeBackups");
     }
     // Sentences the core composes (why a file ends early, why it is refused,
     // a record it lacks) read wholly in the window's language, their facts
