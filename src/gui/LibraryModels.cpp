@@ -225,7 +225,6 @@ bool LibraryRowsModel::before(std::uint32_t a, std::uint32_t b) const {
 }
 
 void LibraryRowsModel::movePersistent(const std::vector<std::uint32_t>& old) {
-    for (std::size_t row = 0; row < order_.size(); ++row) rowOf_[order_[row]] = static_cast<std::uint32_t>(row);
     const QModelIndexList persistent = persistentIndexList();
     QModelIndexList moved;
     moved.reserve(persistent.size());
@@ -254,6 +253,7 @@ void LibraryRowsModel::sort(int column, Qt::SortOrder order) {
     }
     std::iota(order_.begin(), order_.end(), 0U);
     std::sort(order_.begin(), order_.end(), [this](std::uint32_t a, std::uint32_t b) { return before(a, b); });
+    for (std::size_t row = 0; row < order_.size(); ++row) rowOf_[order_[row]] = static_cast<std::uint32_t>(row);
     movePersistent(old);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

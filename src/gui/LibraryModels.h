@@ -100,7 +100,8 @@ protected:
 
 private:
     bool before(std::uint32_t a, std::uint32_t b) const;
-    // Moves the persistent root indexes after order_ changed from `old`.
+    // Moves the persistent root indexes after order_ changed from `old`
+    // (rowOf_ already follows order_).
     void movePersistent(const std::vector<std::uint32_t>& old);
 
     std::vector<std::uint32_t> order_;  // stored rows in shown order
