@@ -9,6 +9,7 @@
 #include <deque>
 #include <future>
 #include <map>
+#include <numeric>
 #include <set>
 #include <system_error>
 #include <unordered_map>
@@ -992,12 +993,17 @@ public:
     }
     const std::vector<std::int64_t>& ids() const { return ids_; }
     std::size_t size() const { return ids_.size(); }
+    // The id and the text of the `at`th name added.
+    std::int64_t idAt(std::size_t at) const { return ids_[at]; }
+    std::string_view textAt(std::size_t at) const {
+        const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
+        return std::string_view(bytes_).substr(begin, ends_[at] - begin);
+    }
     // The text of a name; empty for one not added.
     std::string_view text(std::int64_t id) const {
         const auto at = static_cast<std::size_t>(std::lower_bound(ids_.begin(), ids_.end(), id) - ids_.begin());
         if (at == ids_.size() || ids_[at] != id) return {};
-        const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
-        return std::string_view(bytes_).substr(begin, ends_[at] - begin);
+        return textAt(at);
     }
 
 private:
@@ -1268,64 +1274,13 @@ std::size_t Library::searchGroups(const SearchQuery& query, const std::function<
             return found;
         };
 
-        // The records whose names match, without their slots yet.
+        // A record whose names match, its slots not read yet.
         struct Candidate {
             std::int64_t kind;
             std::string_view name;
             std::int64_t record;
             std::array<std::int64_t, maxPartCount> parts;  // name ids; -1: none
         };
-        // A candidate of the record in `row`, its part names' ids from column `firstPart`, every other column.
-        const auto candidateOf = [&](const Statement& row, std::int64_t kind, std::int64_t name, std::int64_t record,
-                                   int firstPart, int step) {
-            Candidate found{kind, texts.text(name), record, {}};
-            for (std::size_t p = 0; p < maxPartCount; ++p) {
-                const int column = firstPart + step * static_cast<int>(p);
-                found.parts[p] = p < partCount(static_cast<svd::RecordKind>(kind)) && !row.isNull(column) ? row.integer(column) : -1;
-            }
-            return found;
-        };
-        std::vector<Candidate> candidates;
-        std::size_t rows = 0;
-        if (search.narrowed) {
-            Statement records = db.prepare(
-                std::string("SELECT r.id, ") + recordColumns + " FROM records r" + recordJoins + " WHERE r.name = ?1");
-            for (const std::int64_t name : search.names.ids()) {
-                records.bind(1, name);
-                while (records.step()) {
-                    if (++rows % 1024 == 0 && stopped()) return 0;
-                    if (search.wantsKind(records.integer(1)) && search.namesMatch(records, 1)) {
-                        candidates.push_back(candidateOf(records, records.integer(1), name, records.integer(0), 4, 2));
-                    }
-                }
-                records.reset();
-            }
-        } else {
-            // Every record, its names decided by id (every name, when a name is looked for).
-            Statement records = db.prepare("SELECT id, kind, name, part1, part2, part3, part4 FROM records");
-            while (records.step()) {
-                if (++rows % 4096 == 0 && stopped()) return 0;
-                const std::int64_t kind = records.integer(1), name = records.integer(2);
-                if (!search.wantsKind(kind)) continue;
-                if (search.nameDecisions && !matches(*search.nameDecisions, name)) continue;
-                if (search.partDecisions) {
-                    bool any = false;
-                    for (int p = 0; p < static_cast<int>(partCount(static_cast<svd::RecordKind>(kind))) && !any; ++p) {
-                        any = !records.isNull(3 + p) && matches(*search.partDecisions, records.integer(3 + p));
-                    }
-                    if (!any) continue;
-                }
-                candidates.push_back(candidateOf(records, kind, name, records.integer(0), 3, 1));
-            }
-        }
-
-        // Put in order a part at a time, each twice the one before: the
-        // first groups come without all of them being sorted first.
-        const auto before = [](const Candidate& a, const Candidate& b) {
-            return std::tie(a.kind, a.name, a.record) < std::tie(b.kind, b.name, b.record);
-        };
-        std::size_t sorted = 0;
-        std::size_t part = 256;
         std::unordered_map<std::int64_t, const BackupRow*> backupOf;
         for (const BackupRow& backup : search.backups) backupOf.emplace(backup.id, &backup);
         Statement slots = db.prepare("SELECT backup, in_use FROM slots WHERE record = ?1");
@@ -1343,17 +1298,8 @@ std::size_t Library::searchGroups(const SearchQuery& query, const std::function<
         };
         std::vector<std::int64_t> holders;
         std::size_t count = 0;
-        for (std::size_t at = 0; at < candidates.size(); ++at) {
-            if (stopped()) break;
-            if (at == sorted) {
-                const auto from = candidates.begin() + static_cast<std::ptrdiff_t>(sorted);
-                const auto to = candidates.begin() + static_cast<std::ptrdiff_t>(std::min(candidates.size(), sorted + part));
-                std::nth_element(from, to - 1, candidates.end(), before);
-                std::sort(from, to, before);
-                sorted = static_cast<std::size_t>(to - candidates.begin());
-                part *= 2;
-            }
-            const Candidate& candidate = candidates[at];
+        // Hands out the group of a candidate, unless none of its slots is wanted.
+        const auto give = [&](const Candidate& candidate) {
             RecordGroup group;
             group.record = candidate.record;
             holders.clear();
@@ -1368,7 +1314,7 @@ std::size_t Library::searchGroups(const SearchQuery& query, const std::function<
                 holders.push_back(found->first);
             }
             slots.reset();
-            if (group.results == 0) continue;
+            if (group.results == 0) return;
             std::sort(holders.begin(), holders.end());
             group.backups = static_cast<std::size_t>(std::unique(holders.begin(), holders.end()) - holders.begin());
             group.kind = static_cast<svd::RecordKind>(candidate.kind);
@@ -1378,6 +1324,62 @@ std::size_t Library::searchGroups(const SearchQuery& query, const std::function<
             }
             each(group);
             ++count;
+        };
+
+        // Groups come in the order of kind, name and record. The names are
+        // taken in text order, put in order a part at a time, each twice the
+        // one before, so that the first groups come without every name
+        // sorted first. The records of the first kind wanted are handed out
+        // as their names come; those of the later kinds wait, in order.
+        std::vector<std::size_t> order(texts.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        const auto byText = [&texts](std::size_t a, std::size_t b) { return texts.textAt(a) < texts.textAt(b); };
+        const std::int64_t firstKind = query.kind ? static_cast<std::int64_t>(*query.kind) : 0;
+        std::array<std::vector<Candidate>, svd::allKinds.size()> later;
+        Statement records =
+            db.prepare("SELECT id, kind, part1, part2, part3, part4 FROM records WHERE name = ?1 ORDER BY id");
+        std::size_t sorted = 0;
+        std::size_t part = 256;
+        for (std::size_t at = 0; at < order.size(); ++at) {
+            if (stopped()) return count;
+            if (at == sorted) {
+                const auto from = order.begin() + static_cast<std::ptrdiff_t>(sorted);
+                const auto to = order.begin() + static_cast<std::ptrdiff_t>(std::min(order.size(), sorted + part));
+                std::nth_element(from, to - 1, order.end(), byText);
+                std::sort(from, to, byText);
+                sorted = static_cast<std::size_t>(to - order.begin());
+                part *= 2;
+            }
+            records.bind(1, texts.idAt(order[at]));
+            while (records.step()) {
+                const std::int64_t kind = records.integer(1);
+                if (!search.wantsKind(kind)) continue;
+                const std::size_t parts = partCount(static_cast<svd::RecordKind>(kind));
+                if (search.partDecisions) {
+                    bool any = false;
+                    for (int p = 0; p < static_cast<int>(parts) && !any; ++p) {
+                        any = !records.isNull(2 + p) && matches(*search.partDecisions, records.integer(2 + p));
+                    }
+                    if (!any) continue;
+                }
+                Candidate candidate{kind, texts.textAt(order[at]), records.integer(0), {}};
+                for (std::size_t p = 0; p < maxPartCount; ++p) {
+                    const int column = 2 + static_cast<int>(p);
+                    candidate.parts[p] = p < parts && !records.isNull(column) ? records.integer(column) : -1;
+                }
+                if (kind == firstKind) {
+                    give(candidate);
+                } else {
+                    later[static_cast<std::size_t>(kind)].push_back(candidate);
+                }
+            }
+            records.reset();
+        }
+        for (const std::vector<Candidate>& waiting : later) {
+            for (const Candidate& candidate : waiting) {
+                if (stopped()) return count;
+                give(candidate);
+            }
         }
         return count;
     } catch (const DatabaseError& e) {
