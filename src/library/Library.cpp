@@ -524,6 +524,30 @@ struct Library::Impl {
         recordsDropped = false;
     }
 
+    // Writes the file anew when a sixteenth of it or more is room that rows
+    // added out of order, or dropped, have left in its pages: a B-tree
+    // filled in the order of a random key keeps about a third of each page
+    // free, and SQLite gives room back only when it writes a file anew.
+    void compact() {
+        std::int64_t room = 0;
+        std::int64_t size = 0;
+        try {
+            Statement measure = db->prepare(
+                "SELECT (SELECT coalesce(sum(unused), 0) FROM dbstat WHERE aggregate = 1)"
+                " + f.freelist_count * p.page_size, c.page_count * p.page_size"
+                " FROM pragma_freelist_count f, pragma_page_count c, pragma_page_size p");
+            if (!measure.step()) return;
+            room = measure.integer(0);
+            size = measure.integer(1);
+        } catch (const DatabaseError&) {
+            return;  // an SQLite without the dbstat table: left as it is
+        }
+        if (room * 16 < size) return;
+        db->execute("VACUUM");
+        // The log holds a copy of every page now: written back, and emptied.
+        db->execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+
     // The write transaction that gathers the backups stored since the last
     // commit. A backup is committed within `batchTime` of being stored: one
     // transaction per backup would rewrite every page of the record index
@@ -716,6 +740,7 @@ struct Library::Impl {
         }
         if (batch) commitBatch();
         tidyNames();
+        if (!report.cancelled && report.indexed + report.problems + report.forgotten != 0) compact();
     }
 };
 
@@ -957,6 +982,7 @@ std::size_t Library::remove(const std::vector<fs::path>& paths) {
             transaction.commit();
         }
         impl_->tidyNames();
+        if (forgotten != 0) impl_->compact();
     } catch (const DatabaseError& e) {
         throw LibraryError(file_.string() + ": " + e.what());
     }

@@ -274,8 +274,9 @@ TEST_F(LibraryTest, AScanOfAnUnchangedLibraryReadsNoBackup) {
 }
 
 TEST_F(LibraryTest, RemovingAFolderForgetsItsBackupsUntilItIsAddedAgain) {
-    const std::string one = write("archive/a/one.svd", archiveFile(1, "JPTR"));
-    const std::string two = write("archive/a/b/two.svd", archiveFile(2, "JP50"));
+    // Large enough that what is forgotten fills most of the library's pages.
+    const std::string one = write("archive/a/one.svd", archiveFile(1, "JPTR", 400));
+    const std::string two = write("archive/a/b/two.svd", archiveFile(2, "JP50", 400));
     const std::string three = write("archive/three.svd", archiveFile(3, "JPTR"));
     ASSERT_EQ(library({"add", (dir_ / "archive").string()}).status, 0);
     const auto indexed = [this] {
@@ -293,9 +294,14 @@ TEST_F(LibraryTest, RemovingAFolderForgetsItsBackupsUntilItIsAddedAgain) {
 
     library({"add", (dir_ / "archive/a/b").string()});
     EXPECT_EQ(indexed(), (std::vector<std::string>{two, one, three}));
+    const auto before = fs::file_size(db_);
     EXPECT_EQ(library({"remove", (dir_ / "archive/a").string()}).out, "Forgot 2 files.\n");
     library({"scan"});
     EXPECT_EQ(indexed(), std::vector<std::string>{three});
+    // The room of what was forgotten is given back, the file written anew.
+    EXPECT_LT(fs::file_size(db_), before * 3 / 4);
+    EXPECT_FALSE(fs::exists(db_ + "-wal") && fs::file_size(db_ + "-wal") != 0);
+    EXPECT_EQ(expectedResults({three}, {}), json::parse(library({"search", "--json"}).out)["results"]);
 }
 
 TEST_F(LibraryTest, DuplicatesAndFilesThatCannotBeIndexedAreListed) {
