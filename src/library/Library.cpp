@@ -1352,23 +1352,50 @@ std::size_t Library::searchGroups(const SearchQuery& query, const std::function<
             ++count;
         };
 
-        // Groups come in the order of kind, name and record. The names are
-        // taken in text order, put in order a part at a time, each twice the
-        // one before, so that the first groups come without every name
-        // sorted first. The records of the first kind wanted are handed out
-        // as their names come; those of the later kinds wait, in order.
+        // Groups come in the order of kind, name and record. The first names
+        // are taken in text order (put in order a part at a time, each twice
+        // the one before), their records read by name: the first groups come
+        // without every name sorted or every record read. The records of the
+        // first kind wanted are handed out as their names come; those of the
+        // later kinds wait, in order. Past a bound, where reading record by
+        // record would cost more than one pass over them all, the records of
+        // the names left are read in one pass, and put in order as they are
+        // handed out.
         std::vector<std::size_t> order(texts.size());
         std::iota(order.begin(), order.end(), std::size_t{0});
         const auto byText = [&texts](std::size_t a, std::size_t b) { return texts.textAt(a) < texts.textAt(b); };
         const std::int64_t firstKind = query.kind ? static_cast<std::int64_t>(*query.kind) : 0;
         std::array<std::vector<Candidate>, svd::allKinds.size()> later;
+        Statement last = db.prepare("SELECT coalesce(max(id), 0) FROM records");
+        const auto lookupBound = static_cast<std::size_t>(last.step() ? last.integer(0) : 0) / 128;
+        // A candidate of the record in `row` (its id, kind, and part names' ids from column `firstPart`).
+        const auto candidateOf = [&](const Statement& row, std::string_view name, int firstPart) -> std::optional<Candidate> {
+            const std::int64_t kind = row.integer(1);
+            if (!search.wantsKind(kind)) return std::nullopt;
+            const std::size_t parts = partCount(static_cast<svd::RecordKind>(kind));
+            if (search.partDecisions) {
+                bool any = false;
+                for (int p = 0; p < static_cast<int>(parts) && !any; ++p) {
+                    any = !row.isNull(firstPart + p) && matches(*search.partDecisions, row.integer(firstPart + p));
+                }
+                if (!any) return std::nullopt;
+            }
+            Candidate candidate{kind, name, row.integer(0), {}};
+            for (std::size_t p = 0; p < maxPartCount; ++p) {
+                const int column = firstPart + static_cast<int>(p);
+                candidate.parts[p] = p < parts && !row.isNull(column) ? row.integer(column) : -1;
+            }
+            return candidate;
+        };
         Statement records =
             db.prepare("SELECT id, kind, part1, part2, part3, part4 FROM records WHERE name = ?1 ORDER BY id");
         std::size_t sorted = 0;
         std::size_t part = 256;
-        for (std::size_t at = 0; at < order.size(); ++at) {
+        std::size_t at = 0;
+        for (; at < order.size(); ++at) {
             if (stopped()) return count;
             if (at == sorted) {
+                if (sorted >= lookupBound && sorted != 0) break;
                 const auto from = order.begin() + static_cast<std::ptrdiff_t>(sorted);
                 const auto to = order.begin() + static_cast<std::ptrdiff_t>(std::min(order.size(), sorted + part));
                 std::nth_element(from, to - 1, order.end(), byText);
@@ -1378,35 +1405,69 @@ std::size_t Library::searchGroups(const SearchQuery& query, const std::function<
             }
             records.bind(1, texts.idAt(order[at]));
             while (records.step()) {
-                const std::int64_t kind = records.integer(1);
-                if (!search.wantsKind(kind)) continue;
-                const std::size_t parts = partCount(static_cast<svd::RecordKind>(kind));
-                if (search.partDecisions) {
-                    bool any = false;
-                    for (int p = 0; p < static_cast<int>(parts) && !any; ++p) {
-                        any = !records.isNull(2 + p) && matches(*search.partDecisions, records.integer(2 + p));
-                    }
-                    if (!any) continue;
-                }
-                Candidate candidate{kind, texts.textAt(order[at]), records.integer(0), {}};
-                for (std::size_t p = 0; p < maxPartCount; ++p) {
-                    const int column = 2 + static_cast<int>(p);
-                    candidate.parts[p] = p < parts && !records.isNull(column) ? records.integer(column) : -1;
-                }
-                if (kind == firstKind) {
-                    give(candidate);
+                const std::optional<Candidate> candidate = candidateOf(records, texts.textAt(order[at]), 2);
+                if (!candidate) continue;
+                if (candidate->kind == firstKind) {
+                    give(*candidate);
                 } else {
-                    later[static_cast<std::size_t>(kind)].push_back(candidate);
+                    later[static_cast<std::size_t>(candidate->kind)].push_back(*candidate);
                 }
             }
             records.reset();
         }
-        for (const std::vector<Candidate>& waiting : later) {
-            for (const Candidate& candidate : waiting) {
-                if (stopped()) return count;
-                give(candidate);
+
+        // The records of the names left, in one pass.
+        std::vector<Candidate> rest;
+        if (at < order.size()) {
+            std::vector<std::size_t> left;  // by name id: 1 + its place among the texts; 0: not left
+            for (std::size_t i = at; i < order.size(); ++i) {
+                const auto id = static_cast<std::size_t>(texts.idAt(order[i]));
+                if (id >= left.size()) left.resize(id + 1, 0);
+                left[id] = order[i] + 1;
+            }
+            Statement all = db.prepare("SELECT id, kind, part1, part2, part3, part4, name FROM records");
+            std::size_t rows = 0;
+            while (all.step()) {
+                if (++rows % 4096 == 0 && stopped()) return count;
+                const auto name = static_cast<std::size_t>(all.integer(6));
+                if (name >= left.size() || left[name] == 0) continue;
+                if (std::optional<Candidate> candidate = candidateOf(all, texts.textAt(left[name] - 1), 2)) {
+                    rest.push_back(*candidate);
+                }
             }
         }
+        // Handed out in order a part at a time, each twice the one before,
+        // after the waiting records of the kinds before theirs (whose names
+        // come first).
+        const auto before = [](const Candidate& a, const Candidate& b) {
+            return std::tie(a.kind, a.name, a.record) < std::tie(b.kind, b.name, b.record);
+        };
+        std::size_t next = 0;  // the kind whose waiting records are not handed out yet
+        const auto giveWaiting = [&](std::size_t upTo) {
+            for (; next <= upTo && next < later.size(); ++next) {
+                for (const Candidate& candidate : later[next]) {
+                    if (stopped()) return false;
+                    give(candidate);
+                }
+            }
+            return true;
+        };
+        sorted = 0;
+        part = 256;
+        for (std::size_t i = 0; i < rest.size(); ++i) {
+            if (stopped()) return count;
+            if (i == sorted) {
+                const auto from = rest.begin() + static_cast<std::ptrdiff_t>(sorted);
+                const auto to = rest.begin() + static_cast<std::ptrdiff_t>(std::min(rest.size(), sorted + part));
+                std::nth_element(from, to - 1, rest.end(), before);
+                std::sort(from, to, before);
+                sorted = static_cast<std::size_t>(to - rest.begin());
+                part *= 2;
+            }
+            if (!giveWaiting(static_cast<std::size_t>(rest[i].kind))) return count;
+            give(rest[i]);
+        }
+        giveWaiting(later.size());
         return count;
     } catch (const DatabaseError& e) {
         throw LibraryError(file_.string() + ": " + e.what());

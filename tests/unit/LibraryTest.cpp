@@ -596,8 +596,10 @@ TEST_F(LibraryTest, IdenticalRecordsAreOneGroupWithTheirBackupsAndDates) {
     // one tone renamed.
     FileSpec changed = archiveFile(1, "JPTR");
     changed.tones[0].name = "Renamed Tone";
+    // And a larger one, so that the groups of most names come from one pass over the records.
     const std::vector<std::string> files{write("weeks/1.svd", archiveFile(1, "JPTR")),
-                                         write("weeks/2.svd", archiveFile(1, "JPTR")), write("weeks/3.svd", changed)};
+                                         write("weeks/2.svd", archiveFile(1, "JPTR")), write("weeks/3.svd", changed),
+                                         write("weeks/4.svd", archiveFile(9, "JP50", 600))};
     const auto week = fs::file_time_type::clock::now() - std::chrono::hours(24 * 21);
     for (std::size_t i = 0; i < files.size(); ++i) fs::last_write_time(files[i], week + std::chrono::hours(24 * 7 * i));
     ASSERT_EQ(library({"add", (dir_ / "weeks").string()}).status, 0);
