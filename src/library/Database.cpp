@@ -192,6 +192,13 @@ void Database::execute(const char* sql) { check(db_, sqlite3_exec(db_, sql, null
 
 Statement Database::prepare(std::string_view sql) { return Statement(db_, sql); }
 
+void Database::checkpointWithoutWaiting() {
+    sqlite3_busy_timeout(db_, 0);
+    const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
+    if (code != SQLITE_BUSY) check(db_, code);
+}
+
 std::int64_t Database::lastInsertRowid() const { return sqlite3_last_insert_rowid(db_); }
 
 std::int64_t Database::changes() const { return sqlite3_changes64(db_); }

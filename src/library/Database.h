@@ -89,6 +89,9 @@ public:
     // Runs SQL without parameters (schema, pragmas).
     void execute(const char* sql);
     Statement prepare(std::string_view sql);
+    // Copies the log into the file and empties it, as far as no other
+    // connection is reading or writing at the moment; never waits for one.
+    void checkpointWithoutWaiting();
     std::int64_t lastInsertRowid() const;
     // Rows changed by the last INSERT, UPDATE or DELETE.
     std::int64_t changes() const;

@@ -544,8 +544,9 @@ struct Library::Impl {
         }
         if (room * 16 < size) return;
         db->execute("VACUUM");
-        // The log holds a copy of every page now: written back, and emptied.
-        db->execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        // The log holds a copy of every page now: written back and emptied,
+        // unless a search is reading (then when the last connection closes).
+        db->checkpointWithoutWaiting();
     }
 
     // The write transaction that gathers the backups stored since the last
