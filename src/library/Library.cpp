@@ -1040,6 +1040,32 @@ private:
     std::string bytes_;
 };
 
+// Puts a vector in order a part at a time, each twice the one before, so
+// that the first items are in their places without all being sorted first.
+template <typename T, typename Less>
+class InOrderByParts {
+public:
+    InOrderByParts(std::vector<T>& items, Less less) : items_(items), less_(less) {}
+    // The items before this one are in their places.
+    std::size_t sorted() const { return sorted_; }
+    // Puts the item at `at` in its place, if it is the first not yet there.
+    void reach(std::size_t at) {
+        if (at != sorted_ || at >= items_.size()) return;
+        const auto from = items_.begin() + static_cast<std::ptrdiff_t>(sorted_);
+        const auto to = items_.begin() + static_cast<std::ptrdiff_t>(std::min(items_.size(), sorted_ + part_));
+        std::nth_element(from, to - 1, items_.end(), less_);
+        std::sort(from, to, less_);
+        sorted_ = static_cast<std::size_t>(to - items_.begin());
+        part_ *= 2;
+    }
+
+private:
+    std::vector<T>& items_;
+    Less less_;
+    std::size_t sorted_ = 0;
+    std::size_t part_ = 256;
+};
+
 struct BackupRow {
     std::int64_t id;
     std::string path;
@@ -1390,20 +1416,12 @@ std::size_t Library::searchGroups(const SearchQuery& query, const std::function<
         };
         Statement records =
             db.prepare("SELECT id, kind, part1, part2, part3, part4 FROM records WHERE name = ?1 ORDER BY id");
-        std::size_t sorted = 0;
-        std::size_t part = 256;
+        InOrderByParts namesInOrder(order, byText);
         std::size_t at = 0;
         for (; at < order.size(); ++at) {
             if (stopped()) return count;
-            if (at == sorted) {
-                if (sorted >= lookupBound && sorted != 0) break;
-                const auto from = order.begin() + static_cast<std::ptrdiff_t>(sorted);
-                const auto to = order.begin() + static_cast<std::ptrdiff_t>(std::min(order.size(), sorted + part));
-                std::nth_element(from, to - 1, order.end(), byText);
-                std::sort(from, to, byText);
-                sorted = static_cast<std::size_t>(to - order.begin());
-                part *= 2;
-            }
+            if (at == namesInOrder.sorted() && at >= lookupBound && at != 0) break;
+            namesInOrder.reach(at);
             records.bind(1, texts.idAt(order[at]));
             while (records.step()) {
                 const std::optional<Candidate> candidate = candidateOf(records, texts.textAt(order[at]), 2);
@@ -1453,18 +1471,10 @@ std::size_t Library::searchGroups(const SearchQuery& query, const std::function<
             }
             return true;
         };
-        sorted = 0;
-        part = 256;
+        InOrderByParts restInOrder(rest, before);
         for (std::size_t i = 0; i < rest.size(); ++i) {
             if (stopped()) return count;
-            if (i == sorted) {
-                const auto from = rest.begin() + static_cast<std::ptrdiff_t>(sorted);
-                const auto to = rest.begin() + static_cast<std::ptrdiff_t>(std::min(rest.size(), sorted + part));
-                std::nth_element(from, to - 1, rest.end(), before);
-                std::sort(from, to, before);
-                sorted = static_cast<std::size_t>(to - rest.begin());
-                part *= 2;
-            }
+            restInOrder.reach(i);
             if (!giveWaiting(static_cast<std::size_t>(rest[i].kind))) return count;
             give(rest[i]);
         }
