@@ -4,13 +4,19 @@
 #include <QApplication>
 #include <QLocale>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
+#include <sys/stat.h>
+
+#include "WidgetTestSupport.h"
 #include "gui/CellText.h"
+#include "gui/LibraryModels.h"
 #include "gui/ListPage.h"
 #include "gui/Text.h"
 #include "gui/Translations.h"
+#include "library/Library.h"
 #include "lists/RecordCells.h"
 #include "svd/SVDFileLoader.h"
 
@@ -95,6 +101,39 @@ private slots:
                          qPrintable(text));
             }
         }
+    }
+
+    // Why the library could not index a file reads in the window's
+    // language, whichever language indexed it.
+    void theLibrarysProblemsAreTranslated_data() {
+        QTest::addColumn<QLocale>("language");
+        QTest::addColumn<QStringList>("notes");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                 << QStringList{"Not indexed: ends early, after 5 bytes (before the \"REG\" block at byte 16)",
+                                                "Not indexed: cannot be read: it is not a regular file"};
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                                << QStringList{"Nicht indiziert: endet vorzeitig, nach 5 Bytes (vor dem „REG“-Block bei Byte 16)",
+                                               "Nicht indiziert: kann nicht gelesen werden: Es ist keine normale Datei"};
+        QTest::newRow("Japanese")
+            << QLocale(QLocale::Japanese, QLocale::Japan)
+            << QStringList{"インデックス未作成: このファイルは途中で終わっています（5 バイトのみ。バイト 16 の「REG」ブロックより前）",
+                           "インデックス未作成: このファイルを読み取れません: 通常のファイルではありません"};
+    }
+    void theLibrarysProblemsAreTranslated() {
+        QFETCH(QLocale, language);
+        QTemporaryDir dir;
+        widgettest::writeFile(dir, "cut.svd", {0, 0, 'S', 'V', 'D'});
+        QCOMPARE(::mkfifo(dir.filePath("pipe.svd").toLocal8Bit().constData(), 0600), 0);
+        library::Library lib(dir.filePath("library.sqlite").toStdString());
+        lib.add({dir.path().toStdString()});
+        gui::installTranslations(*qApp, language);
+        gui::LibraryBackupsModel backups;
+        backups.setContents({}, library::Library(lib.file(), library::Library::Access::read).problems());
+        QStringList notes;
+        for (int row = 0; row < backups.rowCount(); ++row) {
+            notes << backups.index(row, gui::LibraryBackupsModel::Notes).data().toString();
+        }
+        QTEST(notes, "notes");
     }
 
     // The next row's language replaces this one's.
