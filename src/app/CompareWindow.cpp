@@ -171,6 +171,14 @@ CompareWindow::CompareWindow(std::shared_ptr<document::Document> a, QByteArray p
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter, 1);
+    // The counts of each kind, whole in any language: wrapped where the
+    // window is too narrow for one line. (A status bar message is cut off,
+    // and gives way to every status tip for good.)
+    summary_ = new QLabel(central);
+    summary_->setObjectName("compareSummary");
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(summary_);
     setCentralWidget(central);
 
     addFileActions([this](QMenu* file) {
@@ -264,7 +272,7 @@ void CompareWindow::rebuild() {
         tabs_->setTabText(static_cast<int>(index), tab);
         summary << line;
     }
-    statusBar()->showMessage(summary.join(QStringLiteral(" · ")));
+    summary_->setText(summary.join(QStringLiteral(" · ")));
     applyFilter();
     showDetail();
 }
