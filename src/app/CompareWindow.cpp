@@ -244,11 +244,8 @@ void CompareWindow::rebuild() {
         delete old;
         if (models_[index] == nullptr) {
             gui::setUpListTable(table);
-            // Each column at least as wide as its title, in any language.
             const auto widen = [table](int column, int width) {
-                const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
-                const int titleWidth = table->horizontalHeader()->fontMetrics().horizontalAdvance(title) + 24;
-                table->setColumnWidth(column, std::max(width, titleWidth));
+                gui::setColumnWidthWithTitle(table->horizontalHeader(), column, width);
             };
             widen(gui::CompareModel::OrderNr, 56);
             // "not in B (file ends early)", the longest change, shown whole.

@@ -2,6 +2,8 @@
 // texts and the shared vocabulary's titles are translated, and counted texts
 // take the language's plural forms.
 #include <QApplication>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLocale>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -11,6 +13,8 @@
 #include <sys/stat.h>
 
 #include "WidgetTestSupport.h"
+#include "app/Application.h"
+#include "app/LibraryWindow.h"
 #include "gui/CellText.h"
 #include "gui/LibraryModels.h"
 #include "gui/ListPage.h"
@@ -134,6 +138,37 @@ private slots:
             notes << backups.index(row, gui::LibraryBackupsModel::Notes).data().toString();
         }
         QTEST(notes, "notes");
+    }
+
+    // Every column title of the library window reads whole, in the longer
+    // languages too.
+    void theLibraryWindowsTitlesAreWhole_data() {
+        QTest::addColumn<QLocale>("language");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan);
+    }
+    void theLibraryWindowsTitlesAreWhole() {
+        QFETCH(QLocale, language);
+        gui::installTranslations(*qApp, language);
+        QTemporaryDir dir;
+        app::Application application(dir.filePath("recently-used.xbel"));
+        application.setLibraryPath(dir.filePath("library.sqlite").toStdString());
+        application.showLibrary();
+        app::LibraryWindow* window = application.libraryWindow();
+        QVERIFY(window != nullptr);
+        for (const char* name : {"libraryBackupsTable", "libraryResultsView"}) {
+            const auto* view = window->findChild<QAbstractItemView*>(name);
+            QVERIFY2(view != nullptr, name);
+            const QHeaderView* header = qobject_cast<const QTableView*>(view) != nullptr
+                                            ? qobject_cast<const QTableView*>(view)->horizontalHeader()
+                                            : qobject_cast<const QTreeView*>(view)->header();
+            // The last column fills the rest of the width.
+            for (int column = 0; column + 1 < header->count(); ++column) {
+                QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                         qPrintable(header->model()->headerData(column, Qt::Horizontal).toString()));
+            }
+        }
+        QApplication::closeAllWindows();
     }
 
     // The next row's language replaces this one's.
