@@ -70,7 +70,8 @@ struct Problem {
     std::string reason;  // in English, as svd-tool prints it
     // The same reason as a sentence for the windows to translate: its
     // template and facts. The template is empty where the library holds
-    // only the English text (written by an earlier version).
+    // only the English text (written by an earlier version, or rewritten by
+    // one since the sentence was stored).
     std::string reasonTemplate;
     std::vector<std::string> facts;
     std::optional<std::int64_t> count;
