@@ -83,6 +83,18 @@
         <source>NOT USED</source>
         <translation>NICHT VERWENDET</translation>
     </message>
+    <message>
+        <source>waiting to be read again</source>
+        <translation>wartet darauf, erneut gelesen zu werden</translation>
+    </message>
+    <message>
+        <source>it changed while it was being read</source>
+        <translation>hat sich beim Lesen geändert</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is not a regular file</source>
+        <translation>kann nicht gelesen werden: Es ist keine normale Datei</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>

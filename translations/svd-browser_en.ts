@@ -84,6 +84,18 @@
         <source>NOT USED</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>waiting to be read again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>it changed while it was being read</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cannot be read: it is not a regular file</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>

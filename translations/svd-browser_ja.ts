@@ -83,6 +83,18 @@
         <source>NOT USED</source>
         <translation>使用なし</translation>
     </message>
+    <message>
+        <source>waiting to be read again</source>
+        <translation>は再読み込みを待っています</translation>
+    </message>
+    <message>
+        <source>it changed while it was being read</source>
+        <translation>は読み取り中に変更されました</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is not a regular file</source>
+        <translation>を読み取れません: 通常のファイルではありません</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -1350,7 +1362,7 @@
     </message>
     <message>
         <source>Not indexed: %1</source>
-        <translation>インデックス未作成: %1</translation>
+        <translation>インデックス未作成: このファイル%1</translation>
     </message>
     <message>
         <source>truncated</source>

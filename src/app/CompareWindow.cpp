@@ -171,6 +171,14 @@ CompareWindow::CompareWindow(std::shared_ptr<document::Document> a, QByteArray p
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
     layout->addWidget(splitter, 1);
+    // The counts of each kind, whole in any language: wrapped where the
+    // window is too narrow for one line. (A status bar message is cut off,
+    // and gives way to every status tip for good.)
+    summary_ = new QLabel(central);
+    summary_->setObjectName("compareSummary");
+    summary_->setWordWrap(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(summary_);
     setCentralWidget(central);
 
     addFileActions([this](QMenu* file) {
@@ -236,11 +244,8 @@ void CompareWindow::rebuild() {
         delete old;
         if (models_[index] == nullptr) {
             gui::setUpListTable(table);
-            // Each column at least as wide as its title, in any language.
             const auto widen = [table](int column, int width) {
-                const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
-                const int titleWidth = table->horizontalHeader()->fontMetrics().horizontalAdvance(title) + 24;
-                table->setColumnWidth(column, std::max(width, titleWidth));
+                gui::setColumnWidthWithTitle(table->horizontalHeader(), column, width);
             };
             widen(gui::CompareModel::OrderNr, 56);
             // "not in B (file ends early)", the longest change, shown whole.
@@ -264,7 +269,7 @@ void CompareWindow::rebuild() {
         tabs_->setTabText(static_cast<int>(index), tab);
         summary << line;
     }
-    statusBar()->showMessage(summary.join(QStringLiteral(" · ")));
+    summary_->setText(summary.join(QStringLiteral(" · ")));
     applyFilter();
     showDetail();
 }

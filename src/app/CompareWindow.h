@@ -94,6 +94,7 @@ private:
     QComboBox* changeFilter_ = nullptr;
     QCheckBox* showUnchanged_ = nullptr;
     QLabel* detailTitle_ = nullptr;
+    QLabel* summary_ = nullptr;
     QTableWidget* detail_ = nullptr;
     std::array<gui::CompareModel*, 3> models_{};
     std::array<QTableView*, 3> tables_{};

@@ -187,13 +187,12 @@ void LibraryWindow::buildBackupsPane(QWidget* parent) {
     backupsTable_->setSortingEnabled(true);
     backupsTable_->sortByColumn(gui::LibraryBackupsModel::Folder, Qt::AscendingOrder);
     using Column = gui::LibraryBackupsModel::Column;
-    backupsTable_->setColumnWidth(Column::FileName, 170);
-    backupsTable_->setColumnWidth(Column::Folder, 290);
-    backupsTable_->setColumnWidth(Column::Date, 125);
-    backupsTable_->setColumnWidth(Column::Model, 95);
-    backupsTable_->setColumnWidth(Column::Registrations, 95);
-    backupsTable_->setColumnWidth(Column::LiveSets, 70);
-    backupsTable_->setColumnWidth(Column::Tones, 55);
+    for (const auto& [column, width] : {std::pair{Column::FileName, 170}, std::pair{Column::Folder, 290},
+                                        std::pair{Column::Date, 125}, std::pair{Column::Model, 95},
+                                        std::pair{Column::Registrations, 95}, std::pair{Column::LiveSets, 70},
+                                        std::pair{Column::Tones, 55}}) {
+        gui::setColumnWidthWithTitle(backupsTable_->horizontalHeader(), column, width);
+    }
     // Double-click or Return opens the backup; the menu offers the rest.
     connect(backupsTable_, &QAbstractItemView::activated, this, &LibraryWindow::openBackups);
     backupsTable_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -538,31 +537,26 @@ void LibraryWindow::setGrouped(bool grouped) {
     resultsView_->setRootIsDecorated(grouped);
     QHeaderView* header = resultsView_->header();
     // The kind column holds the longest kind's title whole, in any language.
-    const auto kindWidth = [&](int column) {
-        int width = header->fontMetrics().horizontalAdvance(model->headerData(column, Qt::Horizontal).toString()) + 24;
+    const auto kindWidth = [&](int least) {
         for (const svd::RecordKind kind : svd::allKinds) {
-            const QString title = shownTitle(svd::kindInfo(kind).title);
-            width = std::max(width, resultsView_->fontMetrics().horizontalAdvance(title) + 20);
+            least = std::max(least, resultsView_->fontMetrics().horizontalAdvance(shownTitle(svd::kindInfo(kind).title)) + 20);
         }
-        return width;
+        return least;
+    };
+    // Each column as wide as its title needs, at least.
+    const auto widths = [&](std::initializer_list<std::pair<int, int>> columns) {
+        for (const auto& [column, width] : columns) gui::setColumnWidthWithTitle(header, column, width);
     };
     if (grouped) {
         using Column = gui::LibraryGroupsModel::Column;
         header->setSortIndicator(groupsModel_->sortColumn(), groupsModel_->sortOrder());
-        // Wide enough for a backup's path beneath its record.
-        resultsView_->setColumnWidth(Column::Name, 380);
-        resultsView_->setColumnWidth(Column::Kind, std::max(80, kindWidth(Column::Kind)));
-        resultsView_->setColumnWidth(Column::OrderNr, 45);
-        resultsView_->setColumnWidth(Column::Parts, 250);
-        resultsView_->setColumnWidth(Column::Backups, 110);
-        resultsView_->setColumnWidth(Column::Earliest, 125);
+        // The name wide enough for a backup's path beneath its record.
+        widths({{Column::Name, 380}, {Column::Kind, kindWidth(80)}, {Column::OrderNr, 45}, {Column::Parts, 250},
+                {Column::Backups, 110}, {Column::Earliest, 125}});
     } else {
         using Column = gui::LibraryResultsModel::Column;
         header->setSortIndicator(resultsModel_->sortColumn(), resultsModel_->sortOrder());
-        resultsView_->setColumnWidth(Column::Backup, 360);
-        resultsView_->setColumnWidth(Column::Kind, std::max(110, kindWidth(Column::Kind)));
-        resultsView_->setColumnWidth(Column::OrderNr, 56);
-        resultsView_->setColumnWidth(Column::Name, 170);
+        widths({{Column::Backup, 360}, {Column::Kind, kindWidth(110)}, {Column::OrderNr, 56}, {Column::Name, 170}});
     }
     if (groupToggle_->isChecked() != grouped) groupToggle_->setChecked(grouped);
 }

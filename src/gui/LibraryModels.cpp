@@ -123,7 +123,7 @@ int LibraryBackupsModel::rowCount(const QModelIndex& parent) const {
 int LibraryBackupsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QString LibraryBackupsModel::notes(std::size_t row) const {
-    if (row >= backups_.size()) return tr("Not indexed: %1").arg(toQString(problems_[row - backups_.size()].reason));
+    if (row >= backups_.size()) return tr("Not indexed: %1").arg(shownMessage(problems_[row - backups_.size()].message()));
     const library::Backup& backup = backups_[row];
     QStringList notes;
     if (backup.truncated) notes << tr("truncated");

@@ -45,7 +45,7 @@ QTableView* setUpTable(QTableView* table, const QString& objectName, ListTableMo
             const QString missing = shownMessage(lists::missingRecordMessage({*columns[i].plays, 8888}));
             width = std::max(width, table->fontMetrics().horizontalAdvance(missing) + 16);
         }
-        table->setColumnWidth(static_cast<int>(i), width);
+        setColumnWidthWithTitle(table->horizontalHeader(), static_cast<int>(i), width);
     }
     enableHeaderSorting(table, model);
     return table;

@@ -165,6 +165,10 @@ void setUpListTable(QTableView* table) {
     enableRowCopy(table);
 }
 
+void setColumnWidthWithTitle(QHeaderView* header, int column, int width) {
+    header->resizeSection(column, std::max(width, header->sectionSizeHint(column)));
+}
+
 void setTableZoom(QTableView* table, int step) {
     QFont font = QApplication::font(table);
     if (step != 0) font.setPointSizeF(font.pointSizeF() * (1 + std::clamp(step, minimumZoom, maximumZoom) / 10.0));

@@ -13,6 +13,7 @@
 #include "lists/RecordList.h"
 #include "lists/UserList.h"
 
+class QHeaderView;
 class QTableView;
 class QTreeView;
 
@@ -107,6 +108,10 @@ private:
 // numbers, Tab leaving the table, the last column filling the width, Copy
 // taking the selected rows.
 void setUpListTable(QTableView* table);
+
+// Gives a column of the view that `header` heads `width` pixels, or more
+// where its title needs more: whole, with its sort indicator, in any language.
+void setColumnWidthWithTitle(QHeaderView* header, int column, int width);
 // The one row height of every list, table or tree: a line of text and a little air.
 int listRowHeight(const QWidget* view);
 // The same for a tree: rows of that height, selected whole, read only,

@@ -20,6 +20,7 @@
 #include <xxhash.h>
 
 #include "library/Database.h"
+#include "lists/JsonWriter.h"
 #include "svd/SVDFileLoader.h"
 #include "svd/Values.h"
 
@@ -46,8 +47,13 @@ CREATE TABLE backups(
     live_sets INTEGER NOT NULL DEFAULT 0,
     tones INTEGER NOT NULL DEFAULT 0,
     truncated INTEGER NOT NULL DEFAULT 0,
-    problem TEXT,               -- why the file is not indexed; null when it is
-    indexed_at INTEGER NOT NULL -- s since 1970
+    problem TEXT,               -- why the file is not indexed, in English; null when it is
+    indexed_at INTEGER NOT NULL, -- s since 1970
+    -- The problem as a sentence to translate (added to the first libraries
+    -- of this version when they are opened for writing):
+    problem_template TEXT,      -- its English template ("cannot be read: %1")
+    problem_facts TEXT,         -- a JSON array of the texts that fill %1 to %9; null when none
+    problem_count INTEGER       -- what %n stands for; null when nothing is counted
 );
 CREATE INDEX backups_by_hash ON backups(hash);
 -- Every distinct name of a record or a part. (Names and records are told
@@ -97,27 +103,33 @@ const std::vector<std::string>& tablesOf(std::int64_t version) {
     return version == 1 || version == 2 ? early : version == schemaVersion ? now : none;
 }
 
-constexpr std::string_view waitingProblem = "waiting to be read again";
+// The columns added to the backups table after the first libraries of
+// this version were written.
+constexpr const char* problemColumns[] = {"problem_template TEXT", "problem_facts TEXT", "problem_count INTEGER"};
 
-constexpr std::string_view changedWhileRead = "it changed while it was being read";
+// The problems that the library itself notes; none has facts, so the
+// English text is the template.
+const svd::Message waitingProblem{SVD_TRANSLATABLE("Messages", "waiting to be read again"), {}, {}};
+const svd::Message changedWhileRead{SVD_TRANSLATABLE("Messages", "it changed while it was being read"), {}, {}};
+const svd::Message notRegularFile{SVD_TRANSLATABLE("Messages", "cannot be read: it is not a regular file"), {}, {}};
 
 struct FileState {
     bool ok = false;
     std::int64_t size = -1;
     std::int64_t mtimeNs = -1;
-    std::string error;  // when not ok
+    svd::Message error;  // when not ok
 };
 
 FileState statFile(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        return {false, -1, -1, std::string("cannot be read: ") + std::strerror(errno)};
+        return {false, -1, -1, svd::cannotBeRead(std::strerror(errno))};
     }
     if (S_ISDIR(st.st_mode)) {
-        return {false, -1, -1, "cannot be read: it is a folder"};
+        return {false, -1, -1, svd::isAFolder()};
     }
     if (!S_ISREG(st.st_mode)) {
-        return {false, -1, -1, "cannot be read: it is not a regular file"};
+        return {false, -1, -1, notRegularFile};
     }
     return {true, static_cast<std::int64_t>(st.st_size),
             static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec, {}};
@@ -286,6 +298,32 @@ private:
 
 constexpr std::int64_t nsPerSecond = 1'000'000'000;
 
+// Binds a problem (an empty one as nulls): its English text to the
+// parameter `englishAt`, its template, facts and count to `templateAt` and
+// the two after it.
+void bindProblem(Statement& statement, int englishAt, int templateAt, const svd::Message& problem) {
+    if (problem.empty()) {
+        for (const int at : {englishAt, templateAt, templateAt + 1, templateAt + 2}) statement.bindNull(at);
+        return;
+    }
+    statement.bind(englishAt, svd::toEnglish(problem)).bind(templateAt, problem.text);
+    if (problem.args.empty()) {
+        statement.bindNull(templateAt + 1);
+    } else {
+        std::string facts = "[";
+        for (const std::string& fact : problem.args) {
+            if (facts.size() > 1) facts += ',';
+            lists::appendJsonString(facts, fact);
+        }
+        statement.bind(templateAt + 1, facts + "]");
+    }
+    if (problem.count) {
+        statement.bind(templateAt + 2, *problem.count);
+    } else {
+        statement.bindNull(templateAt + 2);
+    }
+}
+
 std::int64_t nowSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 // One record of a backup as it is stored: names as positions in the
@@ -303,7 +341,7 @@ struct PreparedRecord {
 // the next files are prepared while one is written.
 struct Prepared {
     bool ok = false;
-    std::string problem;
+    svd::Message problem;
     std::string model;
     std::int64_t registrations = 0, liveSets = 0, tones = 0;
     bool truncated = false;
@@ -319,7 +357,7 @@ Prepared prepareFile(const std::string& path, const FileState& state) {
     svd::SVDFileLoadResult loaded = svd::loadSVDFile(path);
     const FileState after = statFile(path);
     if (!loaded.file) {
-        result.problem = svd::toEnglish(loaded.error);
+        result.problem = std::move(loaded.error);
         return result;
     }
     if (!after.ok || after.size != state.size || after.mtimeNs != state.mtimeNs ||
@@ -404,6 +442,8 @@ struct Library::Impl {
     Impl(const fs::path& file, Database::Access access) : db(std::make_unique<Database>(file, access)) {}
 
     std::unique_ptr<Database> db;
+    // Whether the backups table holds the problems' templates and facts.
+    bool problemSentences = true;
 
     struct Known {
         std::int64_t size;
@@ -595,22 +635,25 @@ struct Library::Impl {
         if (id) clearSlots(*id);
         Statement upsert = db->prepare(
             "INSERT INTO backups(path, size, mtime_ns, hash, problem, model, registrations, live_sets, tones, "
-            "truncated, indexed_at) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11) "
+            "truncated, indexed_at, problem_template, problem_facts, problem_count) "
+            "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14) "
             "ON CONFLICT(path) DO UPDATE SET size = excluded.size, mtime_ns = excluded.mtime_ns, "
             "hash = excluded.hash, problem = excluded.problem, model = excluded.model, "
             "registrations = excluded.registrations, live_sets = excluded.live_sets, tones = excluded.tones, "
-            "truncated = excluded.truncated, indexed_at = excluded.indexed_at RETURNING id");
+            "truncated = excluded.truncated, indexed_at = excluded.indexed_at, "
+            "problem_template = excluded.problem_template, problem_facts = excluded.problem_facts, "
+            "problem_count = excluded.problem_count RETURNING id");
         upsert.bind(1, path).bind(2, state.size).bind(3, state.mtimeNs).bind(11, nowSeconds());
+        bindProblem(upsert, 5, 12, prepared.ok ? svd::Message{} : prepared.problem);
         if (prepared.ok) {
             upsert.bindBlob(4, std::span<const std::uint8_t>(prepared.hash.digest, sizeof prepared.hash.digest))
-                .bindNull(5)
                 .bind(6, prepared.model)
                 .bind(7, prepared.registrations)
                 .bind(8, prepared.liveSets)
                 .bind(9, prepared.tones)
                 .bind(10, std::int64_t{prepared.truncated ? 1 : 0});
         } else {
-            upsert.bindNull(4).bind(5, prepared.problem).bindNull(6);
+            upsert.bindNull(4).bindNull(6);
             upsert.bind(7, std::int64_t{0}).bind(8, std::int64_t{0}).bind(9, std::int64_t{0}).bind(10, std::int64_t{0});
         }
         if (!upsert.step()) throw DatabaseError("no backup row", 1);
@@ -691,14 +734,15 @@ struct Library::Impl {
     void updateAll(const std::map<std::string, FileState>& candidates, const ProgressCallback& callback,
                    UpdateReport& report) {
         const std::map<std::string, Known> known = knownFiles();
+        const std::string changed = svd::toEnglish(changedWhileRead);
         std::vector<std::pair<const std::string*, const FileState*>> work;
         for (const auto& [path, state] : candidates) {
             const auto found = known.find(path);
             if (found != known.end()) {
                 const Known& k = found->second;
                 const bool sameFile = state.ok && k.size == state.size && k.mtimeNs == state.mtimeNs &&
-                                      (!k.problem || *k.problem != changedWhileRead);
-                const bool sameProblem = !state.ok && k.size == -1 && k.problem == state.error;
+                                      (!k.problem || *k.problem != changed);
+                const bool sameProblem = !state.ok && k.size == -1 && k.problem == svd::toEnglish(state.error);
                 if (sameFile || sameProblem) {
                     ++report.unchanged;
                     continue;
@@ -729,7 +773,7 @@ struct Library::Impl {
                 prepared = next.front().get();
             } catch (const std::exception& e) {
                 // Not enough memory for this file, or the like: noted, and the next one tried.
-                prepared.problem = std::string("cannot be read: ") + e.what();
+                prepared.problem = svd::cannotBeRead(e.what());
             }
             next.pop_front();
             const std::string& path = *work[i].first;
@@ -823,9 +867,10 @@ Library::Library(const fs::path& file, Access access, const ProgressCallback& re
                     db.execute(schema);
                     if (current > 0) {
                         Statement copy = db.prepare(
-                            "INSERT INTO backups(path, size, mtime_ns, problem, indexed_at) "
-                            "SELECT path, -1, -1, ?1, 0 FROM old_files");
-                        copy.bind(1, waitingProblem).run();
+                            "INSERT INTO backups(path, size, mtime_ns, problem, indexed_at, problem_template, "
+                            "problem_facts, problem_count) SELECT path, -1, -1, ?1, 0, ?2, ?3, ?4 FROM old_files");
+                        bindProblem(copy, 1, 2, waitingProblem);
+                        copy.run();
                         db.execute("DROP TABLE old_files");
                     }
                 }
@@ -834,7 +879,7 @@ Library::Library(const fs::path& file, Access access, const ProgressCallback& re
             std::map<std::string, FileState> waiting;
             {
                 Statement select = db.prepare("SELECT path FROM backups WHERE problem = ?1");
-                select.bind(1, waitingProblem);
+                select.bind(1, svd::toEnglish(waitingProblem));
                 while (select.step()) waiting.emplace(select.text(0), FileState{});
             }
             for (auto& [path, state] : waiting) state = statFile(path);
@@ -844,6 +889,26 @@ Library::Library(const fs::path& file, Access access, const ProgressCallback& re
                 impl_ = std::make_unique<Impl>(file, dbAccess);
                 check();
             }
+        }
+        // The first libraries of this version lack the columns of the
+        // problems' sentences: they are added when the library is opened for
+        // writing; read-only, the problems' English texts serve.
+        const auto hasProblemSentences = [this] {
+            Statement select = impl_->db->prepare(
+                "SELECT count(*) FROM pragma_table_info('backups') WHERE name = 'problem_template'");
+            return select.step() && select.integer(0) != 0;
+        };
+        impl_->problemSentences = hasProblemSentences();
+        if (!impl_->problemSentences && access == Access::write) {
+            Database& db = *impl_->db;
+            Transaction transaction(db);
+            if (!hasProblemSentences()) {  // another process may have just added them
+                for (const char* column : problemColumns) {
+                    db.execute(("ALTER TABLE backups ADD COLUMN " + std::string(column)).c_str());
+                }
+            }
+            transaction.commit();
+            impl_->problemSentences = true;
         }
         // Indexing touches pages all over the indexes of hashes and names,
         // and a search reads many: up to 64 MB of them are kept.
@@ -1531,10 +1596,29 @@ std::vector<Backup> Library::backups() const {
 std::vector<Problem> Library::problems() const {
     std::vector<Problem> result;
     try {
-        Statement select =
-            impl_->db->prepare("SELECT path, problem FROM backups WHERE problem IS NOT NULL ORDER BY path");
+        Database& db = *impl_->db;
+        const ReadTransaction snapshot(db);
+        Statement select = db.prepare(
+            impl_->problemSentences
+                ? "SELECT path, problem, problem_template, problem_facts, problem_count FROM backups "
+                  "WHERE problem IS NOT NULL ORDER BY path"
+                : "SELECT path, problem, NULL, NULL, NULL FROM backups WHERE problem IS NOT NULL ORDER BY path");
+        Statement facts = db.prepare("SELECT value FROM json_each(?1) ORDER BY key");
         while (select.step()) {
-            result.push_back({select.text(0), select.text(1)});
+            Problem& problem = result.emplace_back(Problem{select.text(0), select.text(1), {}, {}, {}});
+            if (select.isNull(2)) continue;
+            problem.reasonTemplate = select.text(2);
+            if (!select.isNull(3)) {
+                facts.bind(1, select.textView(3));
+                while (facts.step()) problem.facts.push_back(facts.text(0));
+                facts.reset();
+            }
+            if (!select.isNull(4)) problem.count = select.integer(4);
+            // A sentence that does not give the English text (which an
+            // earlier version wrote since) is not used.
+            if (svd::toEnglish(problem.message()) != problem.reason) {
+                problem = Problem{std::move(problem.path), std::move(problem.reason), {}, {}, {}};
+            }
         }
     } catch (const DatabaseError& e) {
         throw LibraryError(file_.string() + ": " + e.what());

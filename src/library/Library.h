@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "library/ListAdapter.h"
+#include "svd/Message.h"
 
 namespace library {
 
@@ -63,9 +64,23 @@ struct Backup {
     std::size_t sameContentCount = 1;
 };
 
+// A file that is not indexed, and why.
 struct Problem {
     std::string path;
-    std::string reason;
+    std::string reason;  // in English, as svd-tool prints it
+    // The same reason as a sentence for the windows to translate: its
+    // template and facts. The template is empty where the library holds
+    // only the English text (written by an earlier version, or rewritten by
+    // one since the sentence was stored).
+    std::string reasonTemplate;
+    std::vector<std::string> facts;
+    std::optional<std::int64_t> count;
+
+    // The sentence; the English text stands as its template where there is
+    // none. It refers to this problem's own strings.
+    svd::Message message() const {
+        return {reasonTemplate.empty() ? std::string_view(reason) : std::string_view(reasonTemplate), facts, count};
+    }
 };
 
 struct Progress {

@@ -107,6 +107,8 @@ Message cannotBeRead(std::string reason) {
 
 Message notEnoughMemory() { return {SVD_TRANSLATABLE("Messages", "cannot be read: not enough memory"), {}, {}}; }
 
+Message isAFolder() { return {SVD_TRANSLATABLE("Messages", "cannot be read: it is a folder"), {}, {}}; }
+
 SVDFileLoadResult loadSVDFile(const std::filesystem::path& path) {
     // Non-blocking, so that opening a FIFO never waits for a writer; the
     // checks below refuse it before any read.
@@ -119,7 +121,7 @@ SVDFileLoadResult loadSVDFile(const std::filesystem::path& path) {
         return {nullptr, cannotBeRead(std::strerror(errno))};
     }
     if (S_ISDIR(status.st_mode)) {
-        return {nullptr, {SVD_TRANSLATABLE("Messages", "cannot be read: it is a folder"), {}, {}}};
+        return {nullptr, isAFolder()};
     }
     if (!S_ISREG(status.st_mode)) {
         return {nullptr, {SVD_TRANSLATABLE("Messages", "is not a regular file"), {}, {}}};

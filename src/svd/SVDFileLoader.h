@@ -42,5 +42,7 @@ Message describeProblem(const SVDFile& file);
 // Permission denied"), or memory that ran out.
 Message cannotBeRead(std::string reason);
 Message notEnoughMemory();
+// Why a folder is not read as a backup.
+Message isAFolder();
 
 }  // namespace svd

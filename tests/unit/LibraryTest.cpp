@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -545,6 +546,78 @@ TEST_F(LibraryTest, ReadCommandsNeitherMakeNorWriteALibrary) {
     EXPECT_EQ(library({"search", "--group", "--json"}).status, 0);
     EXPECT_EQ(bytesOf(db_), before);
     EXPECT_EQ(fs::last_write_time(db_), time);
+}
+
+TEST_F(LibraryTest, AFileThatCannotBeIndexedKeepsItsReasonAsASentenceToTranslate) {
+    const std::string junk = write("archive/junk.svd", std::vector<std::uint8_t>{'x', 'y', 'S', 'V', 'D'});
+    const std::string other = write("archive/other.svd", std::vector<std::uint8_t>(40, 'z'));
+    fs::create_symlink(dir_ / "nowhere.svd", dir_ / "archive/dangling.svd");
+    const std::string pipe = (dir_ / "archive/pipe.svd").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    {
+        library::Library lib(db_);
+        lib.add({dir_ / "archive"});
+    }
+    struct Case {
+        std::string path;
+        std::string reasonTemplate;
+        std::vector<std::string> facts;
+        std::optional<std::int64_t> count;
+    };
+    const std::vector<Case> cases{
+        {(dir_ / "archive/dangling.svd").string(), "cannot be read: %1", {"No such file or directory"}, {}},
+        {junk, "ends early, after %n byte(s) (before the \"REG\" block at byte 16)", {}, 5},
+        {other, "is not a JUPITER-80/50 backup (no \"SVD\" signature at byte 2)", {}, {}},
+        {pipe, "cannot be read: it is not a regular file", {}, {}},
+    };
+    const std::vector<library::Problem> problems = library::Library(db_, library::Library::Access::read).problems();
+    ASSERT_EQ(problems.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const library::Problem& problem = problems[i];
+        EXPECT_EQ(problem.path, cases[i].path);
+        EXPECT_EQ(problem.reasonTemplate, cases[i].reasonTemplate) << problem.path;
+        EXPECT_EQ(problem.facts, cases[i].facts) << problem.path;
+        EXPECT_EQ(problem.count, cases[i].count) << problem.path;
+        EXPECT_EQ(svd::toEnglish(problem.message()), problem.reason) << problem.path;
+    }
+    EXPECT_EQ(problems[0].reason, "cannot be read: No such file or directory");
+    const std::string listed = library({"list"}).out;
+
+    // A library written before the sentences were kept: read as it is, and
+    // given their columns when it is next written.
+    {
+        library::Database db(db_);
+        db.execute("ALTER TABLE backups DROP COLUMN problem_template; ALTER TABLE backups DROP COLUMN problem_facts; "
+                   "ALTER TABLE backups DROP COLUMN problem_count");
+    }
+    const std::string before = bytesOf(db_);
+    for (const library::Problem& problem : library::Library(db_, library::Library::Access::read).problems()) {
+        EXPECT_EQ(problem.reasonTemplate, "") << problem.path;
+        EXPECT_EQ(problem.message().text, problem.reason) << problem.path;
+    }
+    EXPECT_EQ(library({"list"}).out, listed);
+    EXPECT_EQ(bytesOf(db_), before);
+    fs::remove(pipe);
+    EXPECT_EQ(library({"scan"}).out, "Indexed 0 backups, 3 files unchanged, 1 forgotten.\n");
+    rewrite(other, std::vector<std::uint8_t>(30, 'z'));
+    EXPECT_EQ(library({"scan"}).status, 0);
+    const std::vector<library::Problem> after = library::Library(db_, library::Library::Access::read).problems();
+    ASSERT_EQ(after.size(), 3U);
+    EXPECT_EQ(after[0].reasonTemplate, "");  // as the earlier version left it
+    EXPECT_EQ(after[2].path, other);
+    EXPECT_EQ(after[2].reasonTemplate, cases[2].reasonTemplate);
+
+    // A sentence that no longer gives the stored English text (an earlier
+    // version wrote that since) gives way to the text.
+    {
+        library::Database db(db_);
+        db.prepare("UPDATE backups SET problem = 'cannot be read: Permission denied' WHERE path = ?1")
+            .bind(1, other)
+            .run();
+    }
+    const library::Problem changed = library::Library(db_, library::Library::Access::read).problems()[2];
+    EXPECT_EQ(changed.reasonTemplate, "");
+    EXPECT_EQ(changed.message().text, "cannot be read: Permission denied");
 }
 
 TEST_F(LibraryTest, TwoProcessesIndexAtOnceAndReadersNeverFail) {

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTranslator>
 
 #include "WidgetTestSupport.h"
 #include "app/Application.h"
@@ -24,6 +25,7 @@
 #include "cli/DiffCommand.h"
 #include "gui/CompareModel.h"
 #include "gui/MessageBar.h"
+#include "gui/Translations.h"
 #include "gui/ListPage.h"
 #include "lists/RecordList.h"
 
@@ -105,13 +107,46 @@ private slots:
         QCOMPARE(compare->model(RecordKind::tone)->counts().notInB, 3U);
         auto* tabs = child<QTabWidget>(compare, "compareTabs");
         QCOMPARE(tabs->tabText(2), QString("Tones (0) · 3 not in B"));
-        QVERIFY(compare->statusBar()->currentMessage().contains("Tones: 0 changed, 0 moved, 3 not in B: the file ends early"));
+        QVERIFY(child<QLabel>(compare, "compareSummary")->text().contains("Tones: 0 changed, 0 moved, 3 not in B: the file ends early"));
         // Turned round, the slots are not in A.
         compare->swapSides();
         QCOMPARE(column(compare->table(RecordKind::tone), gui::CompareModel::Change),
                  QStringList(3, "not in A (file ends early)"));
         QVERIFY(banner->text().startsWith("A (“cut.svd”) ends early"));
         QCOMPARE(child<QLabel>(compare, "sideALabel")->text().contains("cut.svd"), true);
+    }
+
+    // The counts of every kind, in a language longer than English, are
+    // shown whole at the window's first size.
+    void theSummaryIsShownWholeInGerman() {
+        gui::installTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany));
+        struct Untranslated {
+            ~Untranslated() {
+                for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+                    QCoreApplication::removeTranslator(translator);
+                    delete translator;
+                }
+            }
+        } untranslated;
+        const std::vector<std::uint8_t> whole = svdtest::writeSVD(smallBackup());
+        const svd::SVDFile decoded(whole);
+        // Inside registration 2: every kind has slots past the end of B.
+        const auto at = static_cast<std::size_t>(decoded.registrations()[1].bytes().data() - decoded.fileData().data());
+        const QString a = writeFile(dir_, "whole.svd", whole);
+        const QString b = writeFile(dir_, "cut.svd", std::vector<std::uint8_t>(whole.begin(), whole.begin() + at + 10));
+        app::Application application(dir_.filePath("recently-used.xbel"));
+        app::CompareWindow* compare = compareFiles(application, a, b);
+        QVERIFY(QTest::qWaitForWindowExposed(compare));
+        auto* summary = child<QLabel>(compare, "compareSummary");
+        QCOMPARE(summary->text(), QString("Registrations: 0 geändert, 0 verschoben, 3 nicht in B: Die Datei endet "
+                                          "vorzeitig · Live Sets: 0 geändert, 0 verschoben, 4 nicht in B: Die Datei "
+                                          "endet vorzeitig · Tones: 0 geändert, 0 verschoben, 6 nicht in B: Die Datei "
+                                          "endet vorzeitig"));
+        QVERIFY(summary->fontMetrics().horizontalAdvance(summary->text()) > summary->width());
+        // Wider than one line: wrapped, with room for every line.
+        QVERIFY(summary->minimumSizeHint().width() <= summary->width());
+        QTRY_VERIFY(summary->height() >= summary->heightForWidth(summary->width()));
+        QVERIFY(summary->isVisible());
     }
 
     void changedPartialsAndOtherSettingsAreShown() {

@@ -2,15 +2,25 @@
 // texts and the shared vocabulary's titles are translated, and counted texts
 // take the language's plural forms.
 #include <QApplication>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLocale>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
+#include <sys/stat.h>
+
+#include "WidgetTestSupport.h"
+#include "app/Application.h"
+#include "app/LibraryWindow.h"
 #include "gui/CellText.h"
+#include "gui/LibraryModels.h"
 #include "gui/ListPage.h"
 #include "gui/Text.h"
 #include "gui/Translations.h"
+#include "library/Library.h"
 #include "lists/RecordCells.h"
 #include "svd/SVDFileLoader.h"
 
@@ -95,6 +105,70 @@ private slots:
                          qPrintable(text));
             }
         }
+    }
+
+    // Why the library could not index a file reads in the window's
+    // language, whichever language indexed it.
+    void theLibrarysProblemsAreTranslated_data() {
+        QTest::addColumn<QLocale>("language");
+        QTest::addColumn<QStringList>("notes");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                 << QStringList{"Not indexed: ends early, after 5 bytes (before the \"REG\" block at byte 16)",
+                                                "Not indexed: cannot be read: it is not a regular file"};
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                                << QStringList{"Nicht indiziert: endet vorzeitig, nach 5 Bytes (vor dem „REG“-Block bei Byte 16)",
+                                               "Nicht indiziert: kann nicht gelesen werden: Es ist keine normale Datei"};
+        QTest::newRow("Japanese")
+            << QLocale(QLocale::Japanese, QLocale::Japan)
+            << QStringList{"インデックス未作成: このファイルは途中で終わっています（5 バイトのみ。バイト 16 の「REG」ブロックより前）",
+                           "インデックス未作成: このファイルを読み取れません: 通常のファイルではありません"};
+    }
+    void theLibrarysProblemsAreTranslated() {
+        QFETCH(QLocale, language);
+        QTemporaryDir dir;
+        widgettest::writeFile(dir, "cut.svd", {0, 0, 'S', 'V', 'D'});
+        QCOMPARE(::mkfifo(dir.filePath("pipe.svd").toLocal8Bit().constData(), 0600), 0);
+        library::Library lib(dir.filePath("library.sqlite").toStdString());
+        lib.add({dir.path().toStdString()});
+        gui::installTranslations(*qApp, language);
+        gui::LibraryBackupsModel backups;
+        backups.setContents({}, library::Library(lib.file(), library::Library::Access::read).problems());
+        QStringList notes;
+        for (int row = 0; row < backups.rowCount(); ++row) {
+            notes << backups.index(row, gui::LibraryBackupsModel::Notes).data().toString();
+        }
+        QTEST(notes, "notes");
+    }
+
+    // Every column title of the library window reads whole, in the longer
+    // languages too.
+    void theLibraryWindowsTitlesAreWhole_data() {
+        QTest::addColumn<QLocale>("language");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan);
+    }
+    void theLibraryWindowsTitlesAreWhole() {
+        QFETCH(QLocale, language);
+        gui::installTranslations(*qApp, language);
+        QTemporaryDir dir;
+        app::Application application(dir.filePath("recently-used.xbel"));
+        application.setLibraryPath(dir.filePath("library.sqlite").toStdString());
+        application.showLibrary();
+        app::LibraryWindow* window = application.libraryWindow();
+        QVERIFY(window != nullptr);
+        for (const char* name : {"libraryBackupsTable", "libraryResultsView"}) {
+            const auto* view = window->findChild<QAbstractItemView*>(name);
+            QVERIFY2(view != nullptr, name);
+            const QHeaderView* header = qobject_cast<const QTableView*>(view) != nullptr
+                                            ? qobject_cast<const QTableView*>(view)->horizontalHeader()
+                                            : qobject_cast<const QTreeView*>(view)->header();
+            // The last column fills the rest of the width.
+            for (int column = 0; column + 1 < header->count(); ++column) {
+                QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                         qPrintable(header->model()->headerData(column, Qt::Horizontal).toString()));
+            }
+        }
+        QApplication::closeAllWindows();
     }
 
     // The next row's language replaces this one's.
