@@ -837,6 +837,10 @@
         <translation>Wird abgebrochen…</translation>
     </message>
     <message>
+        <source>Removing…</source>
+        <translation>Wird entfernt…</translation>
+    </message>
+    <message>
         <source>Indexing…</source>
         <translation>Indizierung läuft…</translation>
     </message>

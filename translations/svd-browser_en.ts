@@ -834,6 +834,10 @@
         <translation type="unfinished" />
     </message>
     <message>
+        <source>Removing…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>Indexing…</source>
         <translation type="unfinished" />
     </message>

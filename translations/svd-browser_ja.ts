@@ -835,6 +835,10 @@
         <translation>キャンセルしています…</translation>
     </message>
     <message>
+        <source>Removing…</source>
+        <translation>削除しています…</translation>
+    </message>
+    <message>
         <source>Indexing…</source>
         <translation>インデックスを作成しています…</translation>
     </message>

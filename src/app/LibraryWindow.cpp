@@ -359,15 +359,16 @@ void LibraryWindow::cancelIndexing() {
 }
 
 void LibraryWindow::startIndexing(
-    std::function<library::UpdateReport(library::Library&, const library::ProgressCallback&)> work) {
+    std::function<library::UpdateReport(library::Library&, const library::ProgressCallback&)> work, bool removal) {
     if (!library_ || job_) return;
     job_ = std::make_shared<Job>();
+    job_->removal = removal;
     progress_->setRange(0, 0);
     progress_->setValue(0);
     progress_->setVisible(true);
-    cancelButton_->setVisible(true);
-    cancelButton_->setEnabled(true);
-    statusBar()->showMessage(tr("Indexing…"));
+    cancelButton_->setVisible(!removal);
+    cancelButton_->setEnabled(!removal);
+    statusBar()->showMessage(removal ? tr("Removing…") : tr("Indexing…"));
     updateEnabled();
     progressTimer_->start();
 
@@ -406,6 +407,7 @@ void LibraryWindow::showProgress() {
 }
 
 void LibraryWindow::indexingDone(const Outcome& outcome) {
+    const bool removal = job_ && job_->removal;
     job_.reset();
     progressTimer_->stop();
     progress_->setVisible(false);
@@ -415,6 +417,9 @@ void LibraryWindow::indexingDone(const Outcome& outcome) {
     search();
     if (!outcome.error.isEmpty()) {
         reportError(outcome.error);
+    } else if (removal) {
+        statusBar()->showMessage(
+            tr("Removed %Ln backup(s) from the library.", nullptr, static_cast<int>(outcome.report.forgotten)));
     } else {
         const library::UpdateReport& report = outcome.report;
         QString text = tr("Indexed %Ln backup(s)", nullptr, static_cast<int>(report.indexed)) + QStringLiteral(", ") +
@@ -758,14 +763,15 @@ void LibraryWindow::removeBackups() {
     box.setDefaultButton(QMessageBox::Cancel);
     box.exec();
     if (box.clickedButton() != remove) return;
-    try {
-        const std::size_t forgotten = library_->remove(paths);
-        statusBar()->showMessage(tr("Removed %Ln backup(s) from the library.", nullptr, static_cast<int>(forgotten)));
-    } catch (const std::exception& error) {
-        reportError(QString::fromLocal8Bit(error.what()));
-    }
-    refreshBackups();
-    search();
+    // On another thread: forgetting a backup's records, and giving their
+    // room back, takes seconds in a large library.
+    startIndexing(
+        [paths](library::Library& lib, const library::ProgressCallback&) {
+            library::UpdateReport report;
+            report.forgotten = lib.remove(paths);
+            return report;
+        },
+        true);
 }
 
 void LibraryWindow::backupsMenu(const QPoint& at) {

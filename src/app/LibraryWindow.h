@@ -105,6 +105,7 @@ protected:
 private:
     // What the indexing thread shares with the window.
     struct Job {
+        bool removal = false;  // forgetting backups rather than indexing them
         std::atomic<bool> cancel = false;
         std::atomic<std::size_t> done = 0;
         std::atomic<std::size_t> total = 0;
@@ -122,7 +123,10 @@ private:
     void buildBackupsPane(QWidget* parent);
     void buildSearchPane(QWidget* parent);
     void buildActions();
-    void startIndexing(std::function<library::UpdateReport(library::Library&, const library::ProgressCallback&)> work);
+    // Runs `work` on another thread with its own connection, the progress
+    // shown and Cancel offered (unless it is a removal).
+    void startIndexing(std::function<library::UpdateReport(library::Library&, const library::ProgressCallback&)> work,
+                       bool removal = false);
     void indexingDone(const Outcome& outcome);
     void showProgress();
     void refreshBackups();

@@ -505,7 +505,9 @@ private slots:
         QCOMPARE(backups->rowCount(), 4);
         answerNextBox(&question, "removeConfirmButton");
         remove->trigger();
-        QCOMPARE(column(backups, Backups::FileName), (QStringList{"a.svd", "b.svd", "c.svd"}));
+        QTRY_COMPARE(column(backups, Backups::FileName), (QStringList{"a.svd", "b.svd", "c.svd"}));
+        QTRY_VERIFY(!window->isIndexing());
+        QCOMPARE(window->statusBar()->currentMessage(), QString("Removed 1 backup from the library."));
         QCOMPARE(library::Library(file, library::Library::Access::read).backups().size(), 3U);
         QVERIFY(QFile::exists(dir.filePath("Backups/copy.svd")));
     }
