@@ -403,6 +403,9 @@ struct Library::Impl {
     Impl(const fs::path& file, Database::Access access) : db(std::make_unique<Database>(file, access)) {}
 
     std::unique_ptr<Database> db;
+    // slotsOf's statement, prepared once: it is asked once per group of a
+    // search, hundreds of thousands of times.
+    std::optional<Statement> slotsOfRecord;
 
     struct Known {
         std::int64_t size;
@@ -1388,9 +1391,18 @@ std::size_t Library::searchGroups(const SearchQuery& query, const std::function<
 std::vector<RecordSlot> Library::slotsOf(std::int64_t record, const SearchQuery& query) const {
     std::vector<RecordSlot> slots;
     try {
-        Statement select = impl_->db->prepare(
-            "SELECT b.path, b.model, s.order_nr, b.mtime_ns, s.in_use FROM slots s JOIN backups b ON b.id = s.backup "
-            "WHERE s.record = ?1 ORDER BY b.path, s.kind, s.order_nr");
+        std::optional<Statement>& statement = impl_->slotsOfRecord;
+        if (!statement) {
+            statement.emplace(impl_->db->prepare(
+                "SELECT b.path, b.model, s.order_nr, b.mtime_ns, s.in_use FROM slots s JOIN backups b ON b.id = s.backup "
+                "WHERE s.record = ?1 ORDER BY b.path, s.kind, s.order_nr"));
+        }
+        // Done with when this call is, however it ends.
+        struct Done {
+            Statement& statement;
+            ~Done() { statement.reset(); }
+        } done{*statement};
+        Statement& select = *statement;
         select.bind(1, record);
         while (select.step()) {
             if (query.mode != lists::DependencyMode::all &&
