@@ -1454,6 +1454,15 @@ std::vector<Problem> Library::problems() const {
     return result;
 }
 
+std::int64_t Library::dataVersion() const {
+    try {
+        Statement pragma = impl_->db->prepare("PRAGMA data_version");
+        return pragma.step() ? pragma.integer(0) : 0;
+    } catch (const DatabaseError& e) {
+        throw LibraryError(file_.string() + ": " + e.what());
+    }
+}
+
 std::optional<RecordGroup> Library::recordAt(const std::string& path, svd::RecordKind kind,
                                              std::int64_t orderNr) const {
     try {
