@@ -968,6 +968,10 @@
         <translation>bisher…</translation>
     </message>
     <message>
+        <source>the backups indexed meanwhile are searched when the indexing ends</source>
+        <translation>die inzwischen indizierten Backups werden durchsucht, wenn das Indizieren endet</translation>
+    </message>
+    <message>
         <source>“%1” (%2 %3 of %4)</source>
         <translation>„%1“ (%2 %3 aus %4)</translation>
     </message>

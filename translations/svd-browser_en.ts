@@ -947,6 +947,10 @@
         <translation type="unfinished" />
     </message>
     <message>
+        <source>the backups indexed meanwhile are searched when the indexing ends</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>“%1” (%2 %3 of %4)</source>
         <translation type="unfinished" />
     </message>

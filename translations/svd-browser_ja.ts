@@ -957,6 +957,10 @@
         <translation>検索中…</translation>
     </message>
     <message>
+        <source>the backups indexed meanwhile are searched when the indexing ends</source>
+        <translation>その間にインデックスが作成されたバックアップは、インデックス作成の終了後に検索されます</translation>
+    </message>
+    <message>
         <source>“%1” (%2 %3 of %4)</source>
         <translation>「%1」（%4 の %2 %3）</translation>
     </message>

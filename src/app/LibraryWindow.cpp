@@ -17,7 +17,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
-#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
@@ -174,7 +173,7 @@ LibraryWindow::~LibraryWindow() {
 
 void LibraryWindow::buildBackupsPane(QWidget* parent) {
     backupsModel_ = new gui::LibraryBackupsModel(this);
-    backupsSorted_ = new QSortFilterProxyModel(this);
+    backupsSorted_ = new gui::LibraryBackupsSortModel(this);
     backupsSorted_->setSourceModel(backupsModel_);
     backupsSorted_->setSortRole(gui::librarySortRole);
     backupsSorted_->setSortCaseSensitivity(Qt::CaseInsensitive);
@@ -400,6 +399,15 @@ void LibraryWindow::startIndexing(
 
 void LibraryWindow::showProgress() {
     if (!job_) return;
+    // The backups committed so far join the list as they come.
+    try {
+        if (library_->dataVersion() != backupsVersion_) {
+            refreshBackups();
+            showCount(!isSearching());
+        }
+    } catch (const std::exception& error) {
+        reportError(QString::fromLocal8Bit(error.what()));
+    }
     const std::size_t total = job_->total;
     if (total == 0) return;
     progress_->setRange(0, static_cast<int>(total));
@@ -414,7 +422,14 @@ void LibraryWindow::indexingDone(const Outcome& outcome) {
     cancelButton_->setVisible(false);
     updateEnabled();
     refreshBackups();
-    search();
+    // The results catch up with what the indexing changed; when it changed
+    // nothing, the rows listed (and what is selected among them) stay.
+    const library::UpdateReport& changes = outcome.report;
+    if (!outcome.error.isEmpty() || changes.indexed + changes.problems + changes.forgotten != 0) {
+        search();
+    } else {
+        showCount(!isSearching());
+    }
     if (!outcome.error.isEmpty()) {
         reportError(outcome.error);
     } else if (removal) {
@@ -441,6 +456,8 @@ void LibraryWindow::indexingDone(const Outcome& outcome) {
 void LibraryWindow::refreshBackups() {
     if (!library_) return;
     try {
+        // Read first: a commit while the backups are read is seen next time.
+        backupsVersion_ = library_->dataVersion();
         backupsModel_->setContents(library_->backups(), library_->problems());
     } catch (const std::exception& error) {
         reportError(QString::fromLocal8Bit(error.what()));
@@ -467,6 +484,8 @@ void LibraryWindow::search() {
     if (looked_) request.exactName = looked_->name;
     // The rows shown stay until the new search's first rows come.
     freshSearch_ = true;
+    // What it searches: the backups as listed now, or later ones.
+    searchVersion_ = backupsVersion_;
     resultBackups_ = 0;
     groupResults_ = 0;
     searcher_->start(std::move(request));
@@ -524,6 +543,11 @@ void LibraryWindow::showCount(bool done) {
                tr("in %Ln backup(s)", nullptr, static_cast<int>(resultBackups_));
     }
     if (!done) text = freshSearch_ ? tr("Searching…") : text + QStringLiteral(" ") + tr("so far…");
+    // A search sees the backups committed when it began; it runs again
+    // when the indexing ends.
+    if (job_ && backupsVersion_ != searchVersion_) {
+        text += QStringLiteral(" – ") + tr("the backups indexed meanwhile are searched when the indexing ends");
+    }
     resultCount_->setText(text);
 }
 

@@ -27,13 +27,13 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QSortFilterProxyModel;
 class QTableView;
 class QTimer;
 class QTreeView;
 
 namespace gui {
 class LibraryBackupsModel;
+class LibraryBackupsSortModel;
 class LibraryGroupsModel;
 class LibraryResultsModel;
 class LibrarySearch;
@@ -160,7 +160,7 @@ private:
     FolderShower showFolder_;
 
     gui::LibraryBackupsModel* backupsModel_ = nullptr;
-    QSortFilterProxyModel* backupsSorted_ = nullptr;
+    gui::LibraryBackupsSortModel* backupsSorted_ = nullptr;
     gui::LibraryResultsModel* resultsModel_ = nullptr;
     gui::LibraryGroupsModel* groupsModel_ = nullptr;
     gui::LibrarySearch* searcher_ = nullptr;
@@ -186,6 +186,11 @@ private:
     QAction* showInFolderAction_ = nullptr;
     QAction* sameContentAction_ = nullptr;
     QAction* removeAction_ = nullptr;
+
+    // The library's data version when the backups were last read, and
+    // when the running or last search began.
+    std::int64_t backupsVersion_ = -1;
+    std::int64_t searchVersion_ = -1;
 
     // The running or last search.
     bool grouped_ = true;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 #include <numeric>
+#include <tuple>
 
 #include "gui/Palette.h"
 #include "gui/Release.h"
@@ -89,11 +90,74 @@ QString libraryDate(std::int64_t ns) {
 
 // The backups.
 
+namespace {
+
+// Whether two rows of one path show the same. (Where a backup's copies are
+// is read when asked; only how many there are is shown.)
+bool sameShown(const library::Backup& a, const library::Backup& b) {
+    return std::tie(a.model, a.registrations, a.liveSets, a.tones, a.truncated, a.size, a.mtimeNs, a.indexedAt,
+                    a.sameContentCount) ==
+           std::tie(b.model, b.registrations, b.liveSets, b.tones, b.truncated, b.size, b.mtimeNs, b.indexedAt,
+                    b.sameContentCount);
+}
+bool sameShown(const library::Problem& a, const library::Problem& b) { return a.reason == b.reason; }
+
+}  // namespace
+
 void LibraryBackupsModel::setContents(std::vector<library::Backup> backups, std::vector<library::Problem> problems) {
-    beginResetModel();
-    backups_ = std::move(backups);
-    problems_ = std::move(problems);
-    endResetModel();
+    update(backups_, backups, 0);
+    update(problems_, problems, static_cast<int>(backups_.size()));
+}
+
+template <typename Row>
+void LibraryBackupsModel::update(std::vector<Row>& held, std::vector<Row>& fresh, int first) {
+    // The rows held that stay: both lists are ordered by path.
+    std::vector<bool> stays(held.size(), false);
+    for (std::size_t i = 0, j = 0; i < held.size() && j < fresh.size();) {
+        if (held[i].path < fresh[j].path) {
+            ++i;
+        } else if (fresh[j].path < held[i].path) {
+            ++j;
+        } else {
+            stays[i++] = true;
+            ++j;
+        }
+    }
+    // The others go, a run at a time from the end.
+    for (std::size_t end = held.size(); end > 0;) {
+        if (stays[end - 1]) {
+            --end;
+            continue;
+        }
+        std::size_t begin = end - 1;
+        while (begin > 0 && !stays[begin - 1]) --begin;
+        beginRemoveRows({}, first + static_cast<int>(begin), first + static_cast<int>(end) - 1);
+        held.erase(held.begin() + static_cast<std::ptrdiff_t>(begin), held.begin() + static_cast<std::ptrdiff_t>(end));
+        endRemoveRows();
+        end = begin;
+    }
+    // What is held now comes in `fresh` in the same order: the new rows
+    // between go in a run at a time, the rows that changed are updated.
+    for (std::size_t at = 0; at < fresh.size();) {
+        if (at < held.size() && held[at].path == fresh[at].path) {
+            const bool changed = !sameShown(held[at], fresh[at]);
+            held[at] = std::move(fresh[at]);
+            if (changed) {
+                const int row = first + static_cast<int>(at);
+                emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+            }
+            ++at;
+            continue;
+        }
+        std::size_t end = at + 1;
+        while (end < fresh.size() && (at >= held.size() || fresh[end].path != held[at].path)) ++end;
+        beginInsertRows({}, first + static_cast<int>(at), first + static_cast<int>(end) - 1);
+        held.insert(held.begin() + static_cast<std::ptrdiff_t>(at),
+                    std::make_move_iterator(fresh.begin() + static_cast<std::ptrdiff_t>(at)),
+                    std::make_move_iterator(fresh.begin() + static_cast<std::ptrdiff_t>(end)));
+        endInsertRows();
+        at = end;
+    }
 }
 
 QByteArray LibraryBackupsModel::nativePath(int row) const {
@@ -205,6 +269,12 @@ QVariant LibraryBackupsModel::headerData(int section, Qt::Orientation orientatio
     case Notes: return tr("Notes");
     default: return {};
     }
+}
+
+bool LibraryBackupsSortModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    if (QSortFilterProxyModel::lessThan(left, right)) return true;
+    if (QSortFilterProxyModel::lessThan(right, left)) return false;
+    return left.row() < right.row();
 }
 
 // Rows that come in batches, sorted and shown a page at a time.

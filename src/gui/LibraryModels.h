@@ -8,6 +8,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractTableModel>
 #include <QByteArray>
+#include <QSortFilterProxyModel>
 #include <QStringList>
 
 #include <cstdint>
@@ -35,7 +36,11 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    // The backups first, then the files not indexed.
+    // The backups first, then the files not indexed, each ordered by path
+    // as the library gives them. Only what changed is told to the views:
+    // rows gone are removed, new ones inserted, changed ones updated, so that
+    // a view keeps its selection, current row and sort order while a scan
+    // brings in backups.
     void setContents(std::vector<library::Backup> backups, std::vector<library::Problem> problems);
     std::size_t backupCount() const { return backups_.size(); }
     std::size_t problemCount() const { return problems_.size(); }
@@ -52,9 +57,25 @@ public:
 
 private:
     QString notes(std::size_t row) const;
+    // Brings `held`, the rows from `first` on, to `fresh` (both by path).
+    template <typename Row>
+    void update(std::vector<Row>& held, std::vector<Row>& fresh, int first);
 
     std::vector<library::Backup> backups_;
     std::vector<library::Problem> problems_;
+};
+
+// The backups table's order: by the sort value of the column, the rows of
+// equal value in the library's order (by path), however and whenever they
+// came, so that a row brought in or updated by a scan finds the place a
+// sort of the whole list gives it.
+class LibraryBackupsSortModel : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 };
 
 // The root rows of a result model: stored as they come, shown in the order

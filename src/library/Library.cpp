@@ -444,6 +444,9 @@ struct Library::Impl {
     std::unique_ptr<Database> db;
     // Whether the backups table holds the problems' templates and facts.
     bool problemSentences = true;
+    // slotsOf's statement, prepared once: it is asked once per group of a
+    // search, hundreds of thousands of times.
+    std::optional<Statement> slotsOfRecord;
 
     struct Known {
         std::int64_t size;
@@ -1553,9 +1556,18 @@ std::size_t Library::searchGroups(const SearchQuery& query, const std::function<
 std::vector<RecordSlot> Library::slotsOf(std::int64_t record, const SearchQuery& query) const {
     std::vector<RecordSlot> slots;
     try {
-        Statement select = impl_->db->prepare(
-            "SELECT b.path, b.model, s.order_nr, b.mtime_ns, s.in_use FROM slots s JOIN backups b ON b.id = s.backup "
-            "WHERE s.record = ?1 ORDER BY b.path, s.kind, s.order_nr");
+        std::optional<Statement>& statement = impl_->slotsOfRecord;
+        if (!statement) {
+            statement.emplace(impl_->db->prepare(
+                "SELECT b.path, b.model, s.order_nr, b.mtime_ns, s.in_use FROM slots s JOIN backups b ON b.id = s.backup "
+                "WHERE s.record = ?1 ORDER BY b.path, s.kind, s.order_nr"));
+        }
+        // Done with when this call is, however it ends.
+        struct Done {
+            Statement& statement;
+            ~Done() { statement.reset(); }
+        } done{*statement};
+        Statement& select = *statement;
         select.bind(1, record);
         while (select.step()) {
             if (query.mode != lists::DependencyMode::all &&
@@ -1624,6 +1636,15 @@ std::vector<Problem> Library::problems() const {
         throw LibraryError(file_.string() + ": " + e.what());
     }
     return result;
+}
+
+std::int64_t Library::dataVersion() const {
+    try {
+        Statement pragma = impl_->db->prepare("PRAGMA data_version");
+        return pragma.step() ? pragma.integer(0) : 0;
+    } catch (const DatabaseError& e) {
+        throw LibraryError(file_.string() + ": " + e.what());
+    }
 }
 
 std::optional<RecordGroup> Library::recordAt(const std::string& path, svd::RecordKind kind,

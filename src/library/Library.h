@@ -195,6 +195,10 @@ public:
     // Ordered by path (bytes).
     std::vector<Backup> backups() const;
     std::vector<Problem> problems() const;
+    // A number that changes when another connection to the file (another
+    // Library, thread or process) commits a change: whether what was read
+    // before may be out of date.
+    std::int64_t dataVersion() const;
 
     // Ordered by file path (bytes), kind, order number.
     std::vector<SearchResult> search(const SearchQuery& query) const;

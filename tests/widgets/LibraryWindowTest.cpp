@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -651,6 +652,110 @@ private slots:
         QCOMPARE(backupsTable(&window)->model()->rowCount(), count);
         QTRY_VERIFY(!window.isSearching());
         QCOMPARE(column(window.groupsModel(), Groups::Backups), QStringList{QStringLiteral("in %1 backups").arg(QLocale().toString(count))});
+    }
+
+    void theBackupListGrowsWhileIndexingKeepingSelectionAndOrder() {
+        QTemporaryDir dir;
+        constexpr int count = 1500;
+        const QString many = writeMany(dir, count);
+        app::LibraryWindow window(native(dir.filePath("library.sqlite")));
+        window.show();
+        QTRY_VERIFY(!window.isIndexing());
+        QTableView* table = backupsTable(&window);
+        const QAbstractItemModel* backups = table->model();
+        // The newest names first: the rows that come go above the one chosen.
+        table->sortByColumn(Backups::FileName, Qt::DescendingOrder);
+        QSignalSpy resets(backups, &QAbstractItemModel::modelReset);
+        const auto inOrder = [&] {
+            const QStringList names = column(backups, Backups::FileName);
+            return std::is_sorted(names.rbegin(), names.rend());
+        };
+
+        window.addPaths({many});
+        // The first backup is listed at once, while the others are read.
+        QTRY_VERIFY(backups->rowCount() >= 1);
+        QVERIFY(window.isIndexing());
+        const int last = backupRow(table, "000.svd");
+        table->setCurrentIndex(backups->index(last, Backups::FileName));
+        table->selectRow(last);
+        // A search sees the backups indexed when it began, and says so.
+        search(&window, "saw lead");
+        const int first = backups->rowCount();
+        QTRY_VERIFY(backups->rowCount() >= first + 2);
+        QVERIFY(window.isIndexing());
+        QTRY_VERIFY(totalText(&window).endsWith("the backups indexed meanwhile are searched when the indexing ends"));
+        QVERIFY(inOrder());
+        // The chosen row stays chosen as the others come above it.
+        const int now = backupRow(table, "000.svd");
+        QVERIFY(now > last);
+        QCOMPARE(table->currentIndex().row(), now);
+        QCOMPARE(table->selectionModel()->selectedRows(), (QModelIndexList{backups->index(now, 0)}));
+
+        QTest::mouseClick(child<QPushButton>(&window, "cancelIndexingButton"), Qt::LeftButton);
+        QTRY_VERIFY(!window.isIndexing());
+        const auto indexed = static_cast<qlonglong>(wholeBackups(native(dir.filePath("library.sqlite"))));
+        QCOMPARE(backups->rowCount(), indexed);
+        QVERIFY(inOrder());
+        QTRY_VERIFY(!window.isSearching());
+        QCOMPARE(totalText(&window), QString("1 distinct record, found %1 times").arg(QLocale().toString(indexed)));
+        QCOMPARE(table->currentIndex().data().toString(), QString("000.svd"));
+        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(resets.size(), 0);
+    }
+
+    void aScanChangesOnlyTheRowsOfTheFilesThatChanged() {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("b");
+        const QString a = writeFile(dir, "b/a.svd", svdtest::writeSVD(smallBackup()));
+        const QString b = writeFile(dir, "b/b.svd", svdtest::writeSVD(smallBackup()));
+        writeFile(dir, "b/c.svd", svdtest::writeSVD(smallBackup("JP50")));
+        const QString d = writeFile(dir, "b/d.svd", {'n', 'o'});
+        app::LibraryWindow window(native(dir.filePath("library.sqlite")));
+        window.show();
+        addAndWait(&window, dir.filePath("b"));
+        QTableView* table = backupsTable(&window);
+        const QAbstractItemModel* backups = table->model();
+        // By folder: one folder, so the rows of equal value in path order.
+        table->sortByColumn(Backups::Folder, Qt::AscendingOrder);
+        QCOMPARE(column(backups, Backups::FileName), (QStringList{"a.svd", "b.svd", "c.svd", "d.svd"}));
+        QCOMPARE(column(backups, Backups::Notes)[0], QString("same content as 1 other"));
+        table->selectRow(1);
+        QSignalSpy resets(backups, &QAbstractItemModel::modelReset);
+
+        // b.svd changes, a.svd goes, d.svd becomes a backup, e.svd is new.
+        svdtest::FileSpec changed = smallBackup();
+        changed.tones.push_back({"New Tone"});
+        QFile::remove(b);
+        writeFile(dir, "b/b.svd", svdtest::writeSVD(changed));
+        setModified(b, "2024-01-02T03:04:00");
+        QFile::remove(a);
+        QFile::remove(d);
+        writeFile(dir, "b/d.svd", svdtest::writeSVD(smallBackup()));
+        writeFile(dir, "b/e.svd", svdtest::writeSVD(smallBackup()));
+        QTest::mouseClick(child<QPushButton>(&window, "scanButton"), Qt::LeftButton);
+        QTRY_VERIFY(!window.isIndexing());
+
+        QCOMPARE(column(backups, Backups::FileName), (QStringList{"b.svd", "c.svd", "d.svd", "e.svd"}));
+        QCOMPARE(column(backups, Backups::Tones), (QStringList{"7", "6", "6", "6"}));
+        QCOMPARE(column(backups, Backups::Notes), (QStringList{"", "", "same content as 1 other", "same content as 1 other"}));
+        QCOMPARE(backups->index(0, Backups::Date).data().toString(),
+                 gui::libraryDate(QDateTime::fromString("2024-01-02T03:04:00", Qt::ISODate).toMSecsSinceEpoch() * 1'000'000));
+        QCOMPARE(table->selectionModel()->selectedRows(), (QModelIndexList{backups->index(0, 0)}));
+        QCOMPARE(resets.size(), 0);
+
+        // A scan that changes nothing leaves the results as they are.
+        search(&window, "pad");
+        QTRY_VERIFY(!window.isSearching());
+        QTreeView* results = resultsView(&window);
+        results->setCurrentIndex(results->model()->index(1, 0));
+        const QString current = results->currentIndex().data().toString();
+        QSignalSpy searched(&window, &app::LibraryWindow::searchFinished);
+        QTest::mouseClick(child<QPushButton>(&window, "scanButton"), Qt::LeftButton);
+        QTRY_VERIFY(!window.isIndexing());
+        QTest::qWait(50);
+        QCOMPARE(searched.size(), 0);
+        QCOMPARE(results->currentIndex().data().toString(), current);
+        QVERIFY(!current.isEmpty());
     }
 
     void closingTheWindowStopsIndexing() {
