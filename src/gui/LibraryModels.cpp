@@ -281,7 +281,6 @@ bool LibraryBackupsSortModel::lessThan(const QModelIndex& left, const QModelInde
 
 void LibraryRowsModel::forgetRows() {
     order_.clear();
-    rowOf_.clear();
     release(keys_);
     shown_ = 0;
 }
@@ -294,25 +293,49 @@ bool LibraryRowsModel::before(std::uint32_t a, std::uint32_t b) const {
     return a < b;
 }
 
-void LibraryRowsModel::movePersistent(const std::vector<std::uint32_t>& old) {
-    const QModelIndexList persistent = persistentIndexList();
-    QModelIndexList moved;
-    moved.reserve(persistent.size());
-    for (const QModelIndex& index : persistent) {
+std::size_t LibraryRowsModel::placeOf(std::uint32_t stored) const {
+    return static_cast<std::size_t>(
+        std::lower_bound(order_.begin(), order_.end(), stored,
+                         [this](std::uint32_t a, std::uint32_t b) { return before(a, b); }) -
+        order_.begin());
+}
+
+int LibraryRowsModel::shownRowOf(std::size_t stored) const {
+    if (stored >= order_.size()) return -1;
+    const std::size_t row = placeOf(static_cast<std::uint32_t>(stored));
+    return row < static_cast<std::size_t>(shown_) ? static_cast<int>(row) : -1;
+}
+
+LibraryRowsModel::PersistentRows LibraryRowsModel::persistentRows() const {
+    PersistentRows rows;
+    for (const QModelIndex& index : persistentIndexList()) {
+        const bool root = index.internalId() == 0 && index.row() < shown_;
+        rows.emplace_back(index, root ? order_[static_cast<std::size_t>(index.row())] : -1);
+    }
+    return rows;
+}
+
+void LibraryRowsModel::movePersistent(const PersistentRows& rows) {
+    QModelIndexList from;
+    QModelIndexList to;
+    from.reserve(static_cast<qsizetype>(rows.size()));
+    to.reserve(static_cast<qsizetype>(rows.size()));
+    for (const auto& [index, stored] : rows) {
+        from << index;
         if (index.internalId() != 0) {
             // A row beneath a root row goes where its root row goes.
-            moved << (parent(index).isValid() ? index : QModelIndex());
+            to << (parent(index).isValid() ? index : QModelIndex());
             continue;
         }
-        const int row = shownRowOf(old[static_cast<std::size_t>(index.row())]);
-        moved << (row < 0 ? QModelIndex() : createIndex(row, index.column(), quintptr(0)));
+        const int row = stored < 0 ? -1 : shownRowOf(static_cast<std::size_t>(stored));
+        to << (row < 0 ? QModelIndex() : createIndex(row, index.column(), quintptr(0)));
     }
-    changePersistentIndexList(persistent, moved);
+    changePersistentIndexList(from, to);
 }
 
 void LibraryRowsModel::sort(int column, Qt::SortOrder order) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const std::vector<std::uint32_t> old = order_;
+    const PersistentRows persistent = persistentRows();
     sortColumn_ = column >= 0 && column < columnCount() ? column : -1;
     sortOrder_ = order;
     keys_.clear();
@@ -323,61 +346,57 @@ void LibraryRowsModel::sort(int column, Qt::SortOrder order) {
     }
     std::iota(order_.begin(), order_.end(), 0U);
     std::sort(order_.begin(), order_.end(), [this](std::uint32_t a, std::uint32_t b) { return before(a, b); });
-    for (std::size_t row = 0; row < order_.size(); ++row) rowOf_[order_[row]] = static_cast<std::uint32_t>(row);
-    movePersistent(old);
+    movePersistent(persistent);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void LibraryRowsModel::rowsStored(std::size_t count) {
     const std::size_t first = order_.size();
-    rowOf_.resize(first + count);
     std::vector<std::uint32_t> added(count);
     std::iota(added.begin(), added.end(), static_cast<std::uint32_t>(first));
     if (sortColumn_ < 0) {
         // In the order they came: after every row so far.
         order_.insert(order_.end(), added.begin(), added.end());
-        for (const std::uint32_t stored : added) rowOf_[stored] = stored;
     } else {
         keys_.resize(first + count);
         for (const std::uint32_t stored : added) keys_[stored] = sortKey(stored, sortColumn_);
         const auto less = [this](std::uint32_t a, std::uint32_t b) { return before(a, b); };
         std::sort(added.begin(), added.end(), less);
-        // Merged from the end: each added row's place found by halving among
-        // the rows before it, those after it moved as a block. A batch of a
-        // few thousand rows compares against a few of the rows held, not all.
-        std::vector<std::uint32_t> merged(first + count);
-        std::copy(order_.begin(), order_.end(), merged.begin());
-        auto end = merged.begin() + static_cast<std::ptrdiff_t>(first);
-        auto out = merged.end();
-        for (auto row = added.rbegin(); row != added.rend(); ++row) {
-            const auto place = std::upper_bound(merged.begin(), end, *row, less);
-            out = std::copy_backward(place, end, out);
-            *--out = *row;
-            end = place;
-        }
         // As many rows stay shown (the rows that come among them push the
         // last ones out, to be fetched again as the view scrolls), so that
         // the view lays out a page, not every row held; more only where a
         // row the view holds on to (selected, current) would go past them.
-        std::vector<std::uint32_t> mergedRowOf(merged.size());
-        for (std::size_t row = 0; row < merged.size(); ++row) mergedRowOf[merged[row]] = static_cast<std::uint32_t>(row);
-        int needed = shown_;
-        for (const QModelIndex& index : persistentIndexList()) {
-            if (index.internalId() != 0 || index.row() >= shown_) continue;
-            const std::uint32_t stored = order_[static_cast<std::size_t>(index.row())];
-            needed = std::max(needed, static_cast<int>(mergedRowOf[stored]) + 1);
+        const PersistentRows persistent = shown_ > 0 ? persistentRows() : PersistentRows();
+        std::size_t needed = static_cast<std::size_t>(shown_);
+        for (const auto& [index, stored] : persistent) {
+            if (stored < 0) continue;
+            const auto row = static_cast<std::uint32_t>(stored);
+            const auto place = std::lower_bound(order_.begin(), order_.end(), row, less) - order_.begin() +
+                               (std::lower_bound(added.begin(), added.end(), row, less) - added.begin());
+            needed = std::max(needed, static_cast<std::size_t>(place) + 1);
         }
-        if (needed > shown_) {
-            beginInsertRows({}, shown_, needed - 1);
-            shown_ = needed;
+        // Held at the end first, so that every row counted is one stored.
+        order_.insert(order_.end(), added.begin(), added.end());
+        if (needed > static_cast<std::size_t>(shown_)) {
+            beginInsertRows({}, shown_, static_cast<int>(needed) - 1);
+            shown_ = static_cast<int>(needed);
             endInsertRows();
         }
         if (shown_ > 0) emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-        const std::vector<std::uint32_t> old = std::move(order_);
-        order_ = std::move(merged);
-        rowOf_ = std::move(mergedRowOf);
+        // Merged in place from the end: each added row's place found by
+        // halving among the rows before it, those after it moved as a
+        // block. A batch of a few thousand rows compares against a few of
+        // the rows held, not all, and nothing is allocated.
+        auto end = order_.begin() + static_cast<std::ptrdiff_t>(first);
+        auto out = order_.end();
+        for (auto row = added.rbegin(); row != added.rend(); ++row) {
+            const auto place = std::upper_bound(order_.begin(), end, *row, less);
+            out = std::copy_backward(place, end, out);
+            *--out = *row;
+            end = place;
+        }
         if (shown_ > 0) {
-            movePersistent(old);
+            movePersistent(persistent);
             emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
         }
     }

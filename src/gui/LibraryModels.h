@@ -110,10 +110,7 @@ protected:
     // The stored row shown at root row `row`.
     std::size_t storedAt(int row) const { return order_[static_cast<std::size_t>(row)]; }
     // The root row showing stored row `stored`; -1 when it is not shown yet.
-    int shownRowOf(std::size_t stored) const {
-        const int row = static_cast<int>(rowOf_[stored]);
-        return row < shown_ ? row : -1;
-    }
+    int shownRowOf(std::size_t stored) const;
     // Within a reset of the derived model: no rows.
     void forgetRows();
     // The derived model has stored `count` more rows at its end.
@@ -121,13 +118,19 @@ protected:
 
 private:
     bool before(std::uint32_t a, std::uint32_t b) const;
-    // Moves the persistent root indexes after order_ changed from `old`
-    // (rowOf_ already follows order_).
-    void movePersistent(const std::vector<std::uint32_t>& old);
+    // The place of stored row `stored` in order_ (found by halving: order_
+    // is in the order of before()).
+    std::size_t placeOf(std::uint32_t stored) const;
+    // The persistent indexes with the stored rows of the root ones, taken
+    // before order_ changes; moved to their rows after it changed.
+    using PersistentRows = std::vector<std::pair<QModelIndex, std::int64_t>>;  // -1: not a shown root row
+    PersistentRows persistentRows() const;
+    void movePersistent(const PersistentRows& rows);
 
     std::vector<std::uint32_t> order_;  // stored rows in shown order
-    std::vector<std::uint32_t> rowOf_;  // its inverse
-    std::vector<SortKey> keys_;         // per stored row, when sorted
+    // Per stored row, when sorted. A deque: growing it never moves the keys
+    // held (a vector moved a quarter of a million strings at once).
+    std::deque<SortKey> keys_;
     int shown_ = 0;
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
