@@ -545,7 +545,7 @@ void LibraryWindow::showCount(bool done) {
     if (!done) text = freshSearch_ ? tr("Searching…") : text + QStringLiteral(" ") + tr("so far…");
     // A search sees the backups committed when it began; it runs again
     // when the indexing ends.
-    if (job_ && backupsVersion_ != searchVersion_) {
+    if (job_ && !job_->removal && backupsVersion_ != searchVersion_) {
         text += QStringLiteral(" – ") + tr("the backups indexed meanwhile are searched when the indexing ends");
     }
     resultCount_->setText(text);
