@@ -499,10 +499,15 @@ struct Library::Impl {
 
     static std::uint64_t nameHash(std::string_view text) { return XXH3_64bits(text.data(), text.size()); }
 
+    // Changes when another connection commits.
+    std::int64_t currentDataVersion() {
+        Statement pragma = db->prepare("PRAGMA data_version");
+        return pragma.step() ? pragma.integer(0) : -1;
+    }
+
     // Within a write transaction.
     void knowIds() {
-        Statement pragma = db->prepare("PRAGMA data_version");
-        const std::int64_t version = pragma.step() ? pragma.integer(0) : -1;
+        const std::int64_t version = currentDataVersion();
         if (idsKnown && version == dataVersion) return;
         nameIds.clear();
         recordIds.clear();
@@ -1094,12 +1099,6 @@ public:
         const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
         return std::string_view(bytes_).substr(begin, ends_[at] - begin);
     }
-    // The text of a name; empty for one not added.
-    std::string_view text(std::int64_t id) const {
-        const auto at = static_cast<std::size_t>(std::lower_bound(ids_.begin(), ids_.end(), id) - ids_.begin());
-        if (at == ids_.size() || ids_[at] != id) return {};
-        return textAt(at);
-    }
 
 private:
     bool withTexts_;
@@ -1640,8 +1639,7 @@ std::vector<Problem> Library::problems() const {
 
 std::int64_t Library::dataVersion() const {
     try {
-        Statement pragma = impl_->db->prepare("PRAGMA data_version");
-        return pragma.step() ? pragma.integer(0) : 0;
+        return impl_->currentDataVersion();
     } catch (const DatabaseError& e) {
         throw LibraryError(file_.string() + ": " + e.what());
     }
