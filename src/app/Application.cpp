@@ -31,6 +31,7 @@
 #include "library/ListAdapter.h"
 #include "app/WindowTitles.h"
 #include "gui/Text.h"
+#include "gui/WorkThreads.h"
 #include "svd/SVDFileLoader.h"
 
 namespace app {
@@ -408,7 +409,7 @@ void Application::readBackup(const QByteArray& path, std::function<void(svd::SVD
         watcher->deleteLater();
         done(std::move(loaded));
     });
-    watcher->setFuture(QtConcurrent::run([nativePath]() -> svd::SVDFileLoadResult {
+    watcher->setFuture(QtConcurrent::run(&gui::workThreads(), [nativePath]() -> svd::SVDFileLoadResult {
         try {
             return svd::loadSVDFile(nativePath);
         } catch (const std::bad_alloc&) {

@@ -38,6 +38,7 @@
 #include "gui/LibrarySearch.h"
 #include "gui/TableModels.h"
 #include "gui/Text.h"
+#include "gui/WorkThreads.h"
 #include "library/ListAdapter.h"
 #include "library/SearchOutput.h"
 
@@ -378,7 +379,7 @@ void LibraryWindow::startIndexing(
         watcher_ = nullptr;
         indexingDone(outcome);
     });
-    watcher_->setFuture(QtConcurrent::run([file = file_, job = job_, work = std::move(work)]() -> Outcome {
+    watcher_->setFuture(QtConcurrent::run(&gui::workThreads(), [file = file_, job = job_, work = std::move(work)]() -> Outcome {
         Outcome outcome;
         try {
             // A Library belongs to one thread: this one opens its own.
@@ -488,6 +489,7 @@ void LibraryWindow::search() {
     searchVersion_ = backupsVersion_;
     resultBackups_ = 0;
     groupResults_ = 0;
+    searcher_->setRowsPerTurn(grouped_ ? groupsModel_->rowsPerTurn() : resultsModel_->rowsPerTurn());
     searcher_->start(std::move(request));
     showCount(false);
 }
@@ -499,6 +501,7 @@ void LibraryWindow::takeResults(const std::shared_ptr<std::vector<library::Searc
     if (std::exchange(freshSearch_, false)) resultsModel_->clear();
     resultBackups_ = backups;
     resultsModel_->append(std::move(*results));
+    searcher_->setRowsPerTurn(resultsModel_->rowsPerTurn());
     showCount(false);
 }
 
@@ -507,6 +510,7 @@ void LibraryWindow::takeGroups(const std::shared_ptr<std::vector<library::Record
     if (looked_ && looked_->record) groupsModel_->setMarkedRecord(*looked_->record);
     for (const library::RecordGroup& group : *groups) groupResults_ += group.results;
     groupsModel_->append(std::move(*groups));
+    searcher_->setRowsPerTurn(groupsModel_->rowsPerTurn());
     showCount(false);
 }
 
@@ -701,7 +705,7 @@ void LibraryWindow::exportResults(bool json) {
         statusBar()->showMessage(error.isEmpty() ? tr("Exported the results to %1.").arg(QDir::toNativeSeparators(path))
                                                  : error);
     });
-    watcher->setFuture(QtConcurrent::run([file = file_, query, grouped, format, path]() -> QString {
+    watcher->setFuture(QtConcurrent::run(&gui::workThreads(), [file = file_, query, grouped, format, path]() -> QString {
         try {
             const library::Library lib(file, library::Library::Access::read);
             std::ostringstream text;

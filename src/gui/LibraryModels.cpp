@@ -13,7 +13,7 @@
 #include <tuple>
 
 #include "gui/Palette.h"
-#include "gui/Release.h"
+#include "gui/WorkThreads.h"
 #include "gui/Text.h"
 #include "lists/NameOrder.h"
 
@@ -282,13 +282,44 @@ bool LibraryBackupsSortModel::lessThan(const QModelIndex& left, const QModelInde
 void LibraryRowsModel::forgetRows() {
     order_.clear();
     release(keys_);
+    release(leads_);
     shown_ = 0;
+}
+
+std::uint64_t LibraryRowsModel::leadOf(const SortKey& key) {
+    if (const auto* number = std::get_if<std::int64_t>(&key)) {
+        return static_cast<std::uint64_t>(*number) ^ (std::uint64_t{1} << 63);
+    }
+    const auto* bytes = std::get_if<std::string>(&key);
+    if (bytes == nullptr) return 0;  // absent: before any value
+    // Bytes compare as unsigned; a short text is followed by zeros, so that
+    // it leads no later than any text it begins.
+    const std::string& text = *bytes;
+    std::uint64_t lead = 0;
+    for (std::size_t i = 0; i < sizeof lead; ++i) {
+        lead = (lead << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0U);
+    }
+    return lead;
+}
+
+void LibraryRowsModel::computeKeys(std::size_t first, std::size_t end) {
+    keys_.resize(end);
+    leads_.resize(end);
+    for (std::size_t stored = first; stored < end; ++stored) {
+        keys_[stored] = sortKey(stored, sortColumn_);
+        leads_[stored] = leadOf(keys_[stored]);
+    }
+    if (end > 0) leadsDecide_ = !std::holds_alternative<std::string>(keys_[0]);
 }
 
 bool LibraryRowsModel::before(std::uint32_t a, std::uint32_t b) const {
     if (sortColumn_ >= 0) {
-        const auto order = keys_[a] <=> keys_[b];
-        if (order != 0) return sortOrder_ == Qt::AscendingOrder ? order < 0 : order > 0;
+        const bool ascending = sortOrder_ == Qt::AscendingOrder;
+        if (leads_[a] != leads_[b]) return (leads_[a] < leads_[b]) == ascending;
+        if (!leadsDecide_) {
+            const auto order = keys_[a] <=> keys_[b];
+            if (order != 0) return ascending ? order < 0 : order > 0;
+        }
     }
     return a < b;
 }
@@ -339,11 +370,9 @@ void LibraryRowsModel::sort(int column, Qt::SortOrder order) {
     sortColumn_ = column >= 0 && column < columnCount() ? column : -1;
     sortOrder_ = order;
     keys_.clear();
-    if (sortColumn_ >= 0) {
-        // Each key computed once per sort.
-        keys_.resize(order_.size());
-        for (std::size_t i = 0; i < keys_.size(); ++i) keys_[i] = sortKey(i, sortColumn_);
-    }
+    leads_.clear();
+    // Each key computed once per sort.
+    if (sortColumn_ >= 0) computeKeys(0, order_.size());
     std::iota(order_.begin(), order_.end(), 0U);
     std::sort(order_.begin(), order_.end(), [this](std::uint32_t a, std::uint32_t b) { return before(a, b); });
     movePersistent(persistent);
@@ -358,8 +387,7 @@ void LibraryRowsModel::rowsStored(std::size_t count) {
         // In the order they came: after every row so far.
         order_.insert(order_.end(), added.begin(), added.end());
     } else {
-        keys_.resize(first + count);
-        for (const std::uint32_t stored : added) keys_[stored] = sortKey(stored, sortColumn_);
+        computeKeys(first, first + count);
         const auto less = [this](std::uint32_t a, std::uint32_t b) { return before(a, b); };
         std::sort(added.begin(), added.end(), less);
         // As many rows stay shown (the rows that come among them push the
@@ -475,11 +503,11 @@ QVariant LibraryResultsModel::headerData(int section, Qt::Orientation orientatio
 LibraryRowsModel::SortKey LibraryResultsModel::sortKey(std::size_t stored, int column) const {
     const library::SearchResult& result = results_[stored];
     switch (column) {
-    case Backup: return {0, result.file};
-    case Kind: return {static_cast<std::int64_t>(result.kind), {}};
-    case OrderNr: return {result.orderNr, {}};
-    case Name: return {0, lists::nameSortKey(result.name)};
-    case Parts: return {0, partsSortKey(result.parts)};
+    case Backup: return result.file;
+    case Kind: return static_cast<std::int64_t>(result.kind);
+    case OrderNr: return result.orderNr;
+    case Name: return lists::nameSortKey(result.name);
+    case Parts: return partsSortKey(result.parts);
     default: return {};
     }
 }
@@ -619,12 +647,12 @@ QVariant LibraryGroupsModel::headerData(int section, Qt::Orientation orientation
 LibraryRowsModel::SortKey LibraryGroupsModel::sortKey(std::size_t stored, int column) const {
     const library::RecordGroup& group = groups_[stored].group;
     switch (column) {
-    case Name: return {0, lists::nameSortKey(group.name)};
-    case Kind: return {static_cast<std::int64_t>(group.kind), {}};
-    case Parts: return {0, partsSortKey(group.parts)};
-    case Backups: return {static_cast<std::int64_t>(group.backups), {}};
-    case Earliest: return {group.earliestNs, {}};
-    case Latest: return {group.latestNs, {}};
+    case Name: return lists::nameSortKey(group.name);
+    case Kind: return static_cast<std::int64_t>(group.kind);
+    case Parts: return partsSortKey(group.parts);
+    case Backups: return static_cast<std::int64_t>(group.backups);
+    case Earliest: return group.earliestNs;
+    case Latest: return group.latestNs;
     default: return {};
     }
 }

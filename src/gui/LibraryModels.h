@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "library/Library.h"
+#include "lists/Sorting.h"
 #include "lists/Vocabulary.h"
 
 namespace gui {
@@ -96,14 +97,14 @@ public:
 
     // How many rows a view is given at a time.
     static constexpr int pageSize = 500;
+    // How many rows it takes at a turn of the event loop, so that the turn
+    // stays short: fewer when sorted, as each is merged among those held.
+    std::size_t rowsPerTurn() const { return sortColumn_ >= 0 ? 2000 : 4000; }
 
 protected:
-    // What a stored row sorts by in `column`: a number, then bytes.
-    struct SortKey {
-        std::int64_t number = 0;
-        std::string text;
-        auto operator<=>(const SortKey&) const = default;
-    };
+    // What a stored row sorts by in `column`: a number or bytes (a column
+    // holds one or the other).
+    using SortKey = lists::SortKeyValue;
     virtual SortKey sortKey(std::size_t stored, int column) const = 0;
 
     int shownRows() const { return shown_; }
@@ -127,10 +128,19 @@ private:
     PersistentRows persistentRows() const;
     void movePersistent(const PersistentRows& rows);
 
+    // Per stored row when sorted: what decides most comparisons, the number
+    // or the first eight bytes as a number in the same order. Side by side,
+    // so that placing a row reads little memory.
+    static std::uint64_t leadOf(const SortKey& key);
+    // Computes the keys of stored rows [first, end).
+    void computeKeys(std::size_t first, std::size_t end);
+
     std::vector<std::uint32_t> order_;  // stored rows in shown order
     // Per stored row, when sorted. A deque: growing it never moves the keys
     // held (a vector moved a quarter of a million strings at once).
     std::deque<SortKey> keys_;
+    std::vector<std::uint64_t> leads_;
+    bool leadsDecide_ = false;  // the keys are not bytes: equal leads, equal keys
     int shown_ = 0;
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;

@@ -8,7 +8,7 @@
 #include <new>
 #include <unordered_set>
 
-#include "gui/Release.h"
+#include "gui/WorkThreads.h"
 
 namespace gui {
 
@@ -36,6 +36,9 @@ LibrarySearch::LibrarySearch(std::filesystem::path file, QObject* parent) : QObj
     // One search at a time: a superseded one stops before the next starts.
     pool_.setMaxThreadCount(1);
     pool_.setObjectName("librarySearchPool");
+    handOutTimer_.setSingleShot(true);
+    handOutTimer_.setInterval(0);
+    connect(&handOutTimer_, &QTimer::timeout, this, &LibrarySearch::handOut);
 }
 
 LibrarySearch::~LibrarySearch() {
@@ -117,14 +120,30 @@ void LibrarySearch::deliver(int generation, Batch batch) {
     // A batch of a superseded search was on its way when the new one began.
     if (generation != generation_->load()) return;
     pending_.push_back(std::move(batch));
-    if (pending_.size() == 1) QTimer::singleShot(0, this, &LibrarySearch::handOut);
+    if (pending_.size() == 1) handOutTimer_.start();
 }
 
 void LibrarySearch::handOut() {
     if (pending_.empty()) return;
-    Batch batch = std::move(pending_.front());
-    pending_.pop_front();
-    if (!pending_.empty()) QTimer::singleShot(0, this, &LibrarySearch::handOut);
+    Batch batch;
+    Batch& front = pending_.front();
+    if (front.results->size() > rowsPerTurn_ || front.groups->size() > rowsPerTurn_) {
+        // Its first rows now, the rest at the next turn.
+        const auto split = [this](auto& rows) {
+            auto part = std::make_shared<typename std::decay_t<decltype(rows)>::element_type>();
+            const auto end = rows->begin() + static_cast<std::ptrdiff_t>(std::min(rows->size(), rowsPerTurn_));
+            part->assign(std::make_move_iterator(rows->begin()), std::make_move_iterator(end));
+            rows->erase(rows->begin(), end);
+            return part;
+        };
+        batch.results = split(front.results);
+        batch.groups = split(front.groups);
+        batch.backups = front.backups;
+    } else {
+        batch = std::move(front);
+        pending_.pop_front();
+    }
+    if (!pending_.empty()) handOutTimer_.start();
     if (!batch.results->empty()) emit resultsFound(batch.results, batch.backups);
     if (!batch.groups->empty()) emit groupsFound(batch.groups);
     const bool last = batch.last;

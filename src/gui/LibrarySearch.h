@@ -6,10 +6,13 @@
 
 #include <QObject>
 #include <QThreadPool>
+#include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +42,9 @@ public:
     // Stops the running search; nothing more of it arrives.
     void stop();
     bool isRunning() const { return running_; }
+    // The most rows handed out at one turn of the event loop; a larger batch
+    // is handed out over several turns.
+    void setRowsPerTurn(std::size_t rows) { rowsPerTurn_ = std::max<std::size_t>(rows, 1); }
     int generation() const { return generation_->load(); }
 
     // A batch of results, which its receiver may take (move) from.
@@ -66,12 +72,17 @@ private:
     // turn of the event loop, so that batches that come at once do not hold
     // the UI thread together.
     void handOut();
+    // Its turn: a timer, so that input, painting and other timers come
+    // between two batches (an event posted now would be handled with the
+    // others already posted, the batch before it among them).
+    QTimer handOutTimer_;
     void dropPending();
 
     std::deque<Batch> pending_;
     std::filesystem::path file_;
     std::shared_ptr<std::atomic<int>> generation_ = std::make_shared<std::atomic<int>>(0);
     bool running_ = false;
+    std::size_t rowsPerTurn_ = std::numeric_limits<std::size_t>::max();
     QThreadPool pool_;
 };
 

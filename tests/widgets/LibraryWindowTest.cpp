@@ -355,6 +355,23 @@ private slots:
         QCOMPARE(results->storedRows(), numbers.size());
         QCOMPARE(results->index(0, Results::OrderNr).data().toLongLong(), numbers.back());
         QCOMPARE(results->index(results->rowCount() - 1, Results::OrderNr).data().toLongLong(), numbers.front());
+
+        // Sorted rows come a part of a batch at a time, each part put among
+        // those held, names alike in their first letters ordered by the rest.
+        view->sortByColumn(Results::Name, Qt::DescendingOrder);
+        search(&window, "tone 2");
+        QTRY_VERIFY(!window.isSearching());
+        query.name = "tone 2";
+        std::vector<std::string> descending;
+        for (const library::SearchResult& result : lib.search(query)) descending.push_back(result.name);
+        QVERIFY(descending.size() > 2 * results->rowsPerTurn());
+        std::sort(descending.begin(), descending.end(),
+                  [](const std::string& x, const std::string& y) { return lists::compareNames(x, y) > 0; });
+        QCOMPARE(results->storedRows(), descending.size());
+        while (results->canFetchMore({})) results->fetchMore({});
+        const QStringList shown = column(results, Results::Name);
+        QCOMPARE(static_cast<std::size_t>(shown.size()), descending.size());
+        for (std::size_t i = 0; i < descending.size(); ++i) QCOMPARE(shown[int(i)], QString::fromStdString(descending[i]));
     }
 
     void groupsIdenticalRecordsAndOpensEachBackupAtTheRecord() {
