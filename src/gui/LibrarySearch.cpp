@@ -138,7 +138,7 @@ void LibrarySearch::handOut() {
         };
         batch.results = split(front.results);
         batch.groups = split(front.groups);
-        batch.backups = front.backups;
+        batch.backups = front.backups;  // the whole batch's: a turn ahead at most
     } else {
         batch = std::move(front);
         pending_.pop_front();
