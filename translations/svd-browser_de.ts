@@ -976,15 +976,15 @@
         <translation>„%1“ (%2 %3 aus %4)</translation>
     </message>
     <message numerus="yes">
-        <source>The backups holding %1: in bold the same record, held by %Ln backup(s); below it the records of the same name with other content.</source>
+        <source>The backups holding %1: in bold the same record, held by %Ln backup(s); the other rows are records of the same name with other content.</source>
         <translation>
-            <numerusform>Die Backups mit %1: fett derselbe Eintrag, enthalten in %Ln Backup; darunter die gleichnamigen Einträge mit anderem Inhalt.</numerusform>
-            <numerusform>Die Backups mit %1: fett derselbe Eintrag, enthalten in %Ln Backups; darunter die gleichnamigen Einträge mit anderem Inhalt.</numerusform>
+            <numerusform>Die Backups mit %1: fett derselbe Eintrag, enthalten in %Ln Backup; die übrigen Zeilen sind gleichnamige Einträge mit anderem Inhalt.</numerusform>
+            <numerusform>Die Backups mit %1: fett derselbe Eintrag, enthalten in %Ln Backups; die übrigen Zeilen sind gleichnamige Einträge mit anderem Inhalt.</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1 is in a backup that is not in the library: the records of the same name.</source>
-        <translation>%1 stammt aus einem Backup, das nicht in der Bibliothek ist: die gleichnamigen Einträge.</translation>
+        <source>No backup of the library holds %1: the records of the same name.</source>
+        <translation>Kein Backup der Bibliothek enthält %1: die gleichnamigen Einträge.</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>

@@ -955,12 +955,12 @@
         <translation type="unfinished" />
     </message>
     <message numerus="yes">
-        <source>The backups holding %1: in bold the same record, held by %Ln backup(s); below it the records of the same name with other content.</source>
+        <source>The backups holding %1: in bold the same record, held by %Ln backup(s); the other rows are records of the same name with other content.</source>
         <translation>
-            <numerusform>The backups holding %1: in bold the same record, held by %Ln backup; below it the records of the same name with other content.</numerusform><numerusform>The backups holding %1: in bold the same record, held by %Ln backups; below it the records of the same name with other content.</numerusform></translation>
+            <numerusform>The backups holding %1: in bold the same record, held by %Ln backup; the other rows are records of the same name with other content.</numerusform><numerusform>The backups holding %1: in bold the same record, held by %Ln backups; the other rows are records of the same name with other content.</numerusform></translation>
     </message>
     <message>
-        <source>%1 is in a backup that is not in the library: the records of the same name.</source>
+        <source>No backup of the library holds %1: the records of the same name.</source>
         <translation type="unfinished" />
     </message>
     <message>

@@ -965,14 +965,14 @@
         <translation>「%1」（%4 の %2 %3）</translation>
     </message>
     <message numerus="yes">
-        <source>The backups holding %1: in bold the same record, held by %Ln backup(s); below it the records of the same name with other content.</source>
+        <source>The backups holding %1: in bold the same record, held by %Ln backup(s); the other rows are records of the same name with other content.</source>
         <translation>
-            <numerusform>%1 を含むバックアップ: 太字は同じ項目で、バックアップ %Ln 件にあります。その下は、同じ名前で内容の異なる項目です。</numerusform>
+            <numerusform>%1 を含むバックアップ: 太字は同じ項目で、バックアップ %Ln 件にあります。ほかの行は、同じ名前で内容の異なる項目です。</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1 is in a backup that is not in the library: the records of the same name.</source>
-        <translation>%1 はライブラリにないバックアップの項目です。同じ名前の項目を表示しています。</translation>
+        <source>No backup of the library holds %1: the records of the same name.</source>
+        <translation>ライブラリのどのバックアップにも %1 はありません。同じ名前の項目を表示しています。</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>

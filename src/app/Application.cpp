@@ -313,13 +313,18 @@ void Application::showLibrary() {
 
 void Application::findInLibrary(DocumentWindow* window, svd::RecordKind kind, std::int64_t orderNr) {
     if (window == nullptr || !window->hasDocument()) return;
-    // The record's name, for a backup the library does not hold.
-    QString name;
+    // The record's name and what makes it the record it is: the library finds
+    // it by its content, whichever backups hold it.
+    std::string name;
+    std::int64_t hash = 0;
+    std::string scratch;
     library::forEachRecord(*window->document()->openedSVDFile, kind, [&](const library::RecordView& record) {
-        if (record.orderNr == orderNr) name = QString::fromUtf8(record.name.data(), static_cast<qsizetype>(record.name.size()));
+        if (record.orderNr != orderNr) return;
+        name = record.name;
+        hash = library::contentHash(kind, record, scratch);
     });
     showLibrary();
-    libraryWindow_->findRecord(window->nativePath(), kind, orderNr, name);
+    libraryWindow_->findRecord(window->nativePath(), kind, orderNr, name, hash);
 }
 
 void Application::showCompare(std::shared_ptr<document::Document> a, const QByteArray& pathA,

@@ -483,6 +483,8 @@ void LibraryWindow::search() {
     request.query = currentQuery();
     request.grouped = grouped_;
     if (looked_) request.exactName = looked_->name;
+    fromTheTop_ = request != lastRequest_;
+    lastRequest_ = request;
     // The rows shown stay until the new search's first rows come.
     freshSearch_ = true;
     // What it searches: the backups as listed now, or later ones.
@@ -498,19 +500,23 @@ bool LibraryWindow::isSearching() const { return searcher_ != nullptr && searche
 
 void LibraryWindow::takeResults(const std::shared_ptr<std::vector<library::SearchResult>>& results,
                                 std::size_t backups) {
-    if (std::exchange(freshSearch_, false)) resultsModel_->clear();
+    const bool fresh = std::exchange(freshSearch_, false);
+    if (fresh) resultsModel_->clear();
     resultBackups_ = backups;
     resultsModel_->append(std::move(*results));
+    if (fresh && fromTheTop_) resultsView_->scrollToTop();
     searcher_->setRowsPerTurn(resultsModel_->rowsPerTurn());
     showCount(false);
 }
 
 void LibraryWindow::takeGroups(const std::shared_ptr<std::vector<library::RecordGroup>>& groups) {
-    if (std::exchange(freshSearch_, false)) groupsModel_->clear();
+    const bool fresh = std::exchange(freshSearch_, false);
+    if (fresh) groupsModel_->clear();
     if (looked_ && looked_->record) groupsModel_->setMarkedRecord(*looked_->record);
     for (const library::RecordGroup& group : *groups) groupResults_ += group.results;
     groupsModel_->append(std::move(*groups));
     searcher_->setRowsPerTurn(groupsModel_->rowsPerTurn());
+    if (fresh && fromTheTop_) resultsView_->scrollToTop();
     showCount(false);
 }
 
@@ -566,9 +572,14 @@ void LibraryWindow::setGrouped(bool grouped) {
     } else {
         resultsModel_->clear();
     }
+    // Each list keeps its own sort (the view sorts a new model by the
+    // heading shown, which belongs to the other list's columns).
+    const int sortColumn = grouped ? groupsModel_->sortColumn() : resultsModel_->sortColumn();
+    const Qt::SortOrder sortOrder = grouped ? groupsModel_->sortOrder() : resultsModel_->sortOrder();
     resultsView_->setModel(model);
     resultsView_->setRootIsDecorated(grouped);
     QHeaderView* header = resultsView_->header();
+    header->setSortIndicator(sortColumn, sortOrder);
     // The kind column holds the longest kind's title whole, in any language.
     const auto kindWidth = [&](int least) {
         for (const svd::RecordKind kind : svd::allKinds) {
@@ -582,13 +593,11 @@ void LibraryWindow::setGrouped(bool grouped) {
     };
     if (grouped) {
         using Column = gui::LibraryGroupsModel::Column;
-        header->setSortIndicator(groupsModel_->sortColumn(), groupsModel_->sortOrder());
         // The name wide enough for a backup's path beneath its record.
         widths({{Column::Name, 380}, {Column::Kind, kindWidth(80)}, {Column::OrderNr, 45}, {Column::Parts, 250},
                 {Column::Backups, 110}, {Column::Earliest, 125}});
     } else {
         using Column = gui::LibraryResultsModel::Column;
-        header->setSortIndicator(resultsModel_->sortColumn(), resultsModel_->sortOrder());
         widths({{Column::Backup, 360}, {Column::Kind, kindWidth(110)}, {Column::OrderNr, 56}, {Column::Name, 170}});
     }
     if (groupToggle_->isChecked() != grouped) groupToggle_->setChecked(grouped);
@@ -649,20 +658,18 @@ void LibraryWindow::find() {
 }
 
 void LibraryWindow::findRecord(const QByteArray& path, svd::RecordKind kind, std::int64_t orderNr,
-                               const QString& name) {
+                               const std::string& name, std::int64_t contentHash) {
     if (!library_) return;
     Looked looked;
-    looked.name = name.toStdString();
+    looked.name = name;
     std::optional<library::RecordGroup> group;
     try {
-        group = library_->recordAt(path.toStdString(), kind, orderNr);
+        // The same content, whether or not the library holds this backup.
+        group = library_->recordWithContent(kind, name, contentHash);
     } catch (const std::exception& error) {
         reportError(QString::fromLocal8Bit(error.what()));
     }
-    if (group) {
-        looked.name = group->name;
-        looked.record = group->record;
-    }
+    if (group) looked.record = group->record;
     // The fields say what is searched: the kind and the name.
     fillingFields_ = true;
     kindCombo_->setCurrentIndex(kindCombo_->findData(static_cast<int>(kind)));
@@ -674,12 +681,11 @@ void LibraryWindow::findRecord(const QByteArray& path, svd::RecordKind kind, std
                                .arg(toQString(looked.name), gui::shownTitle(svd::kindInfo(kind).singular))
                                .arg(orderNr)
                                .arg(fileNameOf(path));
-    findNote_->setText(group ? tr("The backups holding %1: in bold the same record, held by %Ln backup(s); below it "
-                                  "the records of the same name with other content.",
+    findNote_->setText(group ? tr("The backups holding %1: in bold the same record, held by %Ln backup(s); the "
+                                  "other rows are records of the same name with other content.",
                                   nullptr, static_cast<int>(group->backups))
                                    .arg(record)
-                             : tr("%1 is in a backup that is not in the library: the records of the same name.")
-                                   .arg(record));
+                             : tr("No backup of the library holds %1: the records of the same name.").arg(record));
     findNote_->setVisible(true);
     looked_ = std::move(looked);
     searchTimer_->stop();

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/FamilyWindow.h"
+#include "gui/LibrarySearch.h"
 #include "library/Library.h"
 #include "lists/Vocabulary.h"
 
@@ -36,7 +37,6 @@ class LibraryBackupsModel;
 class LibraryBackupsSortModel;
 class LibraryGroupsModel;
 class LibraryResultsModel;
-class LibrarySearch;
 }  // namespace gui
 
 namespace app {
@@ -77,9 +77,10 @@ public:
     // Escape: every search field empty, all kinds, the first mode.
     void clearSearch();
     // Find in Library: the backups that hold record `orderNr` of `kind` of
-    // the backup at `path` (named `name`): the same record, and records of
-    // the same name.
-    void findRecord(const QByteArray& path, svd::RecordKind kind, std::int64_t orderNr, const QString& name);
+    // the backup at `path` (named `name`, its content hashing to
+    // `contentHash`): the same record, and records of the same name.
+    void findRecord(const QByteArray& path, svd::RecordKind kind, std::int64_t orderNr, const std::string& name,
+                    std::int64_t contentHash);
 
     gui::LibraryBackupsModel* backupsModel() const { return backupsModel_; }
     gui::LibraryResultsModel* resultsModel() const { return resultsModel_; }
@@ -117,7 +118,7 @@ private:
     // Find in Library: the record looked for, while the search is its.
     struct Looked {
         std::string name;
-        std::optional<std::int64_t> record;  // absent when its backup is not indexed
+        std::optional<std::int64_t> record;  // absent when no indexed backup holds it
     };
 
     void buildBackupsPane(QWidget* parent);
@@ -195,6 +196,10 @@ private:
     // The running or last search.
     bool grouped_ = true;
     bool freshSearch_ = false;  // its first batch replaces the rows shown
+    // A search for other records than the last one lists them from the top;
+    // the same one again (the backups changed) keeps the place in the list.
+    std::optional<gui::LibrarySearchRequest> lastRequest_;
+    bool fromTheTop_ = false;
     std::optional<Looked> looked_;
     bool fillingFields_ = false;  // the fields are set by Find in Library
     std::size_t resultBackups_ = 0;

@@ -27,6 +27,8 @@ struct LibrarySearchRequest {
     bool grouped = false;
     // Only the records of exactly this name (the query's name narrows first).
     std::optional<std::string> exactName;
+
+    friend bool operator==(const LibrarySearchRequest&, const LibrarySearchRequest&) = default;
 };
 
 class LibrarySearch : public QObject {

@@ -136,6 +136,8 @@ public:
 
 void setUpListTree(QTreeView* tree) {
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Rows are selected as in the tables: Shift and Ctrl add to them.
+    tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree->setAlternatingRowColors(true);
     tree->setWordWrap(false);

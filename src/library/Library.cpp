@@ -391,18 +391,11 @@ Prepared prepareFile(const std::string& path, const FileState& state) {
             record.orderNr = view.orderNr;
             record.inUse = view.inUse;
             record.name = nameAt(view.name);
-            // The content: the kind, the record's bytes, and its part names
-            // (which may come from other records of the file).
-            content.assign(1, static_cast<char>(kind));
-            content.append(reinterpret_cast<const char*>(view.bytes.data()), view.bytes.size());
-            content += view.name;
             for (std::size_t p = 0; p < partCount(kind); ++p) {
                 record.parts[p] = view.parts[p] ? static_cast<std::int32_t>(nameAt(*view.parts[p])) : -1;
-                content += view.parts[p] ? '\x01' : '\x00';
-                if (view.parts[p]) (content += *view.parts[p]) += '\x00';
             }
             for (std::size_t p = partCount(kind); p < maxPartCount; ++p) record.parts[p] = -1;
-            record.hash = static_cast<std::int64_t>(XXH3_64bits(content.data(), content.size()));
+            record.hash = contentHash(kind, view, content);
             result.records.push_back(record);
         });
     }
@@ -1645,33 +1638,42 @@ std::int64_t Library::dataVersion() const {
     }
 }
 
-std::optional<RecordGroup> Library::recordAt(const std::string& path, svd::RecordKind kind,
-                                             std::int64_t orderNr) const {
+std::optional<RecordGroup> Library::recordWithContent(svd::RecordKind kind, const std::string& name,
+                                                      std::int64_t hash) const {
     try {
         Database& db = *impl_->db;
         const ReadTransaction snapshot(db);
-        Statement select = db.prepare(std::string("SELECT s.record, ") + recordColumns +
-                                      " FROM backups b JOIN slots s ON s.backup = b.id JOIN records r ON r.id = s.record" +
-                                      recordJoins + " WHERE b.path = ?1 AND b.problem IS NULL AND s.kind = ?2 AND s.order_nr = ?3");
-        select.bind(1, path).bind(2, static_cast<std::int64_t>(kind)).bind(3, orderNr);
-        if (!select.step()) return std::nullopt;
+        // The name's id: through the index where it can narrow.
+        const TextFilter filter(name);
+        Statement names = db.prepare(filter.narrows() ? "SELECT names.id FROM name_index JOIN names ON names.id = "
+                                                        "name_index.rowid WHERE name_index MATCH ?1 AND names.text = ?2"
+                                                      : "SELECT id FROM names WHERE text = ?2");
+        names.bind(1, filter.ftsQuery()).bind(2, name);
+        Statement select = db.prepare(std::string("SELECT r.id, ") + recordColumns + " FROM records r" + recordJoins +
+                                      " WHERE r.name = ?1 AND r.kind = ?2 AND r.hash = ?3");
         RecordGroup group;
-        group.record = select.integer(0);
-        group.kind = kind;
-        group.name = select.text(3);
-        for (std::size_t p = 0; p < partCount(kind); ++p) {
-            group.parts.push_back(select.optionalText(5 + 2 * static_cast<int>(p)));
+        while (names.step() && group.record == 0) {
+            select.bind(1, names.integer(0)).bind(2, static_cast<std::int64_t>(kind)).bind(3, hash);
+            if (select.step()) {
+                group.record = select.integer(0);
+                group.kind = kind;
+                group.name = select.text(3);
+                for (std::size_t p = 0; p < partCount(kind); ++p) {
+                    group.parts.push_back(select.optionalText(5 + 2 * static_cast<int>(p)));
+                }
+            }
+            select.reset();
         }
+        if (group.record == 0) return std::nullopt;
         Statement holders = db.prepare(
             "SELECT count(DISTINCT s.backup), count(*), min(b.mtime_ns), max(b.mtime_ns) FROM slots s "
             "JOIN backups b ON b.id = s.backup WHERE s.record = ?1 AND b.problem IS NULL");
         holders.bind(1, group.record);
-        if (holders.step()) {
-            group.backups = static_cast<std::size_t>(holders.integer(0));
-            group.results = static_cast<std::size_t>(holders.integer(1));
-            group.earliestNs = holders.integer(2);
-            group.latestNs = holders.integer(3);
-        }
+        if (!holders.step() || holders.integer(0) == 0) return std::nullopt;
+        group.backups = static_cast<std::size_t>(holders.integer(0));
+        group.results = static_cast<std::size_t>(holders.integer(1));
+        group.earliestNs = holders.integer(2);
+        group.latestNs = holders.integer(3);
         return group;
     } catch (const DatabaseError& e) {
         throw LibraryError(file_.string() + ": " + e.what());

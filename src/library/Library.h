@@ -108,6 +108,8 @@ struct SearchQuery {
     std::optional<std::string> part;   // ... in at least one of its part names
     // all, in use or not in use
     lists::DependencyMode mode = lists::DependencyMode::all;
+
+    friend bool operator==(const SearchQuery&, const SearchQuery&) = default;
 };
 
 struct SearchResult {
@@ -219,10 +221,10 @@ public:
     // by file path and order number.
     std::vector<RecordSlot> slotsOf(std::int64_t record, const SearchQuery& query) const;
 
-    // The distinct record in slot `orderNr` of `kind` of the indexed backup
-    // at `path` (the file system's bytes), as a group over every backup that
-    // holds it; none when that backup is not indexed or has no such slot.
-    std::optional<RecordGroup> recordAt(const std::string& path, svd::RecordKind kind, std::int64_t orderNr) const;
+    // The distinct record of `kind` named `name` whose content hashes to
+    // `hash` (contentHash), as a group over every indexed backup that holds
+    // it, whichever backup it was found in; none when no indexed backup does.
+    std::optional<RecordGroup> recordWithContent(svd::RecordKind kind, const std::string& name, std::int64_t hash) const;
 
 private:
     struct Impl;

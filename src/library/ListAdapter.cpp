@@ -1,5 +1,7 @@
 #include "library/ListAdapter.h"
 
+#include <xxhash.h>
+
 namespace library {
 
 void forEachRecord(const svd::SVDFile& file, svd::RecordKind kind, const std::function<void(const RecordView&)>& visit) {
@@ -19,6 +21,17 @@ void forEachRecord(const svd::SVDFile& file, svd::RecordKind kind, const std::fu
             visit(view);
         }
     });
+}
+
+std::int64_t contentHash(svd::RecordKind kind, const RecordView& record, std::string& scratch) {
+    scratch.assign(1, static_cast<char>(kind));
+    scratch.append(reinterpret_cast<const char*>(record.bytes.data()), record.bytes.size());
+    scratch += record.name;
+    for (std::size_t p = 0; p < partCount(kind); ++p) {
+        scratch += record.parts[p] ? '\x01' : '\x00';
+        if (record.parts[p]) (scratch += *record.parts[p]) += '\x00';
+    }
+    return static_cast<std::int64_t>(XXH3_64bits(scratch.data(), scratch.size()));
 }
 
 }  // namespace library

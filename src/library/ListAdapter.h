@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "lists/TextMatching.h"
@@ -35,6 +36,11 @@ struct RecordView {
 // Calls `visit` for every record of `kind`, in file order; the views are
 // valid during the call.
 void forEachRecord(const svd::SVDFile& file, svd::RecordKind kind, const std::function<void(const RecordView&)>& visit);
+
+// What makes two records the same record: the hash of their kind, bytes,
+// name and part names (the part names may come from other records of the
+// file). `scratch` is working space, kept by a caller that hashes many.
+std::int64_t contentHash(svd::RecordKind kind, const RecordView& record, std::string& scratch);
 
 // Whether the library's search offers `mode`: all, in use, not in use.
 constexpr bool offersMode(lists::DependencyMode mode) {

@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QScrollBar>
 #include <QTreeView>
 
 #include <algorithm>
@@ -344,7 +345,10 @@ private slots:
         QCOMPARE(results->index(0, Results::OrderNr).data().toLongLong(), orderNrs("tone 1").front());
         clickHeading(Results::Backup);
         QCOMPARE(results->index(0, Results::Backup).data().toString(), QString::fromStdString(expected.front().file));
-        // The sort holds for the next search's rows as they come.
+        // The sort holds for the next search's rows as they come, listed
+        // from the top however far down the list was.
+        view->scrollToBottom();
+        QVERIFY(view->verticalScrollBar()->value() > 0);
         clickHeading(Results::OrderNr);
         clickHeading(Results::OrderNr);
         QCOMPARE(header->sortIndicatorSection(), int(Results::OrderNr));
@@ -355,6 +359,7 @@ private slots:
         QCOMPARE(results->storedRows(), numbers.size());
         QCOMPARE(results->index(0, Results::OrderNr).data().toLongLong(), numbers.back());
         QCOMPARE(results->index(results->rowCount() - 1, Results::OrderNr).data().toLongLong(), numbers.front());
+        QCOMPARE(view->verticalScrollBar()->value(), 0);
 
         // Sorted rows come a part of a batch at a time, each part put among
         // those held, names alike in their first letters ordered by the rest.
@@ -439,17 +444,28 @@ private slots:
         QCOMPARE(orderNrs(document->page(RecordKind::tone)->list().document()->selectedTones),
                  std::vector<std::int64_t>{2});
 
-        // Ctrl+C copies the selected rows, a backup row beneath its group.
-        view->selectionModel()->select(shared, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        view->selectionModel()->select(groups->index(0, 0, shared), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        // Ctrl+C copies the selected rows, a backup row beneath its group:
+        // Shift+Down adds the row below.
         window->activateWindow();
         view->setFocus();
+        view->setCurrentIndex(shared);
+        QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(view->selectionModel()->selectedRows().size(), 2);
         window->copyAction()->trigger();
         const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 3);
         QVERIFY(lines[0].startsWith("Name\tKind\t#"));
         QVERIFY(lines[1].startsWith("Warm Pad\tTones\t\t"));
         QVERIFY(lines[2].startsWith(archive.a + "\t\t2\t"));
+
+        // Each list keeps its own sort: ungrouped, the results are as they
+        // came; grouped again, by the number of backups.
+        setGrouped(window, false);
+        QCOMPARE(view->header()->sortIndicatorSection(), -1);
+        QCOMPARE(window->resultsModel()->sortColumn(), -1);
+        setGrouped(window, true);
+        QCOMPARE(view->header()->sortIndicatorSection(), int(Groups::Backups));
+        QCOMPARE(view->header()->sortIndicatorOrder(), Qt::DescendingOrder);
 
         // The choice is remembered: ungrouped, a new window starts ungrouped.
         setGrouped(window, false);
@@ -575,6 +591,24 @@ private slots:
         QTest::keyClick(child<QLineEdit>(library, "librarySearchName"), Qt::Key_Backspace);
         QVERIFY(!child<QLabel>(library, "libraryFindNote")->isVisible());
         QTRY_COMPARE(column(groups, Groups::Name), (QStringList{"Pad 2", "Pad 20", "Warm Pad", "Warm Pad"}));
+
+        // A backup the library does not hold: its record is found by its
+        // content, the same as a.svd's and b.svd's "Warm Pad".
+        const QString copy = dir.filePath("copy-of-a.svd");
+        QVERIFY(QFile::copy(archive.a, copy));
+        application.openFile(copy);
+        QTRY_COMPARE(application.windows().size(), 2);
+        QTRY_VERIFY(!application.isOpening());
+        app::DocumentWindow* outside = application.windows()[1];
+        QVERIFY(outside->showRecord(RecordKind::tone, 2));
+        outside->findChild<QAction*>("findInLibraryAction")->trigger();
+        QTRY_VERIFY(!library->isSearching());
+        QCOMPARE(column(groups, Groups::Name), (QStringList{"Warm Pad", "Warm Pad"}));
+        const QModelIndex same = resultsView(library)->currentIndex();
+        QVERIFY(same.isValid());
+        QCOMPARE(groups->index(same.row(), Groups::Backups).data().toString(), QString("in 2 backups"));
+        QVERIFY(groups->index(same.row(), 0).data(Qt::FontRole).value<QFont>().bold());
+        QVERIFY(child<QLabel>(library, "libraryFindNote")->text().contains("in bold the same record"));
     }
 
     void keysAndExportsOfTheWindow() {
