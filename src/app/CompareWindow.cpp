@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -434,9 +434,7 @@ QString CompareWindow::suggestedName(const QString& suffix) const {
 void CompareWindow::exportWithDialog() {
     const QString csv = tr("CSV (*.csv)");
     const QString json = tr("JSON, as svd-tool diff --json (*.json)");
-    QString filter = csv;
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export Comparison"), suggestedName("csv"),
-                                                      csv + QStringLiteral(";;") + json, &filter);
+    const auto [path, filter] = gui::askWhereToSave(this, tr("Export Comparison"), suggestedName("csv"), {csv, json});
     if (path.isEmpty()) return;
     const bool asJson = path.endsWith(".json", Qt::CaseInsensitive) ||
                         (filter == json && !path.endsWith(".csv", Qt::CaseInsensitive));
@@ -449,7 +447,7 @@ void CompareWindow::exportWithDialog() {
 }
 
 void CompareWindow::pdfWithDialog() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export as PDF"), suggestedName("pdf"), tr("PDF (*.pdf)"));
+    const QString path = gui::askWhereToSave(this, tr("Export as PDF"), suggestedName("pdf"), {tr("PDF (*.pdf)")}).path;
     if (path.isEmpty()) return;
     if (const QString error = exportPdf(path); !error.isEmpty()) {
         QMessageBox::warning(this, tr("Export as PDF"), tr("Could not write %1: %2").arg(path, error));

@@ -73,9 +73,7 @@ LibraryWindow::LibraryWindow(std::filesystem::path file, QWidget* parent)
         return QFileDialog::getOpenFileNames(this, tr("Backups to add"), {},
                                              tr("Roland JUPITER-80/50 backups (*.svd *.SVD)"));
     };
-    chooseSave_ = [this](const QString& filter) {
-        return QFileDialog::getSaveFileName(this, tr("Export Results"), {}, filter);
-    };
+    chooseSave_ = [this](const QString& filter) { return gui::askWhereToSave(this, tr("Export Results"), {}, {filter}).path; };
     showFolder_ = [](const QByteArray& path) {
         // The desktop's file manager with the backup selected, else its folder.
         if (!desktop::showInFileManager(path)) {

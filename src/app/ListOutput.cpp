@@ -1,7 +1,7 @@
 #include "app/ListOutput.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -64,9 +64,7 @@ QString ListOutput::exportShownList(const QString& path, gui::ExportFormat forma
 
 void ListOutput::exportWithDialog(bool withUsers) {
     if (!window_->hasDocument()) return;
-    QString filter = csvFilter;
-    const QString path = QFileDialog::getSaveFileName(window_, tr("Export List"), suggestedName("csv"),
-                                                      csvFilter + QStringLiteral(";;") + jsonFilter, &filter);
+    const auto [path, filter] = gui::askWhereToSave(window_, tr("Export List"), suggestedName("csv"), {csvFilter, jsonFilter});
     if (path.isEmpty()) return;
     const gui::ExportFormat format =
         path.endsWith(".json", Qt::CaseInsensitive) || (filter == jsonFilter && !path.endsWith(".csv", Qt::CaseInsensitive))
@@ -109,8 +107,7 @@ QString ListOutput::pdfTo(const QString& path, const QPrinter& printer) const {
 
 void ListOutput::pdfWithDialog() {
     if (!window_->hasDocument()) return;
-    const QString path =
-        QFileDialog::getSaveFileName(window_, tr("Export as PDF"), suggestedName("pdf"), tr("PDF (*.pdf)"));
+    const QString path = gui::askWhereToSave(window_, tr("Export as PDF"), suggestedName("pdf"), {tr("PDF (*.pdf)")}).path;
     if (path.isEmpty()) return;
     const QString error = printShownListToPdf(path);
     if (!error.isEmpty()) {

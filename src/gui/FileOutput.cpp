@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
@@ -90,6 +92,22 @@ QString replaceFile(const QString& path, QByteArrayView bytes) {
         ::close(dir);
     }
     return {};
+}
+
+SaveChoice askWhereToSave(QWidget* parent, const QString& title, const QString& suggested, const QStringList& filters) {
+    QFileDialog dialog(parent, title, suggested);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    // The extension of a filter: "csv" of "CSV (*.csv)".
+    const auto extensionOf = [](const QString& filter) {
+        static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+        return pattern.match(filter).captured(1);
+    };
+    if (!filters.isEmpty()) dialog.setDefaultSuffix(extensionOf(filters.first()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &extensionOf](const QString& filter) { dialog.setDefaultSuffix(extensionOf(filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return {dialog.selectedFiles().first(), dialog.selectedNameFilter()};
 }
 
 }  // namespace gui

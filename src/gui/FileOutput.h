@@ -5,6 +5,9 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
+
+class QWidget;
 
 namespace gui {
 
@@ -19,5 +22,16 @@ QString refusedTarget(const QString& path);
 // on device"), empty on success. Every file the program writes for people
 // goes through here.
 QString replaceFile(const QString& path, QByteArrayView bytes);
+
+// Where the user chose to save, and the filter chosen with it.
+struct SaveChoice {
+    QString path;  // empty when the user cancelled
+    QString filter;
+};
+
+// Asks where to save in the desktop's save dialog, starting at `suggested`,
+// offering `filters` ("CSV (*.csv)"), the first chosen. A name typed without
+// an extension gets the extension of the filter chosen.
+SaveChoice askWhereToSave(QWidget* parent, const QString& title, const QString& suggested, const QStringList& filters);
 
 }  // namespace gui

@@ -569,7 +569,8 @@ private slots:
         QMenu file;
         window_->output()->addActions(&file);
         for (const char* name : {"exportListAction", "exportPdfAction"}) {
-            const QString path = dir_.filePath(QString("earlier-%1").arg(name));
+            const QString extension = name == QString("exportListAction") ? "csv" : "pdf";
+            const QString path = dir_.filePath(QString("earlier-%1.%2").arg(name, extension));
             const QByteArray earlier(name == QString("exportListAction") ? 501 : 20000, 'e');
             put(path, earlier);
             window_->statusBar()->clearMessage();
@@ -591,6 +592,11 @@ private slots:
             QCOMPARE(answerDialogs(file.findChild<QAction*>(name), path), QStringList());
             QVERIFY(bytesOf(path).size() > 8192);
             QCOMPARE(window_->statusBar()->currentMessage(), "Exported to " + QFileInfo(path).fileName());
+            // A name typed without an extension gets the format's.
+            const QString plain = dir_.filePath(QString("plain-%1").arg(name));
+            QCOMPARE(answerDialogs(file.findChild<QAction*>(name), plain), QStringList());
+            QVERIFY(!QFile::exists(plain));
+            QVERIFY(bytesOf(plain + "." + extension).size() > 8192);
         }
     }
 
