@@ -9,8 +9,14 @@
 #include "BenchFiles.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::cerr << "usage: make-large-svd-file OUTPUT.svd [TIMES]\n";
+    const char* usage = "usage: make-large-svd-file OUTPUT.svd [TIMES]\n";
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::cout << usage;
+        return 0;
+    }
+    // An option is not taken for the name of the file to write.
+    if (argc < 2 || argc > 3 || argv[1][0] == '-') {
+        std::cerr << usage;
         return 2;
     }
     const unsigned times = argc == 3 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 16U;

@@ -564,6 +564,10 @@
 <context>
     <name>app::DocumentWindow</name>
     <message>
+        <source>No record is selected.</source>
+        <translation>Kein Eintrag ist ausgewählt.</translation>
+    </message>
+    <message>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>

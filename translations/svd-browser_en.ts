@@ -561,6 +561,10 @@
 <context>
     <name>app::DocumentWindow</name>
     <message>
+        <source>No record is selected.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>&amp;View</source>
         <translation type="unfinished" />
     </message>

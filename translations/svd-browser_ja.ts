@@ -562,6 +562,10 @@
 <context>
     <name>app::DocumentWindow</name>
     <message>
+        <source>No record is selected.</source>
+        <translation>項目が選択されていません。</translation>
+    </message>
+    <message>
         <source>&amp;View</source>
         <translation>表示(&amp;V)</translation>
     </message>

@@ -140,7 +140,11 @@ DocumentWindow::DocumentWindow(QWidget* parent) : FamilyWindow(parent) {
     QAction* findInLibrary = editMenu()->addAction(tr("Find in &Library"), this, [this] {
         const gui::ListPage* page = shownPage();
         const QModelIndex current = page != nullptr ? page->recordTable()->currentIndex() : QModelIndex();
-        if (!hasDocument() || !current.isValid()) return;
+        if (!hasDocument()) return;
+        if (!current.isValid()) {
+            statusBar()->showMessage(tr("No record is selected."), 8000);
+            return;
+        }
         emit findInLibraryRequested(page->kind(), page->list().orderNrAt(static_cast<std::size_t>(current.row())));
     });
     findInLibrary->setObjectName("findInLibraryAction");

@@ -566,6 +566,11 @@ private slots:
         QVERIFY(document->showRecord(RecordKind::tone, 2));
         auto* find = document->findChild<QAction*>("findInLibraryAction");
         QCOMPARE(find->shortcut(), QKeySequence("Ctrl+Alt+F"));
+        // With no record selected it says so.
+        document->page(RecordKind::tone)->recordTable()->setCurrentIndex({});
+        find->trigger();
+        QCOMPARE(document->statusBar()->currentMessage(), QString("No record is selected."));
+        QVERIFY(document->showRecord(RecordKind::tone, 2));
         find->trigger();
         QTRY_VERIFY(!library->isSearching());
         QVERIFY(child<QCheckBox>(library, "libraryGroupToggle")->isChecked());
