@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -592,8 +594,12 @@ void LibraryWindow::setGrouped(bool grouped) {
     if (grouped) {
         using Column = gui::LibraryGroupsModel::Column;
         // The name wide enough for a backup's path beneath its record.
+        // A date whole in the bold of the record looked for.
+        QFont bold = resultsView_->font();
+        bold.setBold(true);
+        const int dateWidth = QFontMetrics(bold).horizontalAdvance(gui::libraryDate(0)) + 16;
         widths({{Column::Name, 380}, {Column::Kind, kindWidth(80)}, {Column::OrderNr, 45}, {Column::Parts, 250},
-                {Column::Backups, 110}, {Column::Earliest, 125}});
+                {Column::Backups, 110}, {Column::Earliest, std::max(125, dateWidth)}});
     } else {
         using Column = gui::LibraryResultsModel::Column;
         widths({{Column::Backup, 360}, {Column::Kind, kindWidth(110)}, {Column::OrderNr, 56}, {Column::Name, 170}});
