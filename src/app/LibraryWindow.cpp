@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
@@ -197,6 +198,16 @@ void LibraryWindow::buildBackupsPane(QWidget* parent) {
     connect(backupsTable_, &QAbstractItemView::activated, this, &LibraryWindow::openBackups);
     backupsTable_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(backupsTable_, &QWidget::customContextMenuRequested, this, &LibraryWindow::backupsMenu);
+    // The keyboard's ways to the same: Shift+F10 (as the Menu key), and
+    // Delete for Remove from Library.
+    new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), backupsTable_, this, [this] {
+        const QModelIndex current = backupsTable_->currentIndex();
+        if (current.isValid()) backupsMenu(backupsTable_->visualRect(current).center());
+    }, Qt::WidgetShortcut);
+    new QShortcut(QKeySequence::Delete, backupsTable_, this, [this] {
+        updateEnabled();
+        if (removeAction_->isEnabled()) removeBackups();
+    }, Qt::WidgetShortcut);
 }
 
 void LibraryWindow::buildSearchPane(QWidget* pane) {

@@ -530,11 +530,28 @@ private slots:
         window->findChild<QAction*>("showInFolderAction")->trigger();
         QCOMPARE(shownInFolder, QFile::encodeName(dir.filePath("Backups/copy.svd")));
 
-        // Remove asks first; Cancel keeps the backup.
+        // Shift+F10 opens the list's context menu, as the Menu key does.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        table->setFocus();
+        QString shownMenu;
+        QTimer::singleShot(0, [&shownMenu] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                shownMenu = popup->objectName();
+                popup->close();
+            }
+        });
+        QTest::keyClick(table, Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(shownMenu, QString("backupContextMenu"));
+
+        // Remove (the Delete key too) asks first; Cancel keeps the backup.
         auto* remove = window->findChild<QAction*>("removeBackupAction");
         QString question;
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        table->setFocus();
         answerNextBox(&question, nullptr);
-        remove->trigger();
+        QTest::keyClick(table, Qt::Key_Delete);
         QCOMPARE(question, QString("Remove “copy.svd” from the library?"));
         QCOMPARE(backups->rowCount(), 4);
         answerNextBox(&question, "removeConfirmButton");
