@@ -496,6 +496,13 @@ void LibraryWindow::search() {
     if (looked_) request.exactName = looked_->name;
     fromTheTop_ = request != lastRequest_;
     lastRequest_ = request;
+    keptOpen_.clear();
+    if (!fromTheTop_ && grouped_) {
+        for (int row = 0; row < groupsModel_->rowCount(); ++row) {
+            const QModelIndex index = groupsModel_->index(row, 0);
+            if (resultsView_->isExpanded(index)) keptOpen_.insert(groupsModel_->groupAt(index).record);
+        }
+    }
     // The rows shown stay until the new search's first rows come.
     freshSearch_ = true;
     // What it searches: the backups as listed now, or later ones.
@@ -528,10 +535,19 @@ void LibraryWindow::takeGroups(const std::shared_ptr<std::vector<library::Record
     groupsModel_->append(std::move(*groups));
     searcher_->setRowsPerTurn(groupsModel_->rowsPerTurn());
     if (fresh && fromTheTop_) resultsView_->scrollToTop();
+    if (!keptOpen_.empty()) reopenGroups();
     showCount(false);
 }
 
+void LibraryWindow::reopenGroups() {
+    for (int row = 0; row < groupsModel_->rowCount() && !keptOpen_.empty(); ++row) {
+        const QModelIndex index = groupsModel_->index(row, 0);
+        if (keptOpen_.erase(groupsModel_->groupAt(index).record) > 0) resultsView_->expand(index);
+    }
+}
+
 void LibraryWindow::searchDone(const QString& error) {
+    keptOpen_.clear();
     // A search without any result empties the list now.
     if (std::exchange(freshSearch_, false)) {
         resultsModel_->clear();

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <string>
 
 #include "app/FamilyWindow.h"
@@ -200,6 +201,10 @@ private:
     // the same one again (the backups changed) keeps the place in the list.
     std::optional<gui::LibrarySearchRequest> lastRequest_;
     bool fromTheTop_ = false;
+    // The groups that were open when the same search ran again: opened
+    // again as they come.
+    std::unordered_set<std::int64_t> keptOpen_;
+    void reopenGroups();
     std::optional<Looked> looked_;
     bool fillingFields_ = false;  // the fields are set by Find in Library
     std::size_t resultBackups_ = 0;

@@ -422,6 +422,16 @@ private slots:
         QCOMPARE(view->visualRect(groups->index(0, 0, shared)).height(), gui::listRowHeight(view));
         QCOMPARE(backupsTable(window)->verticalHeader()->defaultSectionSize(), gui::listRowHeight(view));
         QCOMPARE(column(groups, Groups::OrderNr, shared), (QStringList{"2", "2"}));
+        // A scan that indexes a changed backup searches again: the open
+        // group stays open.
+        setModified(archive.c, "2024-07-01T12:00:00");
+        child<QPushButton>(window, "scanButton")->click();
+        QTRY_VERIFY(!window->isIndexing());
+        QTRY_VERIFY(!window->isSearching());
+        QCOMPARE(column(groups, Groups::Latest)[1],
+                 gui::libraryDate(QDateTime::fromString("2024-07-01T12:00:00", Qt::ISODate).toMSecsSinceEpoch() * 1'000'000));
+        QVERIFY(view->isExpanded(groups->index(0, 0)));
+        QCOMPARE(column(groups, Groups::Name, groups->index(0, 0)), (QStringList{archive.a, archive.b}));
 
         // A double-click on a group opens or closes it.
         const QModelIndex other = groups->index(1, 0);
