@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -620,11 +620,11 @@ void LibraryWindow::setGrouped(bool grouped) {
     };
     if (grouped) {
         using Column = gui::LibraryGroupsModel::Column;
-        // The name wide enough for a backup's path beneath its record.
         // A date whole in the bold of the record looked for.
         QFont bold = resultsView_->font();
         bold.setBold(true);
         const int dateWidth = QFontMetrics(bold).horizontalAdvance(gui::libraryDate(0)) + 16;
+        // The name wide enough for a backup's path beneath its record.
         widths({{Column::Name, 380}, {Column::Kind, kindWidth(80)}, {Column::OrderNr, 45}, {Column::Parts, 250},
                 {Column::Backups, 110}, {Column::Earliest, std::max(125, dateWidth)}});
     } else {

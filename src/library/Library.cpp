@@ -1652,7 +1652,7 @@ std::optional<RecordGroup> Library::recordWithContent(svd::RecordKind kind, cons
         Statement select = db.prepare(std::string("SELECT r.id, ") + recordColumns + " FROM records r" + recordJoins +
                                       " WHERE r.name = ?1 AND r.kind = ?2 AND r.hash = ?3");
         RecordGroup group;
-        while (names.step() && group.record == 0) {
+        while (group.record == 0 && names.step()) {
             select.bind(1, names.integer(0)).bind(2, static_cast<std::int64_t>(kind)).bind(3, hash);
             if (select.step()) {
                 group.record = select.integer(0);
